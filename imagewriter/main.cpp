@@ -1,0 +1,11 @@
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Havrel");
+    QApplication::setApplicationName("HavrelMachineCreator");
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
