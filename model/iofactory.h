@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/params.h"
+
+namespace Havrel {
+
+class IOBase;
+
+// Process-wide registry from an IO type name (compared without regard to case) to
+// the creator of its IO. The built-in types are registered when the registry is
+// first used, so no registration depends on static-initialisation order or on the
+// linker keeping an otherwise unreferenced object.
+class IOFactory
+{
+public:
+    // Builds a new IO from the attributes; the caller owns the result.
+    using Creator = std::function<IOBase *(Params &params)>;
+
+    // Registers a type when constructed; for types added beside the built-in ones.
+    class Registrar
+    {
+    public:
+        Registrar(std::string name, Creator creator, bool deprecated);
+    };
+
+    static IOFactory &instance();
+
+    // A second registration of a name replaces its creator; a deprecated flag once
+    // set stays set.
+    void registerType(std::string name, Creator creator, bool deprecated);
+
+    // A new IO, never null. Types of the min/max list lose "min" and "max" from
+    // params itself first. A type without a creator gives a plain IO of GUI type
+    // "unknown", value type 2, with the given kind and value text.
+    IOBase *create(std::string type, Params &params, int kind, std::string value);
+
+    bool isDeprecated(std::string type) const;
+    bool isRegistered(std::string type) const;
+
+    // Current (not deprecated) names, lower case, ascending bytewise.
+    std::vector<std::string> typeNames() const;
+
+    // Lower-cases the ASCII letters A to Z only, byte by byte.
+    static std::string lowerTypeName(std::string name);
+    // Whether creating the type strips "min" and "max" (name in any case).
+    static bool stripsMinMax(const std::string &type);
+
+private:
+    IOFactory();
+    IOFactory(const IOFactory &) = delete;
+    IOFactory &operator=(const IOFactory &) = delete;
+
+    std::unordered_map<std::string, Creator> m_creators;
+    std::set<std::string> m_deprecated;
+};
+
+} // namespace Havrel
+
+// The registry is named without its namespace throughout the model.
+using Havrel::IOFactory;
