@@ -1,0 +1,890 @@
+#include "model/ioxml.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cctype>
+#include <climits>
+#include <unordered_set>
+
+#include "model/iobase.h"
+#include "model/room.h"
+#include "model/roomlist.h"
+#include "model/usernotice.h"
+
+namespace Havrel {
+
+std::map<std::string, bool> wago841ByHost;
+
+namespace {
+
+inline QString qs(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string utf8(QStringView text)
+{
+    return text.toUtf8().toStdString();
+}
+
+const char *const weekdayNames[7] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+
+int weekdayIndex(QStringView name)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (name == QLatin1String(weekdayNames[i]))
+            return i;
+    }
+    return -1;
+}
+
+QString describeIO(const IOBase *io)
+{
+    return QStringLiteral("\"%1\" (%2)").arg(qs(io->params().get("name")), qs(io->params().get("id")));
+}
+
+// ---- Writing ----------------------------------------------------------------
+
+// The devices that stand in some room, gathered once per save.
+const std::unordered_set<const Device *> *g_devicesInRooms = nullptr;
+
+bool deviceStandsInSomeRoom(const Device *device)
+{
+    if (g_devicesInRooms)
+        return g_devicesInRooms->count(device) != 0;
+    for (const Room *room : RoomList::instance()->rooms) {
+        for (const IOBase *io : room->inputs) {
+            if (io == device)
+                return true;
+        }
+        for (const IOBase *io : room->outputs) {
+            if (io == device)
+                return true;
+        }
+    }
+    return false;
+}
+
+void appendParams(QXmlStreamAttributes &attributes, const Params &params, const char *skipKey = nullptr)
+{
+    for (const auto &entry : params) {
+        if (skipKey && entry.first == skipKey)
+            continue;
+        attributes.append(qs(entry.first), qs(entry.second));
+    }
+}
+
+void startElement(QXmlStreamWriter &writer, const char *name)
+{
+    writer.writeStartElement(projectNamespaceUri, QLatin1String(name));
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+// Identifiers already taken, so that the duplicate check of every element is not a
+// walk over the whole project.
+struct LoadIndex
+{
+    std::unordered_set<std::string> inputIds;
+    std::unordered_set<std::string> outputIds;
+};
+LoadIndex *g_loadIndex = nullptr;
+
+void indexAsInput(LoadIndex &index, const IOBase *io)
+{
+    const Params &params = io->params();
+    if (const std::string *id = params.find("id"); id && !id->empty())
+        index.inputIds.insert(*id);
+    if (const std::string *iid = params.find("iid"); iid && !iid->empty())
+        index.inputIds.insert(*iid);
+}
+
+void indexAsOutput(LoadIndex &index, const IOBase *io)
+{
+    const Params &params = io->params();
+    if (const std::string *id = params.find("id"); id && !id->empty())
+        index.outputIds.insert(*id);
+    if (const std::string *oid = params.find("oid"); oid && !oid->empty())
+        index.outputIds.insert(*oid);
+}
+
+void noteCreated(IOBase *io, Room *room)
+{
+    if (!g_loadIndex || !io || !room)
+        return;
+    // The create operations append, so the new IO is at the back of its lists.
+    const bool input = (!room->inputs.empty() && room->inputs.back() == io) || room->hasInput(io);
+    const bool output = (!room->outputs.empty() && room->outputs.back() == io) || room->hasOutput(io);
+    if (input)
+        indexAsInput(*g_loadIndex, io);
+    if (output)
+        indexAsOutput(*g_loadIndex, io);
+}
+
+bool inputIdTaken(const std::string &id)
+{
+    if (id.empty())
+        return false;
+    if (g_loadIndex)
+        return g_loadIndex->inputIds.count(id) != 0;
+    return RoomList::instance()->findInput(id) != nullptr;
+}
+
+bool outputIdTaken(const std::string &id)
+{
+    if (id.empty())
+        return false;
+    if (g_loadIndex)
+        return g_loadIndex->outputIds.count(id) != 0;
+    return RoomList::instance()->findOutput(id) != nullptr;
+}
+
+Params attributeParams(const QXmlStreamReader &reader)
+{
+    Params params;
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        params.add(utf8(attribute.name()), utf8(attribute.value()));
+    return params;
+}
+
+std::string attributeText(const QXmlStreamReader &reader, const char *name)
+{
+    return utf8(reader.attributes().value(QLatin1String(name)));
+}
+
+// Decimal integer after leading white space; whatever follows is ignored; 0 when
+// no number can be read. Out-of-range values are clamped.
+int leadingInt(const std::string &text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    bool any = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        any = true;
+        if (value <= static_cast<long long>(INT_MAX) + 1)
+            value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (!any)
+        return 0;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void noteWago841(const IOBase *io)
+{
+    wago841ByHost[io->params().get("host")] = io->params().get("wago_841") == "true";
+}
+
+void reportDuplicate(const QString &text, const std::string &id)
+{
+    UserNotice::critical(text.arg(qs(id)));
+}
+
+} // namespace
+
+// ---- Writing ------------------------------------------------------------------
+
+QString monthsText(int mask)
+{
+    QString text(12, QLatin1Char('0'));
+    for (int i = 0; i < 12; ++i) {
+        if (mask & (1 << i))
+            text[i] = QLatin1Char('1');
+    }
+    return text;
+}
+
+int monthsMask(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    // Reversed, then read as a number of at most 12 binary digits whose first
+    // digit is the highest bit: a 12-character text gives bit i = character i.
+    const qsizetype length = text.size();
+    const int count = static_cast<int>(qMin<qsizetype>(length, 12));
+    int mask = 0;
+    for (int j = 0; j < count; ++j) {
+        const QChar c = text.at(length - 1 - j);
+        if (c == QLatin1Char('1'))
+            mask |= 1 << (count - 1 - j);
+        else if (c != QLatin1Char('0'))
+            return 4095;
+    }
+    return mask;
+}
+
+QString ioFormatMessage()
+{
+    const QString format = RoomList::instance()->format;
+    if (isIoFormatWritable(format))
+        return QString();
+    bool ok = false;
+    const int number = format.toInt(&ok, 10);
+    if (ok && number > highestIoFormat) {
+        return QCoreApplication::translate("QObject", "This project uses io.xml format \"%1\", and this version of Havrel Installer only knows "
+                  "up to format %2. It is opened read-only: saving it would drop what this version cannot "
+                  "represent. Update Havrel Installer to modify this project.")
+            .arg(format)
+            .arg(highestIoFormat);
+    }
+    return QCoreApplication::translate("QObject", "The io.xml of this project declares an invalid format \"%1\". It is opened read-only: saving "
+              "it could drop what this version does not understand. Fix the format attribute of <home> to "
+              "modify this project.")
+        .arg(format);
+}
+
+void writeTimeRanges(QXmlStreamWriter &writer, const std::vector<TimeRange> &ranges)
+{
+    for (const TimeRange &range : ranges) {
+        startElement(writer, "plage");
+        QXmlStreamAttributes attributes;
+        attributes.append(QStringLiteral("start_hour"), qs(range.start_hour));
+        attributes.append(QStringLiteral("start_min"), qs(range.start_min));
+        attributes.append(QStringLiteral("start_sec"), qs(range.start_sec));
+        attributes.append(QStringLiteral("start_type"), QString::number(range.start_type));
+        attributes.append(QStringLiteral("start_offset"), QString::number(range.start_offset));
+        attributes.append(QStringLiteral("end_hour"), qs(range.end_hour));
+        attributes.append(QStringLiteral("end_min"), qs(range.end_min));
+        attributes.append(QStringLiteral("end_sec"), qs(range.end_sec));
+        attributes.append(QStringLiteral("end_type"), QString::number(range.end_type));
+        attributes.append(QStringLiteral("end_offset"), QString::number(range.end_offset));
+        writer.writeAttributes(attributes);
+        writer.writeEndElement();
+    }
+}
+
+void writeInputElement(QXmlStreamWriter &writer, const IOBase *io)
+{
+    if (!io)
+        return;
+    const std::string &gui = io->guiType;
+    if (gui == "audio" || gui == "camera" || gui == "avreceiver")
+        return;
+    const std::string &type = io->params().getRef("type");
+    const char *element = "input";
+    if (type == "InternalBool" || type == "InternalInt" || type == "InternalString")
+        element = "internal";
+    else if (io->kind == IOBase::BothKind && gui != "scenario" && gui != "timer")
+        return; // its output element stands for it
+
+    QXmlStreamAttributes attributes;
+    const bool timeRange = gui == "time_range";
+    if (timeRange)
+        attributes.append(QStringLiteral("months"), monthsText(io->months));
+    // The mask is the months attribute; a stray parameter of that name would
+    // make it appear twice.
+    appendParams(attributes, io->params(), timeRange ? "months" : nullptr);
+
+    startElement(writer, element);
+    writer.writeAttributes(attributes);
+    if (type == "InPlageHoraire") {
+        for (int day = 0; day < 7; ++day) {
+            startElement(writer, weekdayNames[day]);
+            writeTimeRanges(writer, io->weekdayRanges[day]);
+            writer.writeEndElement();
+        }
+    }
+    for (const QString &kept : io->keptXml)
+        writeKeptXml(writer, kept);
+    writer.writeEndElement();
+}
+
+void writeOutputElement(QXmlStreamWriter &writer, const IOBase *io)
+{
+    if (!io)
+        return;
+    const std::string &type = io->params().getRef("type");
+    if (type == "Scenario" || type == "scenario" || type == "InputTimer" || type == "InternalBool"
+        || type == "InternalInt" || type == "InternalString")
+        return; // its input element stands for it
+
+    const std::string &gui = io->guiType;
+    const char *element = "output";
+    if (gui == "camera")
+        element = "camera";
+    else if (gui == "audio")
+        element = "audio";
+    else if (gui == "avreceiver")
+        element = "avr";
+    else if (gui == "remote_ui")
+        element = "remote_ui";
+    else if (gui == "unknown" && io->kind == IOBase::BothKind)
+        // A type this program does not know, read from a camera or audio element
+        // (nothing else makes an unknown IO of both kinds): as "output" it would
+        // come back as a plain output with a new identifier. An audio player is
+        // the one without "id".
+        element = io->params().exists("id") ? "camera" : "audio";
+
+    QXmlStreamAttributes attributes;
+    appendParams(attributes, io->params());
+    startElement(writer, element);
+    writer.writeAttributes(attributes);
+    if (type == "RemoteUI" && !io->pagesXml.isEmpty())
+        writeKeptXml(writer, io->pagesXml);
+    for (const QString &kept : io->keptXml)
+        writeKeptXml(writer, kept);
+    writer.writeEndElement();
+}
+
+void writeDevice(QXmlStreamWriter &writer, const Device *device)
+{
+    if (!device)
+        return;
+    QXmlStreamAttributes attributes;
+    appendParams(attributes, device->params());
+    startElement(writer, "device");
+    writer.writeAttributes(attributes);
+    for (const IOBase *member : device->members) {
+        if (!member)
+            continue;
+        if (member->kind == IOBase::InputKind || member->kind == IOBase::BothKind)
+            writeInputElement(writer, member);
+        if (member->kind == IOBase::OutputKind || member->kind == IOBase::BothKind)
+            writeOutputElement(writer, member);
+    }
+    for (const DeviceLink &link : device->links) {
+        startElement(writer, "link");
+        writer.writeAttribute(QStringLiteral("name"), qs(link.role));
+        writer.writeAttribute(QStringLiteral("io"), qs(link.io));
+        if (!link.commandIo.empty())
+            writer.writeAttribute(QStringLiteral("command_io"), qs(link.commandIo));
+        writer.writeEndElement();
+    }
+    for (const DeviceParam &param : device->deviceParams) {
+        startElement(writer, "param");
+        writer.writeAttribute(QStringLiteral("name"), qs(param.name));
+        writer.writeAttribute(QStringLiteral("value"), qs(param.value));
+        writer.writeEndElement();
+    }
+    for (const QString &kept : device->keptXml)
+        writeKeptXml(writer, kept);
+    writer.writeEndElement();
+}
+
+void writeRoom(QXmlStreamWriter &writer, const Room *room)
+{
+    if (!room)
+        return;
+    startElement(writer, "room");
+    QXmlStreamAttributes attributes;
+    attributes.append(QStringLiteral("name"), qs(room->name));
+    attributes.append(QStringLiteral("type"), qs(room->type));
+    attributes.append(QStringLiteral("hits"), QString::number(room->hits));
+    writer.writeAttributes(attributes);
+
+    std::unordered_set<const Device *> written;
+    auto pass = [&](const std::vector<IOBase *> &list, void (*writeElement)(QXmlStreamWriter &, const IOBase *)) {
+        for (const IOBase *io : list) {
+            if (!io)
+                continue;
+            if (const Device *device = io->asDevice()) {
+                if (written.insert(device).second)
+                    writeDevice(writer, device);
+                continue;
+            }
+            if (io->device && deviceStandsInSomeRoom(io->device))
+                continue; // written inside its device
+            writeElement(writer, io);
+        }
+    };
+    pass(room->inputs, &writeInputElement);
+    pass(room->outputs, &writeOutputElement);
+
+    for (const QString &kept : room->keptXml)
+        writeKeptXml(writer, kept);
+    writer.writeEndElement();
+}
+
+bool writeIOConfig(QXmlStreamWriter &writer, QIODevice *device)
+{
+    if (device && writer.device() != device)
+        writer.setDevice(device);
+    RoomList *rooms = RoomList::instance();
+
+    std::unordered_set<const Device *> devices;
+    for (const Room *room : rooms->rooms) {
+        for (const IOBase *io : room->inputs) {
+            if (const Device *d = io ? io->asDevice() : nullptr)
+                devices.insert(d);
+        }
+        for (const IOBase *io : room->outputs) {
+            if (const Device *d = io ? io->asDevice() : nullptr)
+                devices.insert(d);
+        }
+    }
+    const auto *previous = g_devicesInRooms;
+    g_devicesInRooms = &devices;
+
+    writer.writeStartDocument(QStringLiteral("1.0"));
+    writer.writeNamespace(projectNamespaceUri, QString::fromLatin1(projectNamespacePrefix));
+    startElement(writer, "ioconfig");
+    startElement(writer, "home");
+    if (!devices.empty())
+        writer.writeAttribute(QStringLiteral("format"), QString::number(highestIoFormat));
+    for (const Room *room : rooms->rooms)
+        writeRoom(writer, room);
+    for (const QString &kept : rooms->keptXml)
+        writeKeptXml(writer, kept);
+    writer.writeEndDocument();
+
+    g_devicesInRooms = previous;
+    return !writer.hasError();
+}
+
+namespace {
+
+QString checkParams(const Params &params, const QString &owner)
+{
+    for (const auto &entry : params) {
+        if (!isXmlAttributeName(entry.first)) {
+            return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
+                .arg(qs(entry.first), owner);
+        }
+        if (!isXmlText(entry.second)) {
+            return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
+                .arg(qs(entry.first), owner);
+        }
+    }
+    return QString();
+}
+
+QString checkKept(const QStringList &kept, const QString &owner)
+{
+    for (const QString &text : kept) {
+        if (!isKeptXmlWellFormed(text))
+            return QCoreApplication::translate("QObject", "The kept XML of %1 is not well-formed or is nested too deeply.").arg(owner);
+    }
+    return QString();
+}
+
+QString checkIO(const IOBase *io)
+{
+    const QString owner = QCoreApplication::translate("QObject", "IO %1").arg(describeIO(io));
+    QString problem = checkParams(io->params(), owner);
+    if (problem.isEmpty())
+        problem = checkKept(io->keptXml, owner);
+    if (problem.isEmpty() && io->params().getRef("type") == "RemoteUI" && !io->pagesXml.isEmpty()
+        && !isKeptXmlWellFormed(io->pagesXml))
+        problem = QCoreApplication::translate("QObject", "The wall-panel pages of %1 are not well-formed XML.").arg(owner);
+    if (problem.isEmpty()) {
+        for (const std::vector<TimeRange> &day : io->weekdayRanges) {
+            for (const TimeRange &r : day) {
+                if (!isXmlText(r.start_hour) || !isXmlText(r.start_min) || !isXmlText(r.start_sec)
+                    || !isXmlText(r.end_hour) || !isXmlText(r.end_min) || !isXmlText(r.end_sec))
+                    return QCoreApplication::translate("QObject", "A time range of %1 holds a character that XML cannot store.").arg(owner);
+            }
+        }
+    }
+    if (problem.isEmpty()) {
+        if (const Device *device = io->asDevice()) {
+            for (const DeviceLink &link : device->links) {
+                if (!isXmlText(link.role) || !isXmlText(link.io) || !isXmlText(link.commandIo))
+                    return QCoreApplication::translate("QObject", "A link of %1 holds a character that XML cannot store.").arg(owner);
+            }
+            for (const DeviceParam &param : device->deviceParams) {
+                if (!isXmlText(param.name) || !isXmlText(param.value))
+                    return QCoreApplication::translate("QObject", "A parameter of %1 holds a character that XML cannot store.").arg(owner);
+            }
+            for (const IOBase *member : device->members) {
+                if (member && (problem = checkIO(member), !problem.isEmpty()))
+                    return problem;
+            }
+        }
+    }
+    return problem;
+}
+
+} // namespace
+
+QString ioXmlWriteProblem()
+{
+    const RoomList *rooms = RoomList::instance();
+    for (const Room *room : rooms->rooms) {
+        if (!room)
+            continue;
+        const QString owner = QCoreApplication::translate("QObject", "room \"%1\"").arg(qs(room->name));
+        if (!isXmlText(room->name) || !isXmlText(room->type))
+            return QCoreApplication::translate("QObject", "The name or type of %1 holds a character that XML cannot store.").arg(owner);
+        QString problem = checkKept(room->keptXml, owner);
+        if (!problem.isEmpty())
+            return problem;
+        for (const std::vector<IOBase *> *list : {&room->inputs, &room->outputs}) {
+            for (const IOBase *io : *list) {
+                if (io && (problem = checkIO(io), !problem.isEmpty()))
+                    return problem;
+            }
+        }
+    }
+    return checkKept(rooms->keptXml, QCoreApplication::translate("QObject", "the home element"));
+}
+
+bool saveIOXml(const QString &path, QString *errorMessage)
+{
+    const QString formatMessage = ioFormatMessage();
+    if (!formatMessage.isEmpty()) {
+        if (errorMessage)
+            *errorMessage = formatMessage;
+        return false;
+    }
+    const QString problem = ioXmlWriteProblem();
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "saveIOXml():" << problem;
+        if (errorMessage)
+            *errorMessage = problem;
+        return false;
+    }
+    QByteArray data;
+    if (!renderProjectXml(data, &writeIOConfig)) {
+        if (errorMessage)
+            *errorMessage = QCoreApplication::translate("QObject", "The project holds a character that XML cannot store; %1 was not written.").arg(path);
+        return false;
+    }
+    return writeProjectFile(path, data, errorMessage);
+}
+
+// ---- Reading ------------------------------------------------------------------
+
+void readTimeRangeAttributes(QXmlStreamReader &reader, TimeRange &range)
+{
+    const QXmlStreamAttributes attributes = reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringView name = attribute.name();
+        const QStringView value = attribute.value();
+        auto number = [&value]() {
+            bool ok = false;
+            const int n = value.toInt(&ok, 10);
+            return ok ? n : 0;
+        };
+        if (name == QLatin1String("start_hour"))
+            range.start_hour = utf8(value);
+        else if (name == QLatin1String("start_min"))
+            range.start_min = utf8(value);
+        else if (name == QLatin1String("start_sec"))
+            range.start_sec = utf8(value);
+        else if (name == QLatin1String("end_hour"))
+            range.end_hour = utf8(value);
+        else if (name == QLatin1String("end_min"))
+            range.end_min = utf8(value);
+        else if (name == QLatin1String("end_sec"))
+            range.end_sec = utf8(value);
+        else if (name == QLatin1String("start_type"))
+            range.start_type = number();
+        else if (name == QLatin1String("end_type"))
+            range.end_type = number();
+        else if (name == QLatin1String("start_offset"))
+            range.start_offset = number();
+        else if (name == QLatin1String("end_offset"))
+            range.end_offset = number();
+    }
+    reader.skipCurrentElement();
+}
+
+void readTimeRanges(QXmlStreamReader &reader, std::vector<TimeRange> &ranges)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("plage")) {
+            TimeRange range;
+            readTimeRangeAttributes(reader, range);
+            ranges.push_back(range);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+}
+
+void readKeptChildren(QXmlStreamReader &reader, IOBase *io)
+{
+    if (!io) {
+        reader.skipCurrentElement();
+        return;
+    }
+    while (reader.readNextStartElement())
+        io->keptXml.append(readElementXml(reader));
+}
+
+IOBase *readInputElement(QXmlStreamReader &reader, Room *room)
+{
+    const Params attributes = attributeParams(reader);
+    const std::string &id = attributes.getRef("id");
+    if (inputIdTaken(id))
+        reportDuplicate(QCoreApplication::translate("QObject", "Input with id \"%1\" already exists!"), id);
+
+    Params params = attributes;
+    IOBase *io = RoomList::instance()->createInput(params, room);
+    noteCreated(io, room);
+    if (!io) {
+        reader.skipCurrentElement();
+        return nullptr;
+    }
+    if (io->guiType == "time_range") {
+        if (const std::string *months = io->params().find("months")) {
+            io->months = monthsMask(qs(*months));
+            io->params().remove("months");
+        } else {
+            io->months = 4095;
+        }
+    }
+    const std::string &type = io->params().getRef("type");
+    if (type == "WIDigitalBP" || type == "WIDigitalTriple" || type == "WIDigitalLong")
+        noteWago841(io);
+
+    const bool holdsRanges = attributes.getRef("type") == "InPlageHoraire";
+    while (reader.readNextStartElement()) {
+        const int day = holdsRanges ? weekdayIndex(reader.name()) : -1;
+        if (day >= 0)
+            readTimeRanges(reader, io->weekdayRanges[day]);
+        else
+            io->keptXml.append(readElementXml(reader));
+    }
+    return io;
+}
+
+IOBase *readOutputElement(QXmlStreamReader &reader, Room *room)
+{
+    const Params attributes = attributeParams(reader);
+    const std::string &id = attributes.getRef("id");
+    if (outputIdTaken(id))
+        reportDuplicate(QCoreApplication::translate("QObject", "Output with id \"%1\" already exists!"), id);
+
+    Params params = attributes;
+    IOBase *io = RoomList::instance()->createOutput(params, room);
+    noteCreated(io, room);
+    if (!io) {
+        reader.skipCurrentElement();
+        return nullptr;
+    }
+    const std::string &type = io->params().getRef("type");
+    if (type == "WODigital" || type == "WOVolet" || type == "WOVoletSmart")
+        noteWago841(io);
+
+    if (attributes.getRef("type") == "RemoteUI") {
+        QString pages;
+        while (reader.readNextStartElement()) {
+            if (reader.name() == QLatin1String("pages"))
+                pages = readElementXml(reader);
+            else
+                io->keptXml.append(readElementXml(reader));
+        }
+        io->pagesXml = pages;
+    } else {
+        readKeptChildren(reader, io);
+    }
+    return io;
+}
+
+namespace {
+
+IOBase *readDualElement(QXmlStreamReader &reader, Room *room,
+                        IOBase *(RoomList::*create)(Params &, Room *))
+{
+    Params params = attributeParams(reader);
+    IOBase *io = (RoomList::instance()->*create)(params, room);
+    noteCreated(io, room);
+    readKeptChildren(reader, io);
+    return io;
+}
+
+} // namespace
+
+IOBase *readCameraElement(QXmlStreamReader &reader, Room *room)
+{
+    return readDualElement(reader, room, &RoomList::createCamera);
+}
+
+IOBase *readAudioElement(QXmlStreamReader &reader, Room *room)
+{
+    return readDualElement(reader, room, &RoomList::createAudio);
+}
+
+IOBase *readAVReceiverElement(QXmlStreamReader &reader, Room *room)
+{
+    return readDualElement(reader, room, &RoomList::createAVReceiver);
+}
+
+Device *readDevice(QXmlStreamReader &reader, Room *room)
+{
+    const Params attributes = attributeParams(reader);
+    const std::string &id = attributes.getRef("id");
+    if (inputIdTaken(id) || outputIdTaken(id))
+        reportDuplicate(QCoreApplication::translate("QObject", "Device with id \"%1\" already exists!"), id);
+
+    Params params = attributes;
+    Device *device = RoomList::instance()->createDevice(params, room);
+    noteCreated(device, room);
+    if (!device) {
+        reader.skipCurrentElement();
+        return nullptr;
+    }
+    while (reader.readNextStartElement()) {
+        const QStringView name = reader.name();
+        IOBase *member = nullptr;
+        if (name == QLatin1String("input") || name == QLatin1String("internal")) {
+            member = readInputElement(reader, room);
+        } else if (name == QLatin1String("output") || name == QLatin1String("remote_ui")) {
+            member = readOutputElement(reader, room);
+        } else if (name == QLatin1String("camera")) {
+            // The writer puts members of these kinds inside their device too.
+            member = readCameraElement(reader, room);
+        } else if (name == QLatin1String("audio")) {
+            member = readAudioElement(reader, room);
+        } else if (name == QLatin1String("avr")) {
+            member = readAVReceiverElement(reader, room);
+        } else if (name == QLatin1String("link")) {
+            DeviceLink link;
+            link.role = attributeText(reader, "name");
+            link.io = attributeText(reader, "io");
+            link.commandIo = attributeText(reader, "command_io");
+            device->links.push_back(link);
+            reader.skipCurrentElement();
+            continue;
+        } else if (name == QLatin1String("param")) {
+            DeviceParam param;
+            param.name = attributeText(reader, "name");
+            param.value = attributeText(reader, "value");
+            device->deviceParams.push_back(param);
+            reader.skipCurrentElement();
+            continue;
+        } else {
+            device->keptXml.append(readElementXml(reader));
+            continue;
+        }
+        if (member)
+            device->addItem(member);
+    }
+    return device;
+}
+
+void readRoom(QXmlStreamReader &reader)
+{
+    auto *room = new Room(attributeText(reader, "name"), attributeText(reader, "type"));
+    room->hits = leadingInt(attributeText(reader, "hits"));
+    RoomList::instance()->addRoom(room);
+
+    while (reader.readNextStartElement()) {
+        const QStringView name = reader.name();
+        if (name == QLatin1String("input") || name == QLatin1String("internal"))
+            readInputElement(reader, room);
+        else if (name == QLatin1String("output") || name == QLatin1String("remote_ui"))
+            readOutputElement(reader, room);
+        else if (name == QLatin1String("camera"))
+            readCameraElement(reader, room);
+        else if (name == QLatin1String("audio"))
+            readAudioElement(reader, room);
+        else if (name == QLatin1String("avr"))
+            readAVReceiverElement(reader, room);
+        else if (name == QLatin1String("device"))
+            readDevice(reader, room);
+        else
+            room->keptXml.append(readElementXml(reader));
+    }
+}
+
+void readHome(QXmlStreamReader &reader)
+{
+    RoomList *rooms = RoomList::instance();
+    rooms->format = reader.attributes().value(QLatin1String("format")).toString();
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("room"))
+            readRoom(reader);
+        else
+            rooms->keptXml.append(readElementXml(reader));
+    }
+}
+
+bool readIOConfig(QXmlStreamReader &reader, QIODevice *device)
+{
+    if (device)
+        reader.setDevice(device);
+
+    LoadIndex index;
+    LoadIndex *previous = g_loadIndex;
+    if (!previous) {
+        for (const Room *room : RoomList::instance()->rooms) {
+            for (const IOBase *io : room->inputs)
+                indexAsInput(index, io);
+            for (const IOBase *io : room->outputs)
+                indexAsOutput(index, io);
+        }
+        g_loadIndex = &index;
+    }
+
+    const QString previousAlias = setProjectNamespaceAlias(QString());
+    bool rootSeen = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const QStringView name = reader.name();
+        if (name == QLatin1String("ioconfig")) {
+            // A file written with another URI for the project's elements.
+            if (!rootSeen && !reader.namespaceUri().isEmpty())
+                setProjectNamespaceAlias(reader.namespaceUri().toString());
+            rootSeen = true;
+        } else if (name == QLatin1String("home") && rootSeen) {
+            readHome(reader);
+        } else {
+            reader.raiseError(QCoreApplication::translate("QObject", "This file is not correctly formated!"));
+        }
+    }
+
+    setProjectNamespaceAlias(previousAlias);
+    g_loadIndex = previous;
+    return !reader.hasError();
+}
+
+bool loadIOXml(const QString &path, XmlLoadResult *result)
+{
+    XmlLoadResult outcome;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.status = XmlLoadResult::NotOpened;
+        outcome.errorString = file.errorString();
+        if (result)
+            *result = outcome;
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+
+    RoomList *rooms = RoomList::instance();
+    const std::size_t roomsBefore = rooms->rooms.size();
+    const qsizetype keptBefore = rooms->keptXml.size();
+    const QString formatBefore = rooms->format;
+
+    QXmlStreamReader reader(data);
+    const bool ok = readIOConfig(reader, nullptr);
+
+    outcome.status = ok ? XmlLoadResult::Loaded : XmlLoadResult::Failed;
+    outcome.modelChanged = rooms->rooms.size() != roomsBefore || rooms->keptXml.size() != keptBefore
+        || rooms->format != formatBefore;
+    if (!ok) {
+        outcome.errorString = reader.errorString();
+        outcome.lineNumber = reader.lineNumber();
+        outcome.columnNumber = reader.columnNumber();
+        qWarning().noquote() << "loadIOXml():" << path << outcome.message()
+                             << (outcome.modelChanged ? "(the model holds a part of the file)" : "");
+    }
+    if (result)
+        *result = outcome;
+    return ok;
+}
+
+} // namespace Havrel
