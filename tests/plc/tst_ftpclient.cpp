@@ -1,0 +1,827 @@
+#include "plc/ftpclient.h"
+#include "peers/ftpserver.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Everything a client reported, in order.
+struct Events : QObject
+{
+    QStringList log;                      // "S<id>", "F<id>:<0|1>", "D:<0|1>"
+    QList<QPair<qint64, qint64>> progress;
+    int doneCount = 0;
+    bool doneError = false;
+
+    explicit Events(FtpClient *c)
+    {
+        connect(c, &FtpClient::commandStarted, this, [this](int id) { log << QStringLiteral("S%1").arg(id); });
+        connect(c, &FtpClient::commandFinished, this,
+                [this](int id, bool e) { log << QStringLiteral("F%1:%2").arg(id).arg(int(e)); });
+        connect(c, &FtpClient::done, this, [this](bool e) {
+            log << QStringLiteral("D:%1").arg(int(e));
+            ++doneCount;
+            doneError = e;
+        });
+        connect(c, &FtpClient::dataTransferProgress, this,
+                [this](qint64 d, qint64 t) { progress.append({d, t}); });
+    }
+};
+
+QString ok(int id) { return QStringLiteral("S%1 F%1:0").arg(id); }
+QString failed(int id) { return QStringLiteral("S%1 F%1:1").arg(id); }
+
+// Every byte value, in runs and in a seeded random tail.
+QByteArray binaryData(qsizetype size)
+{
+    QByteArray data(size, '\0');
+    QRandomGenerator rng(0x5eed);
+    for (qsizetype i = 0; i < size; ++i)
+        data[i] = i < 65536 ? char(i % 256) : char(rng.bounded(256));
+    return data;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// A loopback server that speaks whatever a test scripts, one reply per command.
+class ScriptedServer : public QObject
+{
+public:
+    QByteArray greeting = "220 ready\r\n";
+    QHash<QByteArray, QList<QByteArray>> replies; // by verb; chunks sent with a pause between
+    QList<QByteArray> received;
+    QTcpServer server;
+
+    bool listen() { return server.listen(QHostAddress::LocalHost, 0); }
+    quint16 port() const { return server.serverPort(); }
+
+    ScriptedServer()
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                s->setParent(this);
+                send(s, {greeting});
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    while (s->canReadLine()) {
+                        QByteArray line = s->readLine().trimmed();
+                        received << line;
+                        const QByteArray verb = line.split(' ').value(0).toUpper();
+                        send(s, replies.value(verb));
+                    }
+                });
+            }
+        });
+    }
+
+    void send(QTcpSocket *s, const QList<QByteArray> &chunks)
+    {
+        int delay = 0;
+        for (const QByteArray &chunk : chunks) {
+            QTimer::singleShot(delay, s, [s, chunk] { s->write(chunk); });
+            delay += 30;
+        }
+    }
+};
+
+QMutex g_logMutex;
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_logLines << msg;
+    }
+    Q_UNUSED(type);
+    Q_UNUSED(ctx);
+}
+
+} // namespace
+
+class TestFtpClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void commandsRunInOrderWithMultiLineReplies();
+    void identifiersIncreaseOverTheProcess();
+    void commandsWaitForTheEventLoop();
+    void loginFailure_data();
+    void loginFailure();
+    void serverRefusals_data();
+    void serverRefusals();
+    void commandsQueuedAfterAFailureRun();
+    void largeBinaryFiles();
+    void emptyFiles();
+    void openDevicesStayOpen();
+    void downloadWithoutSizeReply();
+    void dataConnectionGoesToControlPeer();
+    void ipv6UsesExtendedPassive();
+    void lineBreaksInArgumentsAreRefused_data();
+    void lineBreaksInArgumentsAreRefused();
+    void passwordNeverLogged();
+    void deletionInsideOwnSignal_data();
+    void deletionInsideOwnSignal();
+    void connectRefused();
+    void connectTimesOut();
+    void silentServerTimesOut();
+    void notConnected();
+    void missingLocalFile();
+    void repliesSplitAcrossSegments();
+    void closeEndsTheSession();
+
+private:
+    std::unique_ptr<FtpClient> connectedClient(FtpServer &server, const QString &user = QStringLiteral("admin"),
+                                               const QString &password = QStringLiteral("tulk"));
+    std::unique_ptr<FtpServer> m_server;
+};
+
+void TestFtpClient::initTestCase()
+{
+    FtpServer::Options o;
+    o.users = {{"admin", "tulk", false}, {"reader", "readpass", true}};
+    // pyftpdlib sends a long banner as "220-<banner>" and "220 "; the lines in between
+    // look like replies but are text.
+    o.banner = QStringLiteral("Havrel test server\r\n 220 an indented line is text\r\n"
+                              "331 another code is text\r\n2201 is not the end\r\n"
+                              "220-still the greeting, long enough to be sent on several lines");
+    o.multiLineReplies = true;
+    m_server = std::make_unique<FtpServer>(o);
+    QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+    QVERIFY(QDir(m_server->rootPath()).mkdir(QStringLiteral("PLC")));
+    QVERIFY(writeFile(m_server->filePath("PLC/persist.dat"), "persist"));
+    QVERIFY(writeFile(m_server->filePath("PLC/victim.txt"), "still here"));
+}
+
+void TestFtpClient::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+std::unique_ptr<FtpClient> TestFtpClient::connectedClient(FtpServer &server, const QString &user,
+                                                          const QString &password)
+{
+    auto c = std::make_unique<FtpClient>();
+    c->setConnectTimeout(5000);
+    c->setReplyTimeout(10000);
+    QSignalSpy done(c.get(), &FtpClient::done);
+    c->connectToHost(server.host(), server.port());
+    c->login(user, password);
+    if (!done.wait(15000) || done.at(0).at(0).toBool())
+        return {};
+    return c;
+}
+
+void TestFtpClient::commandsRunInOrderWithMultiLineReplies()
+{
+    FtpClient c;
+    Events ev(&c);
+    QSignalSpy states(&c, &FtpClient::stateChanged);
+    QBuffer buffer;
+    const int a = c.connectToHost(m_server->host(), m_server->port());
+    const int b = c.login(QStringLiteral("admin"), QStringLiteral("tulk"));
+    const int d = c.cd(QStringLiteral("PLC"));     // "250-" ... "250 " with decoys inside
+    const int e = c.get(QStringLiteral("persist.dat"), &buffer);
+    const int f = c.remove(QStringLiteral("persist.dat"));
+    const int g = c.close();
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(a), ok(b), ok(d), ok(e), ok(f), ok(g), "D:0"}).join(' '));
+    QCOMPARE(buffer.data(), QByteArray("persist"));
+    QVERIFY(!QFile::exists(m_server->filePath("PLC/persist.dat")));
+    QVERIFY(writeFile(m_server->filePath("PLC/persist.dat"), "persist"));
+    QCOMPARE(c.state(), FtpClient::Unconnected);
+    QList<int> seen;
+    for (const auto &s : states)
+        seen << s.at(0).toInt();
+    QVERIFY(seen.contains(FtpClient::Connected));
+    QVERIFY(seen.contains(FtpClient::LoggedIn));
+    QCOMPARE(seen.last(), int(FtpClient::Unconnected));
+}
+
+void TestFtpClient::identifiersIncreaseOverTheProcess()
+{
+    FtpClient one;
+    FtpClient two;
+    const int a = one.cd("x");
+    const int b = two.cd("y");
+    const int c = one.close();
+    QVERIFY(a > 0);
+    QVERIFY(b > a);
+    QVERIFY(c > b);
+    one.clearPendingCommands();
+    two.clearPendingCommands();
+    QTest::qWait(20);
+}
+
+void TestFtpClient::commandsWaitForTheEventLoop()
+{
+    FtpClient c;
+    QSignalSpy started(&c, &FtpClient::commandStarted);
+    const int id = c.connectToHost(m_server->host(), m_server->port());
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(c.currentId(), 0);
+    QVERIFY(c.hasPendingCommands());
+    QVERIFY(started.wait(5000));
+    QCOMPARE(started.at(0).at(0).toInt(), id);
+}
+
+void TestFtpClient::loginFailure_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("wrong password") << "admin" << "wrong";
+    QTest::newRow("unknown user") << "nobody" << "tulk";
+    QTest::newRow("empty password") << "admin" << "";
+}
+
+void TestFtpClient::loginFailure()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    FtpClient c;
+    Events ev(&c);
+    const int a = c.connectToHost(m_server->host(), m_server->port());
+    const int b = c.login(user, password);
+    c.cd(QStringLiteral("PLC"));
+    c.put(QByteArray("x"), QStringLiteral("DEFAULT.CHK"));
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(a), failed(b), "D:1"}).join(' '));
+    QCOMPARE(c.error(), FtpClient::ServerError);
+    QVERIFY2(c.errorString().contains("530"), qPrintable(c.errorString()));
+    QVERIFY(!QFile::exists(m_server->filePath("PLC/DEFAULT.CHK")));
+    QVERIFY(!c.hasPendingCommands());
+}
+
+void TestFtpClient::serverRefusals_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing folder") << "admin" << "tulk" << "cd";
+    QTest::newRow("missing file") << "admin" << "tulk" << "get";
+    QTest::newRow("refused write") << "reader" << "readpass" << "put";
+    QTest::newRow("refused write of a device") << "reader" << "readpass" << "putdevice";
+    QTest::newRow("refused delete") << "reader" << "readpass" << "remove";
+    QTest::newRow("delete of a missing file") << "admin" << "tulk" << "removemissing";
+}
+
+void TestFtpClient::serverRefusals()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, what);
+    auto c = connectedClient(*m_server, user, password);
+    QVERIFY(c);
+    Events ev(c.get());
+    QBuffer sink;
+    QFile local(QDir(QDir::tempPath()).filePath("upload.bin"));
+    QVERIFY(writeFile(local.fileName(), "local data"));
+    int cd = c->cd(what == "cd" ? QStringLiteral("NoSuchFolder") : QStringLiteral("PLC"));
+    int failing = cd;
+    if (what == "get")
+        failing = c->get(QStringLiteral("missing.csv"), &sink);
+    else if (what == "put")
+        failing = c->put(QByteArray("new"), QStringLiteral("new.bin"));
+    else if (what == "putdevice")
+        failing = c->put(&local, QStringLiteral("new.bin"));
+    else if (what == "remove")
+        failing = c->remove(QStringLiteral("victim.txt"));
+    else if (what == "removemissing")
+        failing = c->remove(QStringLiteral("missing.dat"));
+    // None of these may run after the failure.
+    c->put(QByteArray("after"), QStringLiteral("after.bin"));
+    c->remove(QStringLiteral("victim.txt"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QStringList expected;
+    if (failing != cd)
+        expected << ok(cd);
+    expected << failed(failing) << "D:1";
+    QCOMPARE(ev.log.join(' '), expected.join(' '));
+    QCOMPARE(c->error(), FtpClient::ServerError);
+    QVERIFY2(c->errorString().contains("550"), qPrintable(c->errorString()));
+    QVERIFY(sink.data().isEmpty());
+    QVERIFY(!QFile::exists(m_server->filePath("PLC/new.bin")));
+    QVERIFY(!QFile::exists(m_server->filePath("PLC/after.bin")));
+    QVERIFY(!QFile::exists(m_server->filePath("after.bin")));
+    QCOMPARE(readFile(m_server->filePath("PLC/victim.txt")), QByteArray("still here"));
+    QVERIFY(!local.isOpen());
+    // A refused command leaves the session usable.
+    QCOMPARE(c->state(), FtpClient::LoggedIn);
+}
+
+void TestFtpClient::commandsQueuedAfterAFailureRun()
+{
+    auto c = connectedClient(*m_server);
+    QVERIFY(c);
+    Events ev(c.get());
+    QBuffer buffer;
+    int retry = 0;
+    const int bad = c->cd(QStringLiteral("NoSuchFolder"));
+    c->cd(QStringLiteral("PLC")); // dropped
+    connect(c.get(), &FtpClient::commandFinished, this, [&](int id, bool error) {
+        if (id == bad && error) {
+            c->clearPendingCommands(); // as the callers do; must be harmless
+            retry = c->get(QStringLiteral("PLC/victim.txt"), &buffer);
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({failed(bad), ok(retry), "D:1"}).join(' '));
+    QCOMPARE(buffer.data(), QByteArray("still here"));
+}
+
+void TestFtpClient::largeBinaryFiles()
+{
+    const QByteArray data = binaryData(3 * 1024 * 1024 + 17);
+    auto c = connectedClient(*m_server);
+    QVERIFY(c);
+    Events ev(c.get());
+
+    // Upload from memory and from a file that is not open.
+    const QString localPath = QDir(QDir::tempPath()).filePath("big-local.bin");
+    QVERIFY(writeFile(localPath, data));
+    QFile local(localPath);
+    const int putMem = c->put(data, QStringLiteral("PLC/big-mem.bin"));
+    const int putDev = c->put(&local, QStringLiteral("PLC/big-dev.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 30000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(putMem), ok(putDev), "D:0"}).join(' '));
+    QVERIFY(readFile(m_server->filePath("PLC/big-mem.bin")) == data);
+    QVERIFY(readFile(m_server->filePath("PLC/big-dev.bin")) == data);
+    QVERIFY(!local.isOpen());
+    QVERIFY(!ev.progress.isEmpty());
+    for (int i = 1; i < ev.progress.size(); ++i)
+        QVERIFY(ev.progress[i].first >= ev.progress[i - 1].first || ev.progress[i].first == 0);
+    QVERIFY(ev.progress.contains({data.size(), data.size()}));
+    for (const auto &p : ev.progress) {
+        QCOMPARE(p.second, qint64(data.size()));
+        QVERIFY(p.first <= p.second);
+    }
+
+    // Download into an open buffer, a file that is not open, and the client itself.
+    ev.progress.clear();
+    ev.log.clear();
+    ev.doneCount = 0;
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::ReadWrite));
+    const QString outPath = QDir(QDir::tempPath()).filePath("big-down.bin");
+    QFile out(outPath);
+    QByteArray viaReadAll;
+    connect(c.get(), &FtpClient::readyRead, this, [&] { viaReadAll += c->readAll(); });
+    const int g1 = c->get(QStringLiteral("PLC/big-mem.bin"), &buffer);
+    const int g2 = c->get(QStringLiteral("PLC/big-dev.bin"), &out);
+    const int g3 = c->get(QStringLiteral("PLC/big-mem.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 30000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(g1), ok(g2), ok(g3), "D:0"}).join(' '));
+    QVERIFY(buffer.data() == data);
+    QVERIFY(!out.isOpen());
+    QVERIFY(readFile(outPath) == data);
+    QVERIFY(viaReadAll == data);
+    // The total of a download is the server's size reply.
+    for (const auto &p : ev.progress)
+        QCOMPARE(p.second, qint64(data.size()));
+    QCOMPARE(ev.progress.count({data.size(), data.size()}), 3);
+}
+
+void TestFtpClient::emptyFiles()
+{
+    auto c = connectedClient(*m_server);
+    QVERIFY(c);
+    Events ev(c.get());
+    QBuffer buffer;
+    const int put = c->put(QByteArray(), QStringLiteral("PLC/empty.csv"));
+    const int get = c->get(QStringLiteral("PLC/empty.csv"), &buffer);
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(put), ok(get), "D:0"}).join(' '));
+    QVERIFY(QFile::exists(m_server->filePath("PLC/empty.csv")));
+    QCOMPARE(QFileInfo(m_server->filePath("PLC/empty.csv")).size(), 0);
+    QVERIFY(buffer.data().isEmpty());
+    for (const auto &p : ev.progress)
+        QCOMPARE(p, qMakePair(qint64(0), qint64(0)));
+}
+
+void TestFtpClient::openDevicesStayOpen()
+{
+    auto c = connectedClient(*m_server);
+    QVERIFY(c);
+    Events ev(c.get());
+    QByteArray source("skip:the rest is sent");
+    QBuffer in(&source);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QVERIFY(in.seek(5));
+    QBuffer readOnly;
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    const int p = c->put(&in, QStringLiteral("PLC/rest.txt"));
+    const int g = c->get(QStringLiteral("PLC/rest.txt"), &readOnly); // cannot take the data
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(p), failed(g), "D:1"}).join(' '));
+    QCOMPARE(readFile(m_server->filePath("PLC/rest.txt")), QByteArray("the rest is sent"));
+    QVERIFY(in.isOpen());
+    QCOMPARE(ev.progress.last(), qMakePair(qint64(16), qint64(16)));
+    QCOMPARE(c->error(), FtpClient::DeviceError);
+}
+
+void TestFtpClient::downloadWithoutSizeReply()
+{
+    FtpServer::Options o;
+    o.sizeCommand = false;
+    FtpServer server(o);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    const QByteArray data = binaryData(300000);
+    QVERIFY(writeFile(server.filePath("file.bin"), data));
+    auto c = connectedClient(server);
+    QVERIFY(c);
+    Events ev(c.get());
+    QBuffer buffer;
+    const int id = c->get(QStringLiteral("file.bin"), &buffer);
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(id), "D:0"}).join(' '));
+    QVERIFY(buffer.data() == data);
+    QVERIFY(!ev.progress.isEmpty());
+    for (const auto &p : ev.progress)
+        QCOMPARE(p.second, qint64(0));
+    QCOMPARE(ev.progress.last().first, qint64(data.size()));
+}
+
+void TestFtpClient::dataConnectionGoesToControlPeer()
+{
+    // The passive reply names an address from the documentation range; a client that
+    // followed it would never connect.
+    FtpServer::Options o;
+    o.masqueradeAddress = QStringLiteral("192.0.2.77");
+    FtpServer server(o);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QVERIFY(writeFile(server.filePath("f.bin"), "payload"));
+    auto c = connectedClient(server);
+    QVERIFY(c);
+    c->setConnectTimeout(2000);
+    Events ev(c.get());
+    QBuffer buffer;
+    const int g = c->get(QStringLiteral("f.bin"), &buffer);
+    const int p = c->put(QByteArray("up"), QStringLiteral("g.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(g), ok(p), "D:0"}).join(' '));
+    QCOMPARE(buffer.data(), QByteArray("payload"));
+    QCOMPARE(readFile(server.filePath("g.bin")), QByteArray("up"));
+}
+
+void TestFtpClient::ipv6UsesExtendedPassive()
+{
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHostIPv6, 0))
+            QSKIP("no IPv6 loopback on this machine");
+    }
+    FtpServer::Options o;
+    o.host = QStringLiteral("::1");
+    FtpServer server(o);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    const QByteArray data = binaryData(70000);
+    auto c = connectedClient(server);
+    QVERIFY(c);
+    Events ev(c.get());
+    QBuffer buffer;
+    const int p = c->put(data, QStringLiteral("v6.bin"));
+    const int g = c->get(QStringLiteral("v6.bin"), &buffer);
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(p), ok(g), "D:0"}).join(' '));
+    QVERIFY(buffer.data() == data);
+}
+
+void TestFtpClient::lineBreaksInArgumentsAreRefused_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("cd CR LF") << "cd" << "PLC\r\nDELE PLC/victim.txt";
+    QTest::newRow("cd LF") << "cd" << "PLC\nDELE PLC/victim.txt";
+    QTest::newRow("remove CR") << "remove" << "x\rDELE PLC/victim.txt";
+    QTest::newRow("get") << "get" << "a.csv\r\nDELE PLC/victim.txt";
+    QTest::newRow("put") << "put" << "b.csv\nDELE PLC/victim.txt";
+    QTest::newRow("user") << "user" << "admin\r\nDELE PLC/victim.txt";
+    QTest::newRow("password") << "password" << "tulk\r\nDELE PLC/victim.txt";
+}
+
+void TestFtpClient::lineBreaksInArgumentsAreRefused()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, argument);
+    FtpClient c;
+    Events ev(&c);
+    QBuffer buffer;
+    const int a = c.connectToHost(m_server->host(), m_server->port());
+    int first = 0;
+    int refused = 0;
+    if (what == "user") {
+        refused = c.login(argument, "tulk");
+    } else if (what == "password") {
+        refused = c.login("admin", argument);
+    } else {
+        first = c.login("admin", "tulk");
+        if (what == "cd")
+            refused = c.cd(argument);
+        else if (what == "remove")
+            refused = c.remove(argument);
+        else if (what == "get")
+            refused = c.get(argument, &buffer);
+        else
+            refused = c.put(QByteArray("x"), argument);
+    }
+    c.remove(QStringLiteral("PLC/victim.txt")); // dropped with the queue
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 20000);
+    QStringList expected{ok(a)};
+    if (first)
+        expected << ok(first);
+    expected << failed(refused) << "D:1";
+    QCOMPARE(ev.log.join(' '), expected.join(' '));
+    QCOMPARE(c.error(), FtpClient::InvalidArgument);
+    QVERIFY(c.errorString().contains("CR or LF"));
+    QVERIFY(!c.errorString().contains("tulk"));
+    QCOMPARE(readFile(m_server->filePath("PLC/victim.txt")), QByteArray("still here"));
+}
+
+void TestFtpClient::passwordNeverLogged()
+{
+    const QString good = QStringLiteral("Gd-5ecret-for-log");
+    const QString bad = QStringLiteral("Bd-5ecret-for-log");
+    FtpServer::Options o;
+    o.users = {{"admin", good, false}};
+    FtpServer server(o);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_logLines.clear();
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("havrel.ftp.debug=true"));
+    g_previousHandler = qInstallMessageHandler(captureMessage);
+
+    FtpClient c;
+    QSignalSpy done(&c, &FtpClient::done);
+    c.connectToHost(server.host(), server.port());
+    c.login("admin", bad);
+    QVERIFY(done.wait(15000));
+    const QString badError = c.errorString();
+    c.connectToHost(server.host(), server.port());
+    c.login("admin", good);
+    c.cd(".");
+    QVERIFY(done.wait(15000));
+    const bool lastOk = !done.last().at(0).toBool();
+
+    qInstallMessageHandler(g_previousHandler);
+    g_previousHandler = nullptr;
+    QLoggingCategory::setFilterRules(QStringLiteral("havrel.ftp.debug=false"));
+
+    QVERIFY(lastOk);
+    QStringList lines;
+    {
+        QMutexLocker lock(&g_logMutex);
+        lines = g_logLines;
+    }
+    const QString all = lines.join('\n');
+    QVERIFY2(all.contains("USER admin"), "the debug lines must be on for this test to mean anything");
+    QVERIFY(all.contains("PASS"));
+    QVERIFY(!all.contains(good));
+    QVERIFY(!all.contains(bad));
+    QVERIFY(!badError.contains(bad));
+}
+
+void TestFtpClient::deletionInsideOwnSignal_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("commandStarted of a download") << "started" << "get";
+    QTest::newRow("first progress of a download") << "progress" << "get";
+    QTest::newRow("middle progress of a download") << "progress3" << "get";
+    QTest::newRow("middle progress of an upload") << "progress3" << "put";
+    QTest::newRow("commandFinished of a download") << "finished" << "get";
+    QTest::newRow("commandFinished of an upload") << "finished" << "put";
+    QTest::newRow("commandFinished of a failure") << "finished" << "fail";
+    QTest::newRow("commandFinished of a login") << "finished" << "login";
+    QTest::newRow("commandFinished of the connect") << "finished" << "connect";
+    QTest::newRow("done") << "done" << "get";
+    QTest::newRow("stateChanged") << "state" << "connect";
+    QTest::newRow("readyRead") << "readyRead" << "getbuffer";
+}
+
+void TestFtpClient::deletionInsideOwnSignal()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, command);
+    const QByteArray data = binaryData(2 * 1024 * 1024);
+    QVERIFY(writeFile(m_server->filePath("PLC/del.bin"), data));
+
+    QPointer<FtpClient> c = new FtpClient;
+    QBuffer buffer;
+    int target = 0;
+    int progressCount = 0;
+    bool deleted = false;
+    auto kill = [&] {
+        if (!deleted) {
+            deleted = true;
+            delete c.data();
+        }
+    };
+    const int conn = c->connectToHost(m_server->host(), m_server->port());
+    const int login = c->login("admin", "tulk");
+    if (command == "connect")
+        target = conn;
+    else if (command == "login")
+        target = login;
+    else if (command == "get")
+        target = c->get("PLC/del.bin", &buffer);
+    else if (command == "getbuffer")
+        target = c->get("PLC/del.bin");
+    else if (command == "put")
+        target = c->put(data, "PLC/del-up.bin");
+    else
+        target = c->cd("NoSuchFolder");
+    c->cd("PLC");
+
+    connect(c, &FtpClient::commandStarted, this, [&](int id) {
+        if (signal == "started" && id == target)
+            kill();
+    });
+    connect(c, &FtpClient::dataTransferProgress, this, [&](qint64, qint64) {
+        ++progressCount;
+        if ((signal == "progress" && progressCount == 1) || (signal == "progress3" && progressCount == 3))
+            kill();
+    });
+    connect(c, &FtpClient::commandFinished, this, [&](int id, bool) {
+        if (signal == "finished" && id == target)
+            kill();
+    });
+    connect(c, &FtpClient::done, this, [&](bool) {
+        if (signal == "done")
+            kill();
+    });
+    connect(c, &FtpClient::stateChanged, this, [&](int s) {
+        if (signal == "state" && s == FtpClient::Connected)
+            kill();
+    });
+    connect(c, &FtpClient::readyRead, this, [&] {
+        if (signal == "readyRead")
+            kill();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(deleted, 20000);
+    QVERIFY(c.isNull());
+    QTest::qWait(200); // sockets released later must go quietly
+
+    // The server is still fine for others.
+    auto other = connectedClient(*m_server);
+    QVERIFY(other);
+}
+
+void TestFtpClient::connectRefused()
+{
+    quint16 port = 0;
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        port = closed.serverPort();
+    }
+    FtpClient c;
+    Events ev(&c);
+    const int a = c.connectToHost("127.0.0.1", port);
+    c.login("admin", "tulk");
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 10000);
+    QCOMPARE(ev.log.join(' '), QStringList({failed(a), "D:1"}).join(' '));
+    QCOMPARE(c.error(), FtpClient::ConnectionRefused);
+    QCOMPARE(c.state(), FtpClient::Unconnected);
+}
+
+void TestFtpClient::connectTimesOut()
+{
+    // Accepts the connection but never greets.
+    QTcpServer mute;
+    QVERIFY(mute.listen(QHostAddress::LocalHost, 0));
+    FtpClient c;
+    c.setConnectTimeout(300);
+    Events ev(&c);
+    QElapsedTimer t;
+    t.start();
+    const int a = c.connectToHost("127.0.0.1", mute.serverPort());
+    c.login("admin", "tulk");
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 10000);
+    QVERIFY(t.elapsed() >= 250);
+    QVERIFY(t.elapsed() < 5000);
+    QCOMPARE(ev.log.join(' '), QStringList({failed(a), "D:1"}).join(' '));
+    QCOMPARE(c.error(), FtpClient::TimedOut);
+    QCOMPARE(c.state(), FtpClient::Unconnected);
+}
+
+void TestFtpClient::silentServerTimesOut()
+{
+    ScriptedServer s;
+    QVERIFY(s.listen()); // greets, then answers nothing
+    FtpClient c;
+    c.setReplyTimeout(300);
+    Events ev(&c);
+    const int a = c.connectToHost("127.0.0.1", s.port());
+    const int b = c.login("admin", "tulk");
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 10000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(a), failed(b), "D:1"}).join(' '));
+    QCOMPARE(c.error(), FtpClient::TimedOut);
+    QCOMPARE(c.state(), FtpClient::Unconnected);
+}
+
+void TestFtpClient::notConnected()
+{
+    FtpClient c;
+    Events ev(&c);
+    const int a = c.login("admin", "tulk");
+    c.cd("PLC");
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 5000);
+    QCOMPARE(ev.log.join(' '), QStringList({failed(a), "D:1"}).join(' '));
+    QCOMPARE(c.error(), FtpClient::NotConnected);
+}
+
+void TestFtpClient::missingLocalFile()
+{
+    auto c = connectedClient(*m_server);
+    QVERIFY(c);
+    Events ev(c.get());
+    QFile missing(QDir(QDir::tempPath()).filePath("no-such-file.prg"));
+    const int p = c->put(&missing, "PLC/DEFAULT.PRG");
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 5000);
+    QCOMPARE(ev.log.join(' '), QStringList({failed(p), "D:1"}).join(' '));
+    QCOMPARE(c->error(), FtpClient::DeviceError);
+    QVERIFY(!QFile::exists(m_server->filePath("PLC/DEFAULT.PRG")));
+}
+
+void TestFtpClient::repliesSplitAcrossSegments()
+{
+    ScriptedServer s;
+    // A wait notice, then a greeting cut in the middle of its lines, bare LF endings.
+    s.greeting = "120 soon\r\n220-first\n2201 is text\r\n";
+    s.replies["USER"] = {"33", "1 password please\r\n"};
+    s.replies["PASS"] = {"230-wel", "come\r\n230", " in\r\n"};
+    // A client that ended the reply early would take the rest for the next reply.
+    s.replies["CWD"] = {"250-a\r\n2500 is text\r\n 250 is text\r\n", "250", " done\r\n"};
+    s.replies["DELE"] = {"550 no such file\r\n"};
+    QVERIFY(s.listen());
+    FtpClient c;
+    c.setReplyTimeout(3000);
+    Events ev(&c);
+    const int a = c.connectToHost("127.0.0.1", s.port());
+    QTimer::singleShot(100, &s, [&] {
+        for (QTcpSocket *sock : s.findChildren<QTcpSocket *>())
+            sock->write("220 go\r\n");
+    });
+    const int b = c.login("admin", "tulk");
+    const int d = c.cd("PLC");
+    const int e = c.remove("x");
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 10000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(a), ok(b), ok(d), failed(e), "D:1"}).join(' '));
+    QCOMPARE(s.received, QList<QByteArray>({"USER admin", "PASS tulk", "CWD PLC", "DELE x"}));
+}
+
+void TestFtpClient::closeEndsTheSession()
+{
+    auto c = connectedClient(*m_server);
+    QVERIFY(c);
+    Events ev(c.get());
+    const int a = c->close();
+    const int b = c->cd("PLC"); // no session any more
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 10000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(a), failed(b), "D:1"}).join(' '));
+    QCOMPARE(c->error(), FtpClient::NotConnected);
+    QCOMPARE(c->state(), FtpClient::Unconnected);
+    // Closing without a connection is no failure.
+    ev.doneCount = 0;
+    ev.log.clear();
+    const int e = c->close();
+    QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 5000);
+    QCOMPARE(ev.log.join(' '), QStringList({ok(e), "D:0"}).join(' '));
+}
+
+QTEST_GUILESS_MAIN(TestFtpClient)
+#include "tst_ftpclient.moc"
