@@ -1,5 +1,7 @@
 #include "app/tempproject.h"
 
+#include "app/platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -90,16 +92,9 @@ QString TempProject::refusalText()
 
 QString TempProject::createFolder(const QString &base)
 {
-    QDir dir(base.isEmpty() ? QDir::tempPath() : base);
-    for (int n = 0; n < 100000; ++n) {
-        const QString name = QStringLiteral("havrel_installer_") + QString::number(n);
-        if (dir.exists(name))
-            continue;
-        // mkdir fails when another program took the name meanwhile: try the next.
-        if (dir.mkdir(name))
-            return dir.absoluteFilePath(name);
-    }
-    return QString();
+    // Owner-only, created atomically, never a folder that someone else planted.
+    return Platform::createPrivateTempDir(base.isEmpty() ? QDir::tempPath() : base,
+                                          QStringLiteral("havrel_installer_"));
 }
 
 void TempProject::removeFolder(const QString &folder)

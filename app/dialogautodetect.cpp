@@ -1,0 +1,113 @@
+#include "app/dialogautodetect.h"
+#include "ui_dialogautodetect.h"
+
+#include <QListWidgetItem>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+const QByteArray kRequest("HAVREL_DISCOVER");
+const QByteArray kAnswerPrefix("HAVREL_IP");
+
+} // namespace
+
+QHostAddress DialogAutoDetect::defaultTarget()
+{
+    const QString text = qEnvironmentVariable("HAVREL_DISCOVERY_ADDR");
+    QHostAddress address;
+    if (!text.isEmpty() && address.setAddress(text))
+        return address;
+    return QHostAddress(QHostAddress::Broadcast);
+}
+
+quint16 DialogAutoDetect::defaultPort()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("HAVREL_DISCOVERY_PORT").toUInt(&ok);
+    return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : kDefaultPort;
+}
+
+DialogAutoDetect::DialogAutoDetect(QWidget *parent)
+    : DialogAutoDetect(defaultTarget(), defaultPort(), parent)
+{
+}
+
+DialogAutoDetect::DialogAutoDetect(const QHostAddress &target, quint16 port, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogAutoDetect)
+    , m_socket(new QUdpSocket(this))
+    , m_timer(new QTimer(this))
+    , m_target(target)
+    , m_port(port)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+
+    connect(m_timer, &QTimer::timeout, this, &DialogAutoDetect::timeout);
+    sendDiscover();
+    m_timer->start(kRepeatMs);
+    connect(m_socket, &QUdpSocket::readyRead, this, &DialogAutoDetect::readPendingDatagrams);
+}
+
+DialogAutoDetect::~DialogAutoDetect()
+{
+    delete ui;
+}
+
+void DialogAutoDetect::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+void DialogAutoDetect::sendDiscover()
+{
+    // The first send binds the socket to an ephemeral port; answers come back there.
+    m_socket->writeDatagram(kRequest, m_target, m_port);
+}
+
+void DialogAutoDetect::timeout()
+{
+    sendDiscover();
+}
+
+void DialogAutoDetect::readPendingDatagrams()
+{
+    while (m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        const QByteArray data = datagram.data();
+        // Anything else on the port is skipped; the answers behind it still count.
+        if (!data.startsWith(kAnswerPrefix))
+            continue;
+        const QString address = QString::fromUtf8(data.mid(kAnswerPrefix.size()));
+        bool listed = false;
+        for (int i = 0; i < ui->list->count(); ++i) {
+            if (ui->list->item(i)->text() == address) {
+                listed = true;
+                break;
+            }
+        }
+        if (!listed) {
+            ui->list->addItem(address);
+            if (ui->list->count() == 1)
+                ui->list->setCurrentRow(0);
+        }
+        ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    }
+}
+
+QString DialogAutoDetect::getAddress() const
+{
+    QListWidgetItem *item = ui->list->currentItem();
+    return item ? item->text() : QString();
+}
+
+void DialogAutoDetect::on_list_doubleClicked(const QModelIndex &)
+{
+    accept();
+}

@@ -1,0 +1,791 @@
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/appversion.h"
+#include "app/dialogautodetect.h"
+#include "app/dialogoptions.h"
+#include "app/platform.h"
+#include "app/widgets/uiprompt.h"
+#include "app/widgets/widgetipaddr.h"
+#include "editor/formrules.h"
+#include "flasher/dialogflashdevice.h"
+#include "model/appsettings.h"
+#include "model/ioxml.h"
+#include "model/roomlist.h"
+#include "model/rulelist.h"
+#include "model/rulesxml.h"
+#include "plc/dialogconnect.h"
+#include "plc/wagoconnect.h"
+
+#if __has_include("plc/formdali.h")
+#include "plc/formdali.h"
+#define HAVREL_HAS_FORM_DALI 1
+#endif
+#if __has_include("plc/formdalimaster.h")
+#include "plc/formdalimaster.h"
+#define HAVREL_HAS_FORM_DALI_MASTER 1
+#endif
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Havrel Installer");
+constexpr int kStatusTimeout = 3000;
+constexpr int kProjectLabelRoom = 300;
+
+const QStringList kDaliModels = {QStringLiteral("750-841"), QStringLiteral("750-849"),
+                                 QStringLiteral("750-880"), QStringLiteral("750-881")};
+const QStringList kUpgradeModels = {QStringLiteral("750-841"), QStringLiteral("750-849"),
+                                    QStringLiteral("750-881"), QStringLiteral("750-889")};
+const QStringList kProposalModels = {QStringLiteral("750-841"), QStringLiteral("750-849"),
+                                     QStringLiteral("750-881")};
+const QStringList kDmxModels = {QStringLiteral("750-841"), QStringLiteral("750-849"),
+                                QStringLiteral("750-880"), QStringLiteral("750-881"),
+                                QStringLiteral("750-889")};
+
+// The firmware update lives with the controller tools; it may not be built in.
+template <typename Link, typename = void>
+struct HasUpdateWago : std::false_type
+{
+};
+template <typename Link>
+struct HasUpdateWago<Link, std::void_t<decltype(std::declval<Link &>().updateWago(QString(), QString()))>>
+    : std::true_type
+{
+};
+
+template <typename Link>
+bool callUpdateWago(Link &link, const QString &program, const QString &checksum)
+{
+    if constexpr (HasUpdateWago<Link>::value) {
+        link.updateWago(program, checksum);
+        return true;
+    } else {
+        Q_UNUSED(link);
+        Q_UNUSED(program);
+        Q_UNUSED(checksum);
+        return false;
+    }
+}
+
+// Several existing files. The prompt seam offers a single file only: a scripted
+// answer holds the paths one per line.
+QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (UiPrompt::isScripted()) {
+        const QString answer = UiPrompt::openFileName(parent, caption, dir, filter);
+        return answer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : MainWindow(QCoreApplication::arguments(), parent)
+{
+}
+
+MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+    , report(this)
+{
+    setUpWindow(arguments);
+}
+
+void MainWindow::setUpWindow(const QStringList &arguments)
+{
+    ui->setupUi(this);
+
+#ifdef HAVREL_HAS_FORM_DALI
+    auto *dali = new FormDali(ui->pageDALI);
+    dali->setObjectName(QStringLiteral("widgetDali"));
+    ui->pageDALI->layout()->addWidget(dali);
+    connect(dali, &FormDali::closeDaliForm, this, &MainWindow::closeDaliForm_clicked);
+#endif
+#ifdef HAVREL_HAS_FORM_DALI_MASTER
+    auto *daliMaster = new FormDaliMaster(ui->page);
+    daliMaster->setObjectName(QStringLiteral("widgetDaliMaster"));
+    ui->page->layout()->addWidget(daliMaster);
+    connect(daliMaster, &FormDaliMaster::closeDaliForm, this, &MainWindow::closeDaliForm_clicked);
+#endif
+
+    ui->Pages->setCurrentIndex(0);
+    applyAboutText();
+
+    // The header's buttons must all show with room for the project label: where
+    // the desktop's font is wider than the one the layout was drawn for, the
+    // window starts wider than its usual 984 pixels.
+    int headerWidth = ui->toolBarFrame->sizeHint().width() + kProjectLabelRoom;
+    if (const QScreen *screen = this->screen())
+        headerWidth = qMin(headerWidth, screen->availableGeometry().width());
+    if (headerWidth > width())
+        resize(headerWidth, height());
+
+    ui->menubar->hide();
+    ui->btProject->setMenu(ui->menuProjet);
+    ui->btWago->setMenu(ui->menuWago);
+    ui->btServer->setMenu(ui->menuCentrale);
+    ui->btTools->setMenu(ui->menuTools);
+
+    connect(ui->btHelp, &QPushButton::pressed, this, &MainWindow::actionAbout_triggered);
+    connect(ui->btQuit, &QPushButton::pressed, this, &MainWindow::actionQuit_triggered);
+    connect(ui->btAboutQt, &QPushButton::pressed, this, &MainWindow::actionAboutQt_triggered);
+    connect(ui->widgetRules, &FormRules::projectModified, this, &MainWindow::projectChanged);
+
+    WagoConnect &link = WagoConnect::Instance();
+    connect(&link, &WagoConnect::connected, this, &MainWindow::wagoConnected);
+    connect(&link, &WagoConnect::disconnected, this, &MainWindow::wagoDisconnected);
+    connect(&link, &WagoConnect::updateNeeded, this, &MainWindow::wagoUpdateNeeded);
+    connect(&link, &WagoConnect::error, this, &MainWindow::wagoError);
+
+    stopButton = new QPushButton(this);
+    stopButton->setObjectName(QStringLiteral("stopButton"));
+    stopButton->setIcon(QIcon(QStringLiteral(":/img/process-stop_16x16.png")));
+    stopButton->hide();
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->hide();
+    connectionLabel = new QLabel(tr("Disconnected."), this);
+    connectionLabel->setObjectName(QStringLiteral("connectionLabel"));
+    connectionIcon = new QLabel(this);
+    connectionIcon->setObjectName(QStringLiteral("connectionIcon"));
+    connectionIcon->setPixmap(QPixmap(QStringLiteral(":/img/user-invisible_16x16.png")));
+    statusBar()->addPermanentWidget(stopButton);
+    statusBar()->addPermanentWidget(progressBar);
+    statusBar()->addPermanentWidget(connectionLabel);
+    statusBar()->addPermanentWidget(connectionIcon);
+
+#ifdef HAVREL_HAS_WAGO_UPLOADER
+    connect(&uploader, &WagoUploader::progressUpdate, progressBar, &QProgressBar::setValue);
+    connect(&uploader, &WagoUploader::statusUpdate, this, &MainWindow::wagoStatusProgress);
+#endif
+
+    // A private folder of our own: on a shared temporary directory another user
+    // may have taken a name first, and the folder is emptied at exit.
+    m_tempPath = Platform::createPrivateTempDir(QDir::tempPath(), QStringLiteral("havrel_installer_"));
+    if (!m_tempPath.isEmpty())
+        tempDir.setPath(m_tempPath);
+    else
+        UiPrompt::warning(this, kTitle,
+                          tr("No temporary project folder could be created in %1: backup archives and projects "
+                             "from the server cannot be opened in this session.")
+                              .arg(QDir::toNativeSeparators(QDir::tempPath())));
+    tempProject.setFolder(m_tempPath);
+
+    if (arguments.size() > 1)
+        openProject(arguments.at(1));
+    else
+        on_actionNewProject_triggered();
+
+    QSettings &settings = AppSettings::instance()->settings();
+    if (settings.contains(QStringLiteral("MainWindow/size")))
+        resize(settings.value(QStringLiteral("MainWindow/size")).toSize());
+    if (settings.contains(QStringLiteral("MainWindow/pos")))
+        move(settings.value(QStringLiteral("MainWindow/pos")).toPoint());
+}
+
+MainWindow::~MainWindow()
+{
+    if (!m_tempPath.isEmpty())
+        BackupArchive::TempProject::removeFolder(m_tempPath);
+    delete ui;
+}
+
+FormRules *MainWindow::rulesForm() const
+{
+    return ui ? ui->widgetRules : nullptr;
+}
+
+QString MainWindow::newProjectName()
+{
+    return tr("Nouveau");
+}
+
+QString MainWindow::projectName() const
+{
+    if (projectPath.isEmpty())
+        return QString();
+    const QString name = QFileInfo(projectPath).fileName();
+    return name.isEmpty() ? projectPath : name;
+}
+
+bool MainWindow::projectHasNoFolder() const
+{
+    return m_noFolder || projectPath.isEmpty();
+}
+
+void MainWindow::applyAboutText()
+{
+    const QString site = QString::fromLatin1(Havrel::kMakerSite);
+    const QString html =
+        QStringLiteral("<html><body style=\"color:#cccccc;\">"
+                       "<p align=\"center\" style=\"font-size:20pt; font-weight:600;\">%1</p>"
+                       "<p align=\"center\" style=\"font-size:10pt; font-style:italic;\">%2</p>"
+                       "<p align=\"center\">%3<br/><a href=\"%4\" style=\"color:#8fb8ff;\">%4</a></p>"
+                       "<p align=\"center\"><img src=\":/img/havrel.png\"/></p></body></html>")
+            .arg(tr("Havrel Installer").toHtmlEscaped(),
+                 tr("version: %1").arg(QString::fromLatin1(Havrel::kInstallerVersion)).toHtmlEscaped(),
+                 tr("More informations are available on the website:").toHtmlEscaped(), site);
+    ui->textEditAbout->setHtml(html);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (m_noFolder)
+            projectPath = newProjectName();
+        applyAboutText();
+        projectChanged(rulesForm()->isProjectModified());
+    }
+}
+
+// ---- Title and project label ----------------------------------------------
+
+void MainWindow::projectChanged(bool changed)
+{
+    if (changed) {
+        setWindowTitle(QStringLiteral("Havrel Installer: [*] %1").arg(projectPath));
+        ui->labelProjectName->setText(tr("[*] %1").arg(projectPath));
+    } else {
+        setWindowTitle(QStringLiteral("Havrel Installer: %1").arg(projectPath));
+        ui->labelProjectName->setText(projectPath);
+    }
+}
+
+// ---- Controller link state ----------------------------------------------------
+
+void MainWindow::setControllerActions(bool connected)
+{
+    ui->actionConnect->setEnabled(!connected);
+    ui->actionSe_d_connecter->setEnabled(connected);
+    ui->actionProgrammer_l_automate->setEnabled(connected);
+    ui->actionDALI->setEnabled(connected);
+    ui->actionMise_jour_Automate->setEnabled(connected);
+    ui->actionSet_DMX4ALL_IP_Address->setEnabled(connected);
+}
+
+void MainWindow::wagoConnected(QString &, bool)
+{
+    setControllerActions(true);
+    connectionLabel->setText(tr("Connected (%1)").arg(WagoConnect::Instance().getWagoVersion()));
+    connectionIcon->setPixmap(QPixmap(QStringLiteral(":/img/user-online_16x16.png")));
+}
+
+void MainWindow::wagoDisconnected()
+{
+    setControllerActions(false);
+    connectionLabel->setText(tr("Disconnected."));
+    connectionIcon->setPixmap(QPixmap(QStringLiteral(":/img/user-invisible_16x16.png")));
+}
+
+void MainWindow::wagoError(int error)
+{
+    QString text;
+    switch (error) {
+    case 1:
+        text = tr("Connection failed!");
+        break;
+    case 2:
+        text = tr("Wago PLC is not connected!");
+        break;
+    case 3:
+        text = tr("Wait timeout reached, error in communication!");
+        break;
+    default:
+        text = tr("Unknown error!");
+        break;
+    }
+    UiPrompt::critical(this, kTitle, text);
+}
+
+// ---- Controller tools ------------------------------------------------------
+
+void MainWindow::updateWago(const QString &programFile, const QString &checksumFile)
+{
+    if (!callUpdateWago(WagoConnect::Instance(), programFile, checksumFile))
+        UiPrompt::critical(this, kTitle, tr("The PLC firmware update is not available in this version."));
+}
+
+void MainWindow::on_actionConnect_triggered()
+{
+    DialogConnect dialog(false, nullptr);
+    UiPrompt::exec(&dialog);
+}
+
+void MainWindow::on_actionSe_d_connecter_triggered()
+{
+    WagoConnect::Instance().Disconnect();
+}
+
+void MainWindow::on_actionProgrammer_l_automate_triggered()
+{
+    ui->actionProgrammer_l_automate->setEnabled(false);
+    stopButton->show();
+    progressBar->show();
+    if (!m_stopConnected) {
+        connect(stopButton, &QPushButton::clicked, this, &MainWindow::button_wagostop_clicked);
+        m_stopConnected = true;
+    }
+#ifdef HAVREL_HAS_WAGO_UPLOADER
+    uploader.startUpload(WagoConnect::Instance().getWagoIP());
+#endif
+}
+
+void MainWindow::button_wagostop_clicked()
+{
+#ifdef HAVREL_HAS_WAGO_UPLOADER
+    uploader.stopUpload();
+#endif
+    ui->actionProgrammer_l_automate->setEnabled(true);
+    stopButton->hide();
+    progressBar->hide();
+    disconnect(stopButton, &QPushButton::clicked, this, &MainWindow::button_wagostop_clicked);
+    m_stopConnected = false;
+}
+
+void MainWindow::wagoStatusProgress(int status)
+{
+    switch (status) {
+    case 1:
+        progressBar->setFormat(tr("Please wait..."));
+        break;
+    case 2:
+        progressBar->setFormat(tr("Creating %p%"));
+        break;
+    case 3:
+        progressBar->setFormat(tr("Loading PLC %p%"));
+        break;
+    case 4:
+        progressBar->setFormat(QStringLiteral("%p%"));
+        progressBar->setValue(100);
+        ui->actionProgrammer_l_automate->setEnabled(true);
+        stopButton->hide();
+        progressBar->hide();
+        if (m_stopConnected) {
+            disconnect(stopButton, &QPushButton::clicked, this, &MainWindow::button_wagostop_clicked);
+            m_stopConnected = false;
+        }
+        break;
+    case 5:
+        progressBar->setFormat(tr("Canceled"));
+        progressBar->setValue(0);
+        break;
+    case 6:
+        // The link was (or went) down: the table was not written whole.
+        progressBar->setFormat(tr("Failed"));
+        progressBar->setValue(0);
+        ui->actionProgrammer_l_automate->setEnabled(WagoConnect::Instance().isConnected());
+        stopButton->hide();
+        progressBar->hide();
+        if (m_stopConnected) {
+            disconnect(stopButton, &QPushButton::clicked, this, &MainWindow::button_wagostop_clicked);
+            m_stopConnected = false;
+        }
+        UiPrompt::critical(this, kTitle,
+                           tr("The failsafe program could not be sent: the Wago PLC is not connected."));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::on_actionMise_jour_Automate_triggered()
+{
+    WagoConnect &link = WagoConnect::Instance();
+    if (!link.isConnected()) {
+        // Refused by the link, which reports "not connected" through its error signal.
+        link.SendCommand(QStringLiteral("WAGO_DALI_ADDRESSING_STATUS"));
+        return;
+    }
+    if (!kUpgradeModels.contains(link.getWagoModel())) {
+        UiPrompt::critical(this, kTitle, tr("Wago PLC upgrade not supported on your PLC!"));
+        return;
+    }
+    if (UiPrompt::question(nullptr, kTitle,
+                           tr("Your PLC can be upgraded to the latest version right now, do it?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        updateWago(QString(), QString());
+}
+
+void MainWindow::wagoUpdateNeeded(QString version, QString new_version)
+{
+    if (!kProposalModels.contains(WagoConnect::Instance().getWagoModel()))
+        return;
+    const QString text = tr("The WAGO PLC have to be upgraded.\n\n"
+                            "It is actually running the version %1, the last version is %2.\n"
+                            "You can do it now, but the PLC memory would be cleared.\n\n"
+                            "Do you want to do it now?")
+                             .arg(version, new_version);
+    if (UiPrompt::question(nullptr, kTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        updateWago(QString(), QString());
+}
+
+void MainWindow::on_actionUpgrade_PLC_with_custom_firmware_triggered()
+{
+    DialogConnect dialog(true, this);
+    if (UiPrompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    const QStringList files = chooseFiles(this, tr("Flash PLC with custom firmware"), QDir::homePath(),
+                                          tr("Wago Codesys Boot Files (*.PRG *.CHK)"));
+    if (files.isEmpty())
+        return;
+    QString program;
+    QString checksum;
+    bool tooMany = false;
+    for (const QString &path : files) {
+        if (path.endsWith(QStringLiteral(".prg"), Qt::CaseInsensitive)) {
+            if (!program.isEmpty())
+                tooMany = true;
+            program = path;
+        } else if (path.endsWith(QStringLiteral(".chk"), Qt::CaseInsensitive)) {
+            if (!checksum.isEmpty())
+                tooMany = true;
+            checksum = path;
+        }
+    }
+    if (tooMany) {
+        UiPrompt::critical(this, kTitle, tr("Too many files selected, please select only one .PRG and one .CHK file"));
+        return;
+    }
+    if (!program.isEmpty() && !checksum.isEmpty()) {
+        updateWago(program, checksum);
+        return;
+    }
+    UiPrompt::critical(this, kTitle, tr("Not all required files selected, please select one .PRG and one .CHK file"));
+}
+
+void MainWindow::on_actionDALI_triggered()
+{
+    WagoConnect &link = WagoConnect::Instance();
+    if (!link.isConnected()) {
+        link.SendCommand(QStringLiteral("WAGO_DALI_ADDRESSING_STATUS"));
+        return;
+    }
+    if (!kDaliModels.contains(link.getWagoModel())) {
+        UiPrompt::critical(this, kTitle, tr("DALI configuration tool is not available on your PLC!"));
+        return;
+    }
+    ui->Pages->setCurrentIndex(1);
+#ifdef HAVREL_HAS_FORM_DALI
+    if (auto *dali = ui->pageDALI->findChild<FormDali *>(QStringLiteral("widgetDali")))
+        dali->Init();
+#endif
+}
+
+void MainWindow::on_actionSet_DMX4ALL_IP_Address_triggered()
+{
+    WagoConnect &link = WagoConnect::Instance();
+    if (!link.isConnected())
+        return;
+    if (!kDmxModels.contains(link.getWagoModel())) {
+        UiPrompt::critical(this, kTitle, tr("DMX4ALL configuration is not available on your PLC!"));
+        return;
+    }
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("DialogDmxAddress"));
+    dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dialog.setWindowTitle(kTitle);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new QLabel(tr("Please enter the IP address of the DMX4ALL:"), &dialog));
+    auto *address = new WidgetIPAddr(&dialog);
+    address->setObjectName(QStringLiteral("widgetIPAddr"));
+    layout->addWidget(address);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (UiPrompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString text = address->ipAddress();
+    QHostAddress ip;
+    if (!ip.setAddress(text) || ip.protocol() != QAbstractSocket::IPv4Protocol) {
+        UiPrompt::critical(this, kTitle, tr("Wrong IP Address!"));
+        return;
+    }
+    link.SendCommand(QStringLiteral("WAGO_SET_DMX_IP %1").arg(text));
+    UiPrompt::information(this, kTitle, tr("IP Address changed successfully"));
+}
+
+void MainWindow::on_actionUploadDaliMasterCSV_triggered()
+{
+    DialogConnect dialog(true, this);
+    UiPrompt::exec(&dialog);
+    ui->Pages->setCurrentIndex(3);
+}
+
+// ---- Small commands ------------------------------------------------------------
+
+void MainWindow::actionAbout_triggered()
+{
+    ui->Pages->setCurrentIndex(2);
+}
+
+void MainWindow::actionQuit_triggered()
+{
+    close();
+}
+
+void MainWindow::actionAboutQt_triggered()
+{
+    QApplication::aboutQt();
+}
+
+void MainWindow::on_pushButtonBack_clicked()
+{
+    ui->Pages->setCurrentIndex(0);
+}
+
+void MainWindow::closeDaliForm_clicked()
+{
+    ui->Pages->setCurrentIndex(0);
+}
+
+void MainWindow::on_Pages_currentChanged(int)
+{
+}
+
+void MainWindow::on_btHelp_clicked()
+{
+}
+
+void MainWindow::on_actionPar_pi_ce_triggered()
+{
+    report.resize(700, 700);
+    report.show();
+    report.showByRoom(projectName());
+}
+
+void MainWindow::on_actionPar_Entr_es_Sorties_triggered()
+{
+    report.resize(700, 700);
+    report.show();
+    report.showIoList(projectName());
+}
+
+void MainWindow::on_btConfigure_clicked()
+{
+    DialogOptions dialog(nullptr);
+    if (UiPrompt::exec(&dialog) == QDialog::Accepted)
+        dialog.applySettings();
+}
+
+void MainWindow::on_btAutodetect_clicked()
+{
+    DialogAutoDetect dialog(nullptr);
+    if (UiPrompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    AppSettings::instance()->setServerHost(dialog.getAddress()); // "havrel/havrel_host"
+    on_actionOuvrir_un_projet_en_ligne_triggered();
+}
+
+void MainWindow::on_actionFlashRemoteUI_triggered()
+{
+    DialogFlashDevice dialog(this);
+    UiPrompt::exec(&dialog);
+}
+
+void MainWindow::on_actionCreateNewImage_triggered()
+{
+    // Nothing is reported: a missing image writer leaves the window as it is.
+    Platform::startImageWriter();
+}
+
+// ---- Project life cycle -----------------------------------------------------
+
+bool MainWindow::maybeSave()
+{
+    if (!rulesForm()->isProjectModified())
+        return true;
+    if (UiPrompt::question(this, kTitle, tr("The project was modified, do you want to save it?"),
+                           QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        return saveProject();
+    return true;
+}
+
+void MainWindow::clearProject()
+{
+    Havrel::RuleList::instance()->clear();
+    Havrel::RoomList::instance()->clear();
+    rulesForm()->ClearProject();
+}
+
+void MainWindow::on_actionNewProject_triggered()
+{
+    if (!maybeSave())
+        return;
+    clearProject();
+    projectPath = newProjectName();
+    m_noFolder = true;
+    tempProject.removeFiles();
+    projectChanged(false);
+}
+
+void MainWindow::on_actionLoadProject_triggered()
+{
+    if (!maybeSave())
+        return;
+    const QString folder = UiPrompt::existingDirectory(this, tr("Choose a project folder..."), QDir::homePath(),
+                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    clearProject();
+    projectPath = folder;
+    m_noFolder = false;
+    tempProject.projectOpened(folder);
+    openProject(QString());
+}
+
+void MainWindow::openProject(const QString &folder)
+{
+    if (!folder.isEmpty()) {
+        projectPath = folder;
+        m_noFolder = false;
+    }
+
+    QProgressDialog progress(tr("Loading in progress..."), QString(), 0, 0, this);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+
+    const QString io = projectPath + QStringLiteral("/io.xml");
+    const QString rules = projectPath + QStringLiteral("/rules.xml");
+    const bool truncated = !Havrel::loadIOXml(io) && QFileInfo::exists(io);
+    QCoreApplication::processEvents();
+    Havrel::loadRulesXml(rules);
+    QCoreApplication::processEvents();
+
+    rulesForm()->PopulateRoomsTree();
+    rulesForm()->PopulateRulesTree();
+    rulesForm()->setProjectModified(false);
+    statusBar()->showMessage(tr("Project loaded: %1").arg(projectPath), kStatusTimeout);
+    progress.close();
+
+    if (truncated) {
+        UiPrompt::critical(this, kTitle,
+                           tr("The file %1 is not valid or is truncated. Only part of the project could be "
+                              "loaded: saving now would overwrite the original file with this incomplete data.")
+                               .arg(io));
+    }
+    const QString format = Havrel::ioFormatMessage();
+    if (!format.isEmpty())
+        UiPrompt::warning(this, kTitle, format);
+    const QStringList missing = Havrel::missingIOSummary();
+    if (!missing.isEmpty()) {
+        UiPrompt::warning(this, kTitle,
+                          tr("Some rules use inputs or outputs that do not exist in this project:\n\n%1\n\n"
+                             "Those references have been kept as they are, so saving the project will not "
+                             "destroy the rules using them. Fix or remove them if they are not expected.")
+                              .arg(missing.join(QLatin1Char('\n'))));
+    }
+}
+
+void MainWindow::on_actionOpenBackupArchive_triggered()
+{
+}
+
+void MainWindow::on_actionOuvrir_un_projet_en_ligne_triggered()
+{
+}
+
+void MainWindow::on_actionSaveProject_en_ligne_triggered()
+{
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    saveProject();
+}
+
+void MainWindow::on_actionSaveProject_triggered()
+{
+    saveProjectAs();
+}
+
+bool MainWindow::saveProject()
+{
+    if (projectHasNoFolder())
+        return saveProjectAs();
+    return saveProjectTo(QString());
+}
+
+bool MainWindow::saveProjectAs()
+{
+    const QString format = Havrel::ioFormatMessage();
+    if (!format.isEmpty()) {
+        UiPrompt::critical(this, kTitle, format);
+        return false;
+    }
+    const QString folder = UiPrompt::existingDirectory(this, tr("Choose a project folder..."), QDir::homePath(),
+                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return false;
+    return saveProjectTo(folder);
+}
+
+bool MainWindow::saveProjectTo(const QString &target)
+{
+    const QString format = Havrel::ioFormatMessage();
+    if (!format.isEmpty()) {
+        UiPrompt::critical(this, kTitle, format);
+        return false;
+    }
+    const int verdict = tempProject.stateFor(target);
+    if (verdict == 1 || (target.isEmpty() && projectHasNoFolder()))
+        return saveProjectAs();
+    if (verdict == 2) {
+        UiPrompt::critical(this, kTitle, BackupArchive::TempProject::refusalText());
+        return false;
+    }
+    const QString folder = target.isEmpty() ? projectPath : target;
+    if (Havrel::saveIOXml(folder + QStringLiteral("/io.xml"))
+        && Havrel::saveRulesXml(folder + QStringLiteral("/rules.xml"))) {
+        projectPath = folder;
+        m_noFolder = false;
+        tempProject.removeFiles();
+        rulesForm()->setProjectModified(false);
+        statusBar()->showMessage(tr("Project saved: %1").arg(projectPath), kStatusTimeout);
+        return true;
+    }
+    UiPrompt::critical(this, kTitle, tr("The project could not be written to %1.").arg(folder));
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    AppSettings *settings = AppSettings::instance();
+    settings->setValue(QStringLiteral("MainWindow/size"), size());
+    settings->setValue(QStringLiteral("MainWindow/pos"), pos());
+    // A project held in the temporary folder is gone at the next start.
+    if (m_tempPath.isEmpty() || !projectPath.contains(m_tempPath))
+        settings->setValue(QStringLiteral("MainWindow/last_project"), projectPath);
+    settings->sync();
+}
