@@ -3,6 +3,8 @@
 
 #include "app/appversion.h"
 #include "app/dialogautodetect.h"
+#include "app/dialogopenonline.h"
+#include "app/dialogsaveonline.h"
 #include "app/dialogoptions.h"
 #include "app/platform.h"
 #include "app/widgets/uiprompt.h"
@@ -631,6 +633,7 @@ void MainWindow::clearProject()
     Havrel::RuleList::instance()->clear();
     Havrel::RoomList::instance()->clear();
     rulesForm()->ClearProject();
+    m_loadGuard.clear();
 }
 
 void MainWindow::on_actionNewProject_triggered()
@@ -672,11 +675,9 @@ void MainWindow::openProject(const QString &folder)
     progress.show();
 
     const QString io = projectPath + QStringLiteral("/io.xml");
-    const QString rules = projectPath + QStringLiteral("/rules.xml");
-    const bool truncated = !Havrel::loadIOXml(io) && QFileInfo::exists(io);
-    QCoreApplication::processEvents();
-    Havrel::loadRulesXml(rules);
-    QCoreApplication::processEvents();
+    // Reads both files (the event loop runs after each, so the dialog paints)
+    // and remembers whether they were read whole.
+    const bool truncated = m_loadGuard.load(projectPath);
 
     rulesForm()->PopulateRoomsTree();
     rulesForm()->PopulateRulesTree();
@@ -703,16 +704,69 @@ void MainWindow::openProject(const QString &folder)
     }
 }
 
+bool MainWindow::hasTempFolder()
+{
+    if (!m_tempPath.isEmpty())
+        return true;
+    UiPrompt::critical(this, kTitle,
+                       tr("The installer could not create its temporary folder, so a backup or a project from "
+                          "the server cannot be opened."));
+    return false;
+}
+
 void MainWindow::on_actionOpenBackupArchive_triggered()
 {
+    if (!maybeSave())
+        return;
+    const QString archive = UiPrompt::openFileName(this, tr("Open a backup archive..."), QDir::homePath(),
+                                                   tr("Havrel backup (*.zip)"));
+    if (archive.isEmpty() || !hasTempFolder())
+        return;
+    BackupArchive::Contents contents;
+    QString error;
+    if (!tempProject.openArchive(archive, m_tempPath, contents, error)) {
+        UiPrompt::critical(this, kTitle, error);
+        return;
+    }
+    clearProject();
+    projectPath = m_tempPath;
+    m_noFolder = false;
+    openProject(QString());
+    if (contents.hasLocalConfig) {
+        UiPrompt::information(this, kTitle,
+                              tr("This backup also holds local_config.xml (the settings of the box). It was "
+                                 "ignored: the installer only handles io.xml and rules.xml. Restore it from the "
+                                 "web interface."));
+    }
 }
 
 void MainWindow::on_actionOuvrir_un_projet_en_ligne_triggered()
 {
+    if (!maybeSave() || !hasTempFolder())
+        return;
+    DialogOpenOnline dialog(m_tempPath, nullptr);
+    if (UiPrompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    clearProject();
+    projectPath = m_tempPath;
+    m_noFolder = false;
+    // The downloaded files are the unchanged project, as after a backup import.
+    tempProject.markDownloaded(m_tempPath);
+    openProject(QString());
 }
 
 void MainWindow::on_actionSaveProject_en_ligne_triggered()
 {
+    const QString format = Havrel::ioFormatMessage();
+    // An unchanged, valid backup or download is sent as it is; anything else is
+    // saved first (to a folder the user picks when it has none of its own).
+    if (!tempProject.stateCheck(rulesForm()->isProjectModified(), !format.isEmpty())) {
+        if (!saveProjectTo(QString()))
+            return;
+    }
+    DialogSaveOnline dialog(projectPath, nullptr);
+    if (UiPrompt::exec(&dialog) == QDialog::Accepted)
+        statusBar()->showMessage(QStringLiteral("Projet envoyé sur la centrale..."), kStatusTimeout);
 }
 
 void MainWindow::on_actionSave_triggered()
@@ -760,12 +814,22 @@ bool MainWindow::saveProjectTo(const QString &target)
         UiPrompt::critical(this, kTitle, BackupArchive::TempProject::refusalText());
         return false;
     }
+    // A project read only in part never replaces the files it came from.
+    if (m_loadGuard.blocks(target)) {
+        if (target.isEmpty()) {
+            UiPrompt::warning(this, kTitle, m_loadGuard.reason());
+            return saveProjectAs();
+        }
+        UiPrompt::critical(this, kTitle, m_loadGuard.reason());
+        return false;
+    }
     const QString folder = target.isEmpty() ? projectPath : target;
     if (Havrel::saveIOXml(folder + QStringLiteral("/io.xml"))
         && Havrel::saveRulesXml(folder + QStringLiteral("/rules.xml"))) {
         projectPath = folder;
         m_noFolder = false;
         tempProject.removeFiles();
+        m_loadGuard.clear();
         rulesForm()->setProjectModified(false);
         statusBar()->showMessage(tr("Project saved: %1").arg(projectPath), kStatusTimeout);
         return true;

@@ -98,6 +98,8 @@ private slots:
 
 private:
     bool projectHasNoFolder() const;
+    // False, after saying so, when the temporary folder could not be made.
+    bool hasTempFolder();
     void clearProject();
     void setControllerActions(bool connected);
     void updateWago(const QString &programFile, const QString &checksumFile);
