@@ -1,128 +1,250 @@
 #include "editor/formrules.h"
+#include "ui_formrules.h"
 
+#include "editor/actiontreewidget.h"
+#include "editor/conditiontreewidget.h"
+#include "editor/addmenu.h"
+#include "editor/controllertests.h"
+#include "editor/deletecommand.h"
+#include "editor/homecommands.h"
+#include "editor/homepage.h"
+#include "editor/iofromparams.h"
+#include "editor/launchers.h"
+#include "editor/hometreewidget.h"
+#include "editor/treeitems.h"
+#include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
 #include "model/rule.h"
 #include "model/rulelist.h"
+#include "ruleforms/formactionmail.h"
+#include "ruleforms/formactionpush.h"
+#include "ruleforms/formactionscript.h"
+#include "ruleforms/formactionstd.h"
+#include "ruleforms/formactiontouchscreen.h"
+#include "ruleforms/formconditionscript.h"
+#include "ruleforms/formconditionstart.h"
+#include "ruleforms/formconditionstd.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
-#include <algorithm>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QSplitter>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
+#include <unordered_set>
 
 namespace {
-
-// Items point at model objects; they never own them.
-constexpr int kRoomRole = Qt::UserRole;
-constexpr int kRuleRole = Qt::UserRole;
 
 QString fromStd(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFrame *makePanel(QWidget *parent, const QString &frameName, QLabel *title, QTreeWidget *tree)
+// Lets the window breathe while a large project is shown. Each pass over the
+// events lays out the whole tree again, so passes are spaced a frame apart
+// rather than made after every single item.
+class EventPump
 {
-    auto *box = new QFrame(parent);
-    box->setObjectName(frameName);
-    box->setFrameShape(QFrame::StyledPanel);
-    box->setFrameShadow(QFrame::Raised);
-    box->setProperty("class", QStringLiteral("FrameBox"));
-    auto *layout = new QVBoxLayout(box);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+public:
+    EventPump() { m_timer.start(); }
+    void maybeRun()
+    {
+        if (m_timer.elapsed() >= 16) {
+            QCoreApplication::processEvents();
+            m_timer.restart();
+        }
+    }
 
-    auto *header = new QFrame(box);
-    header->setFrameShape(QFrame::StyledPanel);
-    header->setFrameShadow(QFrame::Raised);
-    header->setProperty("class", QStringLiteral("FrameHeader"));
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(6, 4, 6, 4);
-    title->setParent(header);
-    title->setProperty("class", QStringLiteral("FrameTitle"));
-    headerLayout->addWidget(title);
-    headerLayout->addStretch(1);
-    layout->addWidget(header);
+private:
+    QElapsedTimer m_timer;
+};
 
-    auto *inner = new QFrame(box);
-    inner->setFrameShape(QFrame::StyledPanel);
-    inner->setFrameShadow(QFrame::Raised);
-    inner->setProperty("class", QStringLiteral("InnerFrame"));
-    inner->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *innerLayout = new QVBoxLayout(inner);
-    tree->setParent(inner);
-    innerLayout->addWidget(tree);
-    layout->addWidget(inner, 1);
-    return box;
+template <typename Form, typename Entry>
+void placeForm(Form *form, QTreeWidget *tree, QTreeWidgetItem *item, Havrel::Rule *rule, Entry *entry,
+               void (Form::*load)(QTreeWidgetItem *, Havrel::Rule *, Entry *))
+{
+    (form->*load)(item, rule, entry);
+    if (form->layout())
+        form->layout()->update();
+    form->move(tree->mapToGlobal(QPoint(-form->width(), 0)));
+    form->setFocus(Qt::OtherFocusReason);
+    form->show();
 }
 
 } // namespace
 
+// ---- The page as the commands see it -----------------------------------------
+
+class FormRules::PageState : public HomePage
+{
+public:
+    explicit PageState(FormRules *page)
+        : m_page(page)
+    {
+    }
+
+    QWidget *pageWidget() const override { return m_page; }
+    QTreeWidget *homeTree() const override { return m_page->homeTree(); }
+    QTreeWidgetItem *contextItem() const override { return m_page->contextItem; }
+    void setContextItem(QTreeWidgetItem *item) override { m_page->contextItem = item; }
+    Havrel::Room *currentRoom() const override { return m_page->currentRoom; }
+    void setCurrentRoom(Havrel::Room *room) override { m_page->currentRoom = room; }
+    void markModified() override { m_page->setProjectModified(true); }
+    void refreshRules() override { m_page->refreshRules(); }
+    QMenu *addMenu() const override { return m_page->addMenu(); }
+    QTreeWidgetItemRoom *findRoomItem(Havrel::Room *room) const override { return m_page->findRoomItem(room); }
+    QTreeWidgetItem *addItemRoom(Havrel::Room *room, bool select) override
+    {
+        return m_page->addItemRoom(room, select);
+    }
+    QTreeWidgetItem *addItemInput(Havrel::IOBase *io, Havrel::Room *room, bool select) override
+    {
+        return m_page->addItemInput(io, room, select);
+    }
+    QTreeWidgetItem *addItemOutput(Havrel::IOBase *io, Havrel::Room *room, bool select) override
+    {
+        return m_page->addItemOutput(io, room, select);
+    }
+
+private:
+    FormRules *m_page;
+};
+
+// ---- Construction ------------------------------------------------------------
+
 FormRules::FormRules(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::FormRules)
+    , m_pageState(std::make_unique<PageState>(this))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("FormRules"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    layout->setContentsMargins(0, 9, 0, 0);
+    currentRoom = nullptr;
+    m_modified = false;
 
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitter_2"));
-    splitter->setChildrenCollapsible(false);
+    m_formConditionStd = new FormConditionStd(this);
+    m_formConditionStart = new FormConditionStart(this);
+    m_formConditionScript = new FormConditionScript(this);
+    m_formActionStd = new FormActionStd(this);
+    m_formActionMail = new FormActionMail(this);
+    m_formActionScript = new FormActionScript(this);
+    m_formActionTouchscreen = new FormActionTouchscreen(this);
+    m_formActionPush = new FormActionPush(this);
 
-    m_labelHome = new QLabel(this);
-    m_labelHome->setObjectName(QStringLiteral("label"));
-    m_treeHome = new QTreeWidget(this);
-    m_treeHome->setObjectName(QStringLiteral("tree_home"));
-    m_treeHome->setHeaderHidden(true);
-    m_treeHome->setColumnCount(1);
+    ui->setupUi(this);
+    // The frames got their "class" after the sheet had first styled them: apply
+    // the sheet again so that its class rules take hold.
+    const QString sheet = styleSheet();
+    setStyleSheet(QString());
+    setStyleSheet(sheet);
 
-    m_labelRules = new QLabel(this);
-    m_labelRules->setObjectName(QStringLiteral("label_2"));
-    m_treeRules = new QTreeWidget(this);
-    m_treeRules->setObjectName(QStringLiteral("tree_rules"));
-    m_treeRules->setHeaderHidden(true);
-    m_treeRules->setColumnCount(1);
-    m_treeRules->setRootIsDecorated(false);
+    connect(m_formActionStd, &FormActionStd::actionChanged, this, &FormRules::updateItemAction);
 
-    splitter->addWidget(makePanel(splitter, QStringLiteral("frame_2"), m_labelHome, m_treeHome));
-    splitter->addWidget(makePanel(splitter, QStringLiteral("frame_7"), m_labelRules, m_treeRules));
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
-    layout->addWidget(splitter);
+    buildAddMenu();
+    buildRuleMenus();
 
-    setStyleSheet(QStringLiteral(
-        "QFrame[class=\"FrameBox\"] { border: 1px solid #8c8c8c; border-radius: 6px; background: #f4f4f4; }"
-        "QFrame[class=\"FrameHeader\"] { border: none; border-top-left-radius: 6px; border-top-right-radius: 6px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8a8a8a, stop:1 #4a4a4a); min-height: 26px; }"
-        "QFrame[class=\"InnerFrame\"] { border: none; background: transparent; }"
-        "QLabel[class=\"FrameTitle\"] { color: white; font-weight: bold; }"));
-
-    retranslate();
-    QMetaObject::connectSlotsByName(this);
+    connect(ui->tree_home, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_tree);
+    connect(ui->tree_home, &HomeTreeWidget::ioMoved, this, [this]() { markModified(); });
+    connect(ui->tree_condition, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_condition);
+    connect(ui->tree_action, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_action);
+    connect(ui->tree_rules, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_rule);
 }
 
-FormRules::~FormRules() = default;
-
-void FormRules::retranslate()
+FormRules::~FormRules()
 {
-    m_labelHome->setText(tr("Home"));
-    m_labelRules->setText(tr("Rules"));
+    delete ui;
+}
+
+QTreeWidget *FormRules::homeTree() const
+{
+    return ui->tree_home;
+}
+
+QTreeWidget *FormRules::rulesTree() const
+{
+    return ui->tree_rules;
+}
+
+QTreeWidget *FormRules::conditionTree() const
+{
+    return ui->tree_condition;
+}
+
+QTreeWidget *FormRules::actionTree() const
+{
+    return ui->tree_action;
+}
+
+HomePage &FormRules::homePage() const
+{
+    return *m_pageState;
+}
+
+void FormRules::refreshRules()
+{
+    clearConditionAndActionTrees();
+    if (contextItem && contextItem->treeWidget() == ui->tree_rules)
+        contextItem = nullptr;
+    ui->tree_rules->clear();
+    PopulateRulesTree();
+}
+
+void FormRules::buildAddMenu()
+{
+    AddMenuTargets targets;
+    targets.addHavrelItem = [this](int hwType, int item) { addHavrelItem(hwType, item); };
+    targets.addIOFromParams = [this](Params &params) { addIOFromParams(params); };
+    targets.openHueWizard = [this]() { openHueWizard(); };
+    targets.openZigbee2mqttDevice = [this]() { openZigbee2mqttDevice(); };
+    targets.openHomeAssistantDiscovery = [this]() { openHomeAssistantDiscovery(); };
+    // A page without parent widget still owns its menu, so none leaks.
+    m_addMenu = ::buildAddMenu(parentWidget() ? parentWidget() : this, targets);
+    m_addMenu->setObjectName(QStringLiteral("menuAdd"));
+    ui->ioexplorer_add->setMenu(m_addMenu);
+}
+
+void FormRules::buildRuleMenus()
+{
+    QWidget *owner = parentWidget() ? parentWidget() : static_cast<QWidget *>(this);
+
+    m_conditionMenu = new QMenu(owner);
+    m_conditionMenu->setObjectName(QStringLiteral("menuCondition"));
+    ui->bt_condition_add->setMenu(m_conditionMenu);
+    auto condition = [this](const QString &icon, const QString &text, int type) {
+        QAction *action = m_conditionMenu->addAction(QIcon(icon), text);
+        connect(action, &QAction::triggered, this, [this, type]() { addCondition(type); });
+    };
+    condition(QStringLiteral(":/img/icon_rule.png"), tr("Normal Condition"), 1);
+    condition(QStringLiteral(":/img/icon_rule_out.png"), tr("Condition on output event"), 4);
+    condition(QStringLiteral(":/img/icon_rule_start.png"), tr("Condition at start"), 2);
+    condition(QStringLiteral(":/img/icon_rule_script.png"), tr("Script Condition"), 3);
+
+    m_actionMenu = new QMenu(owner);
+    m_actionMenu->setObjectName(QStringLiteral("menuAction"));
+    ui->bt_action_add->setMenu(m_actionMenu);
+    auto action = [this](const QString &icon, const QString &text, int type) {
+        QAction *entry = m_actionMenu->addAction(QIcon(icon), text);
+        connect(entry, &QAction::triggered, this, [this, type]() { addAction(type); });
+    };
+    action(QStringLiteral(":/img/icon_rule.png"), tr("Normal Action"), 1);
+    action(QStringLiteral(":/img/icon_rule_mail.png"), tr("E-Mail Action"), 2);
+    action(QStringLiteral(":/img/icon_rule_script.png"), tr("Script Action"), 3);
+    action(QStringLiteral(":/img/icon_rule.png"), tr("Touchscreen Action"), 4);
+    action(QStringLiteral(":/img/icon_rule_mail.png"), tr("Push Notification Action"), 5);
 }
 
 void FormRules::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
+        ui->retranslateUi(this);
 }
+
+// ---- Modified state and clearing -------------------------------------------
 
 void FormRules::setProjectModified(bool modified)
 {
@@ -132,68 +254,598 @@ void FormRules::setProjectModified(bool modified)
 
 void FormRules::ClearProject()
 {
+    setProjectModified(false);
+    // The model lists are already empty: nothing below may read an item's object.
     contextItem = nullptr;
+    ui->tree_home->clear();
+    clearConditionAndActionTrees();
+    ui->tree_rules->clear();
+    currentRoom = nullptr;
+}
+
+void FormRules::clearConditionAndActionTrees()
+{
     conditionItem = nullptr;
     actionItem = nullptr;
-    currentRoom = nullptr;
-    m_treeHome->clear();
-    m_treeRules->clear();
-    setProjectModified(false);
+    resetRuleForms();
+    ui->tree_condition->clearItems();
+    ui->tree_action->clearItems();
 }
+
+void FormRules::resetRuleForms()
+{
+    m_formConditionStd->hide();
+    m_formConditionStart->hide();
+    m_formConditionScript->hide();
+    m_formActionStd->hide();
+    m_formActionMail->hide();
+    m_formActionScript->hide();
+    m_formActionTouchscreen->hide();
+    m_formActionPush->hide();
+    m_formConditionStd->setCondition(nullptr, nullptr, nullptr);
+    m_formConditionStart->setCondition(nullptr, nullptr, nullptr);
+    m_formConditionScript->setCondition(nullptr, nullptr, nullptr);
+    m_formActionStd->setAction(nullptr, nullptr, nullptr);
+    m_formActionMail->setAction(nullptr, nullptr, nullptr);
+    m_formActionScript->setAction(nullptr, nullptr, nullptr);
+    m_formActionTouchscreen->setAction(nullptr, nullptr, nullptr);
+    m_formActionPush->setAction(nullptr, nullptr, nullptr);
+}
+
+void FormRules::dropStalePointers()
+{
+    std::unordered_set<const QTreeWidgetItem *> alive;
+    for (QTreeWidget *tree : {static_cast<QTreeWidget *>(ui->tree_home), ui->tree_rules,
+                              static_cast<QTreeWidget *>(ui->tree_condition),
+                              static_cast<QTreeWidget *>(ui->tree_action)}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            alive.insert(*it);
+    }
+    for (QTreeWidgetItem **pointer : {&contextItem, &conditionItem, &actionItem}) {
+        if (*pointer && !alive.count(*pointer))
+            *pointer = nullptr;
+    }
+}
+
+// ---- Filling ----------------------------------------------------------------
 
 void FormRules::PopulateRoomsTree()
 {
-    Havrel::RoomList *list = Havrel::RoomList::instance();
-    for (int r = 0; r < list->roomCount(); ++r) {
-        Havrel::Room *room = list->getRoom(r);
-        auto *roomItem = new QTreeWidgetItem(m_treeHome, QStringList(fromStd(room->name)));
-        roomItem->setData(0, kRoomRole, QVariant::fromValue<void *>(room));
-        // An IO of kind 3 stands in both lists: show it once.
-        std::vector<Havrel::IOBase *> shown;
-        auto addIO = [&](Havrel::IOBase *io) {
-            if (!io || io->device || std::find(shown.begin(), shown.end(), io) != shown.end())
-                return;
-            shown.push_back(io);
-            new QTreeWidgetItem(roomItem, QStringList(fromStd(io->param("name"))));
-        };
-        for (Havrel::IOBase *io : room->inputs)
-            addIO(io);
-        for (Havrel::IOBase *io : room->outputs)
-            addIO(io);
-        // Every item added counts as a write.
-        setProjectModified(true);
+    QTreeWidget *home = ui->tree_home;
+    home->setUpdatesEnabled(false);
+    QCoreApplication::processEvents();
+
+    home->setHeaderLabels(QStringList(tr("Home")));
+
+    ui->tree_condition->header()->setSectionsMovable(false);
+    ui->tree_condition->header()->resizeSection(0, 240);
+    ui->tree_condition->header()->resizeSection(1, 100);
+    ui->tree_condition->header()->resizeSection(2, 240);
+    ui->tree_action->header()->setSectionsMovable(false);
+    ui->tree_action->header()->resizeSection(0, 240);
+    ui->tree_action->header()->resizeSection(1, 240);
+    ui->tree_rules->header()->setSectionsMovable(false);
+    ui->tree_rules->header()->resizeSection(0, 200);
+    ui->tree_rules->header()->resizeSection(1, 200);
+
+    EventPump pump;
+    const TreeItemCallback refresh = [this, &pump](QTreeWidgetItem *item) {
+        updateIOItemText(item);
+        pump.maybeRun();
+    };
+    Havrel::RoomList *rooms = Havrel::RoomList::instance();
+    for (int index = 0; index < rooms->roomCount(); ++index) {
+        QTreeWidgetItemRoom *roomItem = addItemRoom(rooms->getRoom(index), index == 0);
+        addRoomChildItems(roomItem, refresh);
     }
-    m_treeHome->expandAll();
+
+    home->expandAll();
+    collapseProgramItems(home);
+
+    QCoreApplication::processEvents();
+    home->setUpdatesEnabled(true);
 }
 
 void FormRules::PopulateRulesTree()
 {
-    Havrel::RuleList *list = Havrel::RuleList::instance();
-    for (int i = 0; i < list->count(); ++i) {
-        Havrel::Rule *rule = list->get(i);
-        auto *item = new QTreeWidgetItem(m_treeRules, QStringList(fromStd(rule->params.get("name"))));
-        item->setData(0, kRuleRole, QVariant::fromValue<void *>(rule));
-        setProjectModified(true);
+    ui->tree_rules->setHeaderLabels(QStringList{tr("Type"), tr("Name")});
+    ui->tree_condition->header()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->tree_action->header()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->tree_rules->header()->setSectionResizeMode(QHeaderView::Interactive);
+
+    Havrel::RuleList *rules = Havrel::RuleList::instance();
+    EventPump pump;
+    ui->tree_rules->setUpdatesEnabled(false);
+    for (int index = 0; index < rules->count(); ++index) {
+        addItemRule(rules->get(index), index == 0);
+        pump.maybeRun();
     }
+    ui->tree_rules->setUpdatesEnabled(true);
+    QCoreApplication::processEvents();
 }
 
-Havrel::Rule *FormRules::getCurrentRule() const
+void FormRules::updateIOItemText(QTreeWidgetItem *item)
 {
-    QTreeWidgetItem *item = m_treeRules->currentItem();
-    if (!item)
-        return nullptr;
-    return static_cast<Havrel::Rule *>(item->data(0, kRuleRole).value<void *>());
+    ::updateIOItemText(item);
 }
+
+// ---- Item adders ------------------------------------------------------------
+
+QTreeWidgetItemRoom *FormRules::addItemRoom(Havrel::Room *room, bool select)
+{
+    auto *item = new QTreeWidgetItemRoom(room);
+    ui->tree_home->addTopLevelItem(item);
+    item->setSizeHint(0, QSize(24, 24));
+    if (select)
+        ui->tree_home->setCurrentItem(item);
+    item->updateText();
+    markModified();
+    return item;
+}
+
+QTreeWidgetItemInput *FormRules::addItemInput(Havrel::IOBase *io, Havrel::Room *room, bool select)
+{
+    QTreeWidgetItemInput *item = nullptr;
+    if (QTreeWidgetItemRoom *roomItem = findRoomItem(room)) {
+        item = new QTreeWidgetItemInput(io);
+        roomItem->addChild(item);
+        if (select)
+            ui->tree_home->setCurrentItem(item);
+        item->updateText();
+    }
+    markModified();
+    return item;
+}
+
+QTreeWidgetItemOutput *FormRules::addItemOutput(Havrel::IOBase *io, Havrel::Room *room, bool select)
+{
+    QTreeWidgetItemOutput *item = nullptr;
+    if (QTreeWidgetItemRoom *roomItem = findRoomItem(room)) {
+        item = new QTreeWidgetItemOutput(io);
+        roomItem->addChild(item);
+        if (select)
+            ui->tree_home->setCurrentItem(item);
+        item->updateText();
+    }
+    markModified();
+    return item;
+}
+
+QTreeWidgetItemRule *FormRules::addItemRule(Havrel::Rule *rule, bool select)
+{
+    auto *item = new QTreeWidgetItemRule(rule);
+    ui->tree_rules->addTopLevelItem(item);
+    if (select)
+        ui->tree_rules->setCurrentItem(item);
+    item->updateText();
+    markModified();
+    return item;
+}
+
+QTreeWidgetItem *FormRules::addItemCondition(Havrel::Condition *condition, bool select, bool openForm)
+{
+    auto *item = new QTreeWidgetItem(ui->tree_condition);
+    updateItemCondition(item, condition);
+    if (select)
+        ui->tree_condition->setCurrentItem(item);
+    if (openForm)
+        on_tree_condition_itemClicked(item, 0);
+    markModified();
+    return item;
+}
+
+QTreeWidgetItem *FormRules::addItemAction(Havrel::Action *action, bool select, bool openForm)
+{
+    auto *item = new QTreeWidgetItem(ui->tree_action);
+    updateItemAction(item, action);
+    if (select)
+        ui->tree_action->setCurrentItem(item);
+    if (openForm)
+        on_tree_action_itemClicked(item, 0);
+    markModified();
+    return item;
+}
+
+// ---- Row writers --------------------------------------------------------------
+
+void FormRules::updateItemCondition(QTreeWidgetItem *item, Havrel::Condition *condition)
+{
+    if (item && condition)
+        ConditionRows::write(item, condition);
+}
+
+void FormRules::updateItemAction(QTreeWidgetItem *item, Havrel::Action *action)
+{
+    if (item && action)
+        ActionRows::write(item, action);
+}
+
+// ---- Lookups -------------------------------------------------------------------
+
+Havrel::Rule *FormRules::getCurrentRule()
+{
+    auto *item = dynamic_cast<QTreeWidgetItemRule *>(ui->tree_rules->currentItem());
+    return item ? item->rule : nullptr;
+}
+
+QTreeWidgetItemRoom *FormRules::findRoomItem(Havrel::Room *room)
+{
+    for (QTreeWidgetItemIterator it(ui->tree_home); *it; ++it) {
+        auto *roomItem = dynamic_cast<QTreeWidgetItemRoom *>(*it);
+        if (roomItem && roomItem->room == room)
+            return roomItem;
+    }
+    return nullptr;
+}
+
+// ---- Current items ---------------------------------------------------------------
 
 void FormRules::on_tree_home_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
 {
-    QTreeWidgetItem *roomItem = current;
-    while (roomItem && roomItem->parent())
-        roomItem = roomItem->parent();
-    currentRoom = roomItem ? static_cast<Havrel::Room *>(roomItem->data(0, kRoomRole).value<void *>())
-                           : nullptr;
+    if (QTreeWidgetItemRoom *roomItem = roomItemOf(current))
+        currentRoom = roomItem->room;
 }
 
-void FormRules::on_tree_rules_currentItemChanged(QTreeWidgetItem *, QTreeWidgetItem *)
+void FormRules::on_tree_rules_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
+{
+    clearConditionAndActionTrees();
+    auto *ruleItem = dynamic_cast<QTreeWidgetItemRule *>(current);
+    if (!ruleItem || !ruleItem->rule)
+        return;
+    for (Havrel::Condition *condition : ruleItem->rule->conditions)
+        addItemCondition(condition, false, false);
+    for (Havrel::Action *action : ruleItem->rule->actions)
+        addItemAction(action, false, false);
+}
+
+void FormRules::goSelectRule()
+{
+    if (!contextItem)
+        return;
+    QString text = QStringLiteral("inout:");
+    if (auto *input = dynamic_cast<QTreeWidgetItemInput *>(contextItem)) {
+        if (input->io)
+            text += fromStd(input->io->param("id"));
+    } else if (auto *output = dynamic_cast<QTreeWidgetItemOutput *>(contextItem)) {
+        if (output->io)
+            text += fromStd(output->io->param("id"));
+    }
+    ui->filterEditRules->setText(text);
+}
+
+void FormRules::on_tree_home_itemDoubleClicked(QTreeWidgetItem *item, int)
+{
+    contextItem = item;
+    showPropertiesItem();
+}
+
+void FormRules::on_tree_rules_itemDoubleClicked(QTreeWidgetItem *, int)
+{
+    contextItem = ui->tree_rules->currentItem();
+    showPropertiesItem();
+}
+
+// ---- Filters ---------------------------------------------------------------------
+
+void FormRules::on_filterEditHome_textChanged(QString text)
+{
+    QTreeWidget *home = ui->tree_home;
+    if (text.isEmpty()) {
+        for (QTreeWidgetItemIterator it(home); *it; ++it)
+            (*it)->setHidden(false);
+        return;
+    }
+    for (QTreeWidgetItemIterator it(home); *it; ++it) {
+        auto *roomItem = dynamic_cast<QTreeWidgetItemRoom *>(*it);
+        if (!roomItem || !roomItem->room)
+            continue;
+        const QStringList texts{fromStd(roomItem->room->name), fromStd(roomItem->room->type)};
+        roomItem->setHidden(texts.filter(text, Qt::CaseInsensitive).isEmpty());
+    }
+}
+
+void FormRules::on_filterEditRules_textChanged(QString text)
+{
+    QTreeWidget *rules = ui->tree_rules;
+    if (text.isEmpty()) {
+        for (QTreeWidgetItemIterator it(rules); *it; ++it)
+            (*it)->setHidden(false);
+        return;
+    }
+
+    const QString prefix = text.section(QLatin1Char(':'), 0, 0).toLower();
+    const bool outputs = prefix == QLatin1String("output") || prefix == QLatin1String("inout");
+    const bool inputs = prefix == QLatin1String("input") || prefix == QLatin1String("inout");
+
+    QTreeWidgetItem *firstShown = nullptr;
+    if (!outputs && !inputs) {
+        for (QTreeWidgetItemIterator it(rules); *it; ++it) {
+            auto *ruleItem = dynamic_cast<QTreeWidgetItemRule *>(*it);
+            if (!ruleItem || !ruleItem->rule)
+                continue;
+            const QStringList texts{fromStd(ruleItem->rule->params.get("name")),
+                                    fromStd(ruleItem->rule->params.get("type"))};
+            const bool shown = !texts.filter(text, Qt::CaseInsensitive).isEmpty();
+            ruleItem->setHidden(!shown);
+            if (shown && !firstShown)
+                firstShown = ruleItem;
+        }
+    } else {
+        const std::string identifier = text.remove(0, prefix.length() + 1).toStdString();
+        auto matches = [&identifier](const Havrel::IOBase *io) {
+            return io && (io->param("name") == identifier || io->param("id") == identifier);
+        };
+        for (QTreeWidgetItemIterator it(rules); *it; ++it) {
+            auto *ruleItem = dynamic_cast<QTreeWidgetItemRule *>(*it);
+            if (!ruleItem || !ruleItem->rule)
+                continue;
+            bool shown = false;
+            if (outputs) {
+                for (const Havrel::Action *action : ruleItem->rule->actions) {
+                    for (const Havrel::IOBase *io : action->outputs)
+                        shown = shown || matches(io);
+                }
+            }
+            if (inputs && !shown) {
+                for (const Havrel::Condition *condition : ruleItem->rule->conditions) {
+                    for (const Havrel::IOBase *io : condition->inputs)
+                        shown = shown || matches(io);
+                }
+            }
+            ruleItem->setHidden(!shown);
+            if (shown && !firstShown)
+                firstShown = ruleItem;
+        }
+    }
+    rules->setCurrentItem(firstShown);
+}
+
+// ---- Condition and action rows -------------------------------------------------
+
+void FormRules::on_tree_condition_itemClicked(QTreeWidgetItem *item, int)
+{
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    QTreeWidget *tree = ui->tree_condition;
+    const int index = tree->indexOfTopLevelItem(tree->currentItem());
+    if (index < 0 || index >= static_cast<int>(rule->conditions.size()))
+        return;
+    markModified();
+    Havrel::Condition *condition = rule->conditions[static_cast<size_t>(index)];
+    switch (condition->type) {
+    case Havrel::Condition::Standard:
+    case Havrel::Condition::Output:
+        placeForm(m_formConditionStd, tree, item, rule, condition, &FormConditionStd::setCondition);
+        break;
+    case Havrel::Condition::Start:
+        placeForm(m_formConditionStart, tree, item, rule, condition, &FormConditionStart::setCondition);
+        break;
+    case Havrel::Condition::Script:
+        placeForm(m_formConditionScript, tree, item, rule, condition, &FormConditionScript::setCondition);
+        break;
+    default:
+        break;
+    }
+}
+
+void FormRules::on_tree_action_itemClicked(QTreeWidgetItem *item, int)
+{
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    QTreeWidget *tree = ui->tree_action;
+    const int index = tree->indexOfTopLevelItem(tree->currentItem());
+    if (index < 0 || index >= static_cast<int>(rule->actions.size()))
+        return;
+    markModified();
+    Havrel::Action *action = rule->actions[static_cast<size_t>(index)];
+    switch (action->type) {
+    case Havrel::Action::Standard:
+        placeForm(m_formActionStd, tree, item, rule, action, &FormActionStd::setAction);
+        break;
+    case Havrel::Action::Mail:
+        placeForm(m_formActionMail, tree, item, rule, action, &FormActionMail::setAction);
+        break;
+    case Havrel::Action::Script:
+        placeForm(m_formActionScript, tree, item, rule, action, &FormActionScript::setAction);
+        break;
+    case Havrel::Action::Touchscreen:
+        placeForm(m_formActionTouchscreen, tree, item, rule, action, &FormActionTouchscreen::setAction);
+        break;
+    case Havrel::Action::Push:
+        placeForm(m_formActionPush, tree, item, rule, action, &FormActionPush::setAction);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Add menu and item commands ---------------------------------------------
+// The commands open the dialogs of other parts of the program through the
+// page's dialog openers; a dialog that is not plugged in ends as cancelled.
+
+void FormRules::addHavrelItem(int hw_type, int item)
+{
+    AddCommands(*m_pageState).addHavrelItem(hw_type, item);
+}
+
+void FormRules::addIOFromParams(const Params &typeMap)
+{
+    Params params = typeMap;
+    ::addIOFromParams(*m_pageState, params);
+}
+
+void FormRules::openHueWizard()
+{
+    Launchers(*m_pageState).openHueWizard();
+}
+
+void FormRules::openZigbee2mqttDevice()
+{
+    Launchers(*m_pageState).openZigbee2mqttDevice();
+}
+
+void FormRules::openHomeAssistantDiscovery()
+{
+    Launchers(*m_pageState).openHomeAssistantDiscovery();
+}
+
+void FormRules::showPopup_tree(QPoint point)
+{
+    HomeCommands(*m_pageState).showPopup(point, this);
+    dropStalePointers();
+}
+
+void FormRules::deleteItem()
+{
+    DeleteCommand::deleteItem(*m_pageState);
+    dropStalePointers();
+}
+
+void FormRules::showPropertiesItem()
+{
+    HomeCommands(*m_pageState).showPropertiesItem();
+}
+
+void FormRules::itemShowCamera()
+{
+    HomeCommands(*m_pageState).itemShowCamera();
+}
+
+void FormRules::itemPlagesHoraires()
+{
+    HomeCommands(*m_pageState).itemPlagesHoraires();
+}
+
+void FormRules::editClimateProgram()
+{
+    HomeCommands(*m_pageState).editClimateProgram();
+    dropStalePointers();
+}
+
+void FormRules::openRemoteUIEditor()
+{
+    HomeCommands(*m_pageState).openRemoteUIEditor();
+}
+
+void FormRules::moveIOToRoom()
+{
+    HomeCommands(*m_pageState).moveIOToRoom(qobject_cast<QAction *>(sender()));
+}
+
+void FormRules::itemLightOn()
+{
+    ControllerTests::run(ControllerTests::LightOn, contextItem);
+}
+
+void FormRules::itemLightOff()
+{
+    ControllerTests::run(ControllerTests::LightOff, contextItem);
+}
+
+void FormRules::itemVoletUp()
+{
+    ControllerTests::run(ControllerTests::ShutterUp, contextItem);
+}
+
+void FormRules::itemVoletDown()
+{
+    ControllerTests::run(ControllerTests::ShutterDown, contextItem);
+}
+
+void FormRules::itemVoletStop()
+{
+    ControllerTests::run(ControllerTests::ShutterStop, contextItem);
+}
+
+// ---- Rule, condition and action commands ----------------------------------------
+// Built with the condition and action editing commands.
+
+void FormRules::showPopup_condition(QPoint)
+{
+}
+
+void FormRules::showPopup_action(QPoint)
+{
+}
+
+void FormRules::showPopup_rule(QPoint)
+{
+}
+
+void FormRules::deleteItemCondition()
+{
+}
+
+void FormRules::deleteItemAction()
+{
+}
+
+void FormRules::cloneRule()
+{
+}
+
+void FormRules::addCondition(int)
+{
+}
+
+void FormRules::addAction(int)
+{
+}
+
+void FormRules::itemConvertInterTriple()
+{
+}
+
+void FormRules::itemConvertInterBP()
+{
+}
+
+void FormRules::itemConvertInterLong()
+{
+}
+
+void FormRules::itemConvertShutterStandard()
+{
+}
+
+void FormRules::itemConvertShutterSmart()
+{
+}
+
+void FormRules::itemTempWizard()
+{
+}
+
+void FormRules::on_bt_action_down_clicked()
+{
+}
+
+void FormRules::on_bt_action_up_clicked()
+{
+}
+
+void FormRules::on_bt_condition_down_clicked()
+{
+}
+
+void FormRules::on_bt_condition_up_clicked()
+{
+}
+
+void FormRules::on_bt_action_del_clicked()
+{
+}
+
+void FormRules::on_bt_condition_del_clicked()
+{
+}
+
+void FormRules::on_bt_rules_del_clicked()
+{
+}
+
+void FormRules::on_bt_rules_add_clicked()
 {
 }

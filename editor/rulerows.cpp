@@ -1,0 +1,54 @@
+#include "editor/rulerows.h"
+
+#include "ioproperties/core/climateprogram.h"
+#include "model/iobase.h"
+#include "model/room.h"
+#include "model/roomlist.h"
+#include "model/rulesxml.h"
+
+#include <QTreeWidget>
+
+namespace RuleRows {
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toStd(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+std::string keyOf(const Havrel::IOBase *io, bool asInput)
+{
+    return io ? Havrel::ruleReferenceId(io, asInput) : std::string();
+}
+
+QString roomNameOf(const Havrel::IOBase *io)
+{
+    Havrel::RoomList *rooms = Havrel::RoomList::instance();
+    const int index = rooms->roomIndexOf(io);
+    if (index < 0)
+        return QString();
+    const Havrel::Room *room = rooms->getRoom(index);
+    return room ? fromStd(room->name) : QString();
+}
+
+QString displayName(const Havrel::IOBase *io)
+{
+    return io ? climateProgramIOName(io) : QString();
+}
+
+int entryIndex(const QTreeWidget *tree, const QTreeWidgetItem *row, int listLength)
+{
+    if (!tree || !row)
+        return -1;
+    // Compared by address only: a row freed by a rebuild is never dereferenced.
+    const int index = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(row));
+    if (index < 0 || index >= listLength)
+        return -1;
+    return index;
+}
+
+} // namespace RuleRows
