@@ -1,33 +1,12 @@
 #include "ruleforms/formactionmail.h"
 
-#include "model/rule.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
-
 FormActionMail::FormActionMail(QWidget *parent)
-    : QWidget(parent, Qt::Popup)
+    : RuleEntryForm(QStringLiteral("FormActionMail"), parent)
 {
-    setObjectName(QStringLiteral("FormActionMail"));
-    auto *layout = new QVBoxLayout(this);
-    m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("labelSummary"));
-    layout->addWidget(m_summary);
-    hide();
 }
 
 void FormActionMail::setAction(QTreeWidgetItem *item, Havrel::Rule *rule, Havrel::Action *action)
 {
-    m_item = item;
-    m_rule = rule;
     m_action = action;
-    QString text;
-    if (rule) {
-        const std::string name = rule->params.get("name");
-        const std::string type = rule->params.get("type");
-        text = QString::fromUtf8(name.data(), qsizetype(name.size())) + QStringLiteral(" (")
-            + QString::fromUtf8(type.data(), qsizetype(type.size())) + QLatin1Char(')');
-    }
-    m_summary->setText(text);
-    adjustSize();
+    showEntry(item, rule);
 }

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
-class QTreeWidgetItem;
+#include "ruleforms/ruleentryform.h"
 
 namespace Havrel {
-class Rule;
 class Action;
 }
 
-// Popup form that edits one action of a rule (standard actions). Created once by the editor
-// page with the page as parent; hidden until a row is loaded into it.
-class FormActionStd : public QWidget
+// Popup form that edits one action of a rule (standard actions).
+class FormActionStd : public RuleEntryForm
 {
     Q_OBJECT
 public:
@@ -21,8 +16,6 @@ public:
     // Remembers the clicked row, its rule and its action, and shows them.
     void setAction(QTreeWidgetItem *item, Havrel::Rule *rule, Havrel::Action *action);
 
-    QTreeWidgetItem *item() const { return m_item; }
-    Havrel::Rule *rule() const { return m_rule; }
     Havrel::Action *action() const { return m_action; }
 
 signals:
@@ -30,8 +23,5 @@ signals:
     void actionChanged(QTreeWidgetItem *item, Havrel::Action *action);
 
 private:
-    QTreeWidgetItem *m_item = nullptr;
-    Havrel::Rule *m_rule = nullptr;
     Havrel::Action *m_action = nullptr;
-    QLabel *m_summary = nullptr;
 };
