@@ -4,7 +4,11 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
+#include <QStyle>
+
+#include <memory>
 
 class QAnimationLabel;
 class QComboBox;
@@ -31,6 +35,24 @@ public:
 
     OnlineLoginRows(QDialog *dialog, const Widgets &widgets);
     ~OnlineLoginRows();
+
+    // The rows of a server dialog's form, which names its widgets alike, loaded.
+    template<class Form>
+    static std::unique_ptr<OnlineLoginRows> fromForm(QDialog *dialog, Form *ui)
+    {
+        if (ui->pushButtonDelPref->icon().isNull())
+            ui->pushButtonDelPref->setIcon(dialog->style()->standardIcon(QStyle::SP_TrashIcon));
+        Widgets widgets;
+        widgets.comboIP = ui->comboIP;
+        widgets.editUsername = ui->editUsername;
+        widgets.editPass = ui->editPass;
+        widgets.labelAdminPass = ui->labelAdminPass;
+        widgets.editAdminPass = ui->editAdminPass;
+        widgets.spinnerLayout = ui->spinnerLayout;
+        auto rows = std::make_unique<OnlineLoginRows>(dialog, widgets);
+        rows->load();
+        return rows;
+    }
 
     // Fills the address box from the saved logins and selects "havrel/current_auth".
     void load();

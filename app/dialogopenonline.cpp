@@ -33,21 +33,11 @@ DialogOpenOnline::DialogOpenOnline(const QString &targetFolder, QWidget *parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
-    if (ui->pushButtonDelPref->icon().isNull())
-        ui->pushButtonDelPref->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
 
     m_session = new OnlineSession(this);
     connect(m_session, &OnlineSession::getFinished, this, &DialogOpenOnline::onGetFinished);
 
-    OnlineLoginRows::Widgets widgets;
-    widgets.comboIP = ui->comboIP;
-    widgets.editUsername = ui->editUsername;
-    widgets.editPass = ui->editPass;
-    widgets.labelAdminPass = ui->labelAdminPass;
-    widgets.editAdminPass = ui->editAdminPass;
-    widgets.spinnerLayout = ui->spinnerLayout;
-    m_rows = std::make_unique<OnlineLoginRows>(this, widgets);
-    m_rows->load();
+    m_rows = OnlineLoginRows::fromForm(this, ui);
 }
 
 DialogOpenOnline::~DialogOpenOnline()

@@ -22,22 +22,12 @@ DialogSaveOnline::DialogSaveOnline(const QString &projectFolder, QWidget *parent
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
-    if (ui->pushButtonDelPref->icon().isNull())
-        ui->pushButtonDelPref->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
 
     m_session = new OnlineSession(this);
     connect(m_session, &OnlineSession::getFinished, this, &DialogSaveOnline::onGetFinished);
     connect(m_session, &OnlineSession::putFinished, this, &DialogSaveOnline::onPutFinished);
 
-    OnlineLoginRows::Widgets widgets;
-    widgets.comboIP = ui->comboIP;
-    widgets.editUsername = ui->editUsername;
-    widgets.editPass = ui->editPass;
-    widgets.labelAdminPass = ui->labelAdminPass;
-    widgets.editAdminPass = ui->editAdminPass;
-    widgets.spinnerLayout = ui->spinnerLayout;
-    m_rows = std::make_unique<OnlineLoginRows>(this, widgets);
-    m_rows->load();
+    m_rows = OnlineLoginRows::fromForm(this, ui);
 }
 
 DialogSaveOnline::~DialogSaveOnline()
