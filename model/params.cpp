@@ -155,6 +155,19 @@ void Params::getItem(int index, std::string &key, std::string &value) const
     value = it->second;
 }
 
+namespace {
+// Attributes such as "password" or "pass" hold secrets: a dump never shows them.
+bool isSecretKey(const std::string &key)
+{
+    std::string lower(key);
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return lower.find("pass") != std::string::npos;
+}
+} // namespace
+
 std::string Params::toString() const
 {
     std::string out = "Params::toString():\n";
@@ -162,7 +175,7 @@ std::string Params::toString() const
         out += '\t';
         out += entry.first;
         out += ':';
-        out += entry.second;
+        out += isSecretKey(entry.first) && !entry.second.empty() ? std::string("********") : entry.second;
         out += '\n';
     }
     return out;

@@ -92,6 +92,16 @@ private slots:
         p.add("type", "WODigital");
         p.add("id", "output_0");
         QCOMPARE(p.toString(), std::string("Params::toString():\n\tid:output_0\n\ttype:WODigital\n"));
+
+        // A dump is for logs: secrets are masked, empty ones stay visibly empty.
+        p.add("password", "s3cret");
+        p.add("ftp_Pass", "other");
+        p.add("user_pass", "");
+        const std::string dump = p.toString();
+        QVERIFY(dump.find("s3cret") == std::string::npos);
+        QVERIFY(dump.find("other") == std::string::npos);
+        QVERIFY(dump.find("\tpassword:********\n") != std::string::npos);
+        QVERIFY(dump.find("\tuser_pass:\n") != std::string::npos);
     }
 
     void parse_data()
