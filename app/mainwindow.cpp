@@ -61,42 +61,6 @@ const QStringList kDmxModels = {QStringLiteral("750-841"), QStringLiteral("750-8
                                 QStringLiteral("750-880"), QStringLiteral("750-881"),
                                 QStringLiteral("750-889")};
 
-// The firmware update lives with the controller tools; it may not be built in.
-template <typename Link, typename = void>
-struct HasUpdateWago : std::false_type
-{
-};
-template <typename Link>
-struct HasUpdateWago<Link, std::void_t<decltype(std::declval<Link &>().updateWago(QString(), QString()))>>
-    : std::true_type
-{
-};
-
-template <typename Link>
-bool callUpdateWago(Link &link, const QString &program, const QString &checksum)
-{
-    if constexpr (HasUpdateWago<Link>::value) {
-        link.updateWago(program, checksum);
-        return true;
-    } else {
-        Q_UNUSED(link);
-        Q_UNUSED(program);
-        Q_UNUSED(checksum);
-        return false;
-    }
-}
-
-// Several existing files. The prompt seam offers a single file only: a scripted
-// answer holds the paths one per line.
-QStringList chooseFiles(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
-{
-    if (UiPrompt::isScripted()) {
-        const QString answer = UiPrompt::openFileName(parent, caption, dir, filter);
-        return answer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -324,8 +288,7 @@ void MainWindow::wagoError(int error)
 
 void MainWindow::updateWago(const QString &programFile, const QString &checksumFile)
 {
-    if (!callUpdateWago(WagoConnect::Instance(), programFile, checksumFile))
-        UiPrompt::critical(this, kTitle, tr("The PLC firmware update is not available in this version."));
+    WagoConnect::Instance().updateWago(programFile, checksumFile);
 }
 
 void MainWindow::on_actionConnect_triggered()
@@ -449,7 +412,7 @@ void MainWindow::on_actionUpgrade_PLC_with_custom_firmware_triggered()
     DialogConnect dialog(true, this);
     if (UiPrompt::exec(&dialog) != QDialog::Accepted)
         return;
-    const QStringList files = chooseFiles(this, tr("Flash PLC with custom firmware"), QDir::homePath(),
+    const QStringList files = UiPrompt::openFileNames(this, tr("Flash PLC with custom firmware"), QDir::homePath(),
                                           tr("Wago Codesys Boot Files (*.PRG *.CHK)"));
     if (files.isEmpty())
         return;

@@ -97,6 +97,11 @@ public slots:
     void modbusTypeDone(bool success, Modbus &result);
     void updateWagoDone();
 
+public:
+    // Replaces the controller's boot project (the embedded one of its model when both
+    // paths are empty) and restarts it; see WagoBootUpdater.
+    void updateWago(const QString &programFile, const QString &checkFile);
+
 private:
     enum Status { Disconnected, Connected };
 

@@ -216,6 +216,14 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &dir
     return chooser(Kind::OpenFile, caption);
 }
 
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                          QFileDialog::Options options)
+{
+    if (!isScripted())
+        return QFileDialog::getOpenFileNames(parent, caption, dir, filter, nullptr, options);
+    return chooser(Kind::OpenFile, caption).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                      QFileDialog::Options options)
 {

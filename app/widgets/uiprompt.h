@@ -85,6 +85,9 @@ int exec(QDialog *dialog);
 
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
                      const QString &filter = QString(), QFileDialog::Options options = {});
+// Several existing files; a scripted answer holds the paths one per line.
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir = QString(),
+                          const QString &filter = QString(), QFileDialog::Options options = {});
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
                      const QString &filter = QString(), QFileDialog::Options options = {});
 QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir = QString(),
