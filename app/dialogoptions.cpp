@@ -50,10 +50,12 @@ DialogOptions::DialogOptions(QWidget *parent)
     }
 
     ui->lineEditWagoIp->setText(settings.contains(kWagoHostKey) ? app->wagoHost() : kDefaultWagoHost);
+    ui->lineEditWagoFtpPass->setText(app->wagoFtpPassword());
 }
 
 DialogOptions::~DialogOptions()
 {
+    ui->lineEditWagoFtpPass->clear();
     delete ui;
 }
 
@@ -79,7 +81,13 @@ void DialogOptions::applySettings()
     if (hostChanged)
         app->setWagoHost(host); // also stores it under "havrel/wago_host"
 
-    if (langChanged || hostChanged)
+    // Kept enciphered; the controller's own default stays until the user changes it.
+    const QString ftpPass = ui->lineEditWagoFtpPass->text();
+    const bool ftpPassChanged = ftpPass != app->wagoFtpPassword();
+    if (ftpPassChanged)
+        app->setWagoFtpPassword(ftpPass);
+
+    if (langChanged || hostChanged || ftpPassChanged)
         app->sync();
 
     if (langChanged) {

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,6 +178,22 @@ private slots:
         d.applySettings();
         QCOMPARE(store().value(QStringLiteral("ui/lang")).toString(), QStringLiteral("es"));
         QCOMPARE(notices(), 1);
+    }
+
+    // The controller's FTP password: its default shown, a change kept enciphered.
+    void ftpPasswordChangedAndEnciphered()
+    {
+        DialogOptions d;
+        auto *edit = d.findChild<QLineEdit *>(QStringLiteral("lineEditWagoFtpPass"));
+        QVERIFY(edit);
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        QCOMPARE(edit->text(), QStringLiteral("tulk"));
+        edit->setText(QStringLiteral("n3w-Secret"));
+        d.applySettings();
+        QCOMPARE(AppSettings::instance()->wagoFtpPassword(), QStringLiteral("n3w-Secret"));
+        QFile file(store().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("n3w-Secret"));
     }
 
     // Any text is stored as typed, the empty one too.
