@@ -1,16 +1,22 @@
 #include "editor/formrules.h"
 #include "ui_formrules.h"
 
+#include "app/widgets/twolineitemdelegate.h"
+#include "app/widgets/uiprompt.h"
 #include "editor/actiontreewidget.h"
 #include "editor/conditiontreewidget.h"
 #include "editor/addmenu.h"
 #include "editor/controllertests.h"
 #include "editor/deletecommand.h"
+#include "editor/dialognewrule.h"
 #include "editor/homecommands.h"
 #include "editor/homepage.h"
+#include "editor/ioconversions.h"
 #include "editor/iofromparams.h"
 #include "editor/launchers.h"
 #include "editor/hometreewidget.h"
+#include "editor/rulecommands.h"
+#include "editor/rulerows.h"
 #include "editor/treeitems.h"
 #include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"
@@ -26,14 +32,17 @@
 #include "ruleforms/formconditionscript.h"
 #include "ruleforms/formconditionstart.h"
 #include "ruleforms/formconditionstd.h"
+#include "ruleforms/tempwizard.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 
 #include <functional>
@@ -152,6 +161,10 @@ FormRules::FormRules(QWidget *parent)
     connect(ui->tree_condition, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_condition);
     connect(ui->tree_action, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_action);
     connect(ui->tree_rules, &QWidget::customContextMenuRequested, this, &FormRules::showPopup_rule);
+    // IOs dropped from the home tree: a condition or an action made from the home
+    // tree's current item, which the drag carries.
+    connect(ui->tree_condition, &ConditionTreeWidget::ioDropped, this, [this]() { addCondition(1); });
+    connect(ui->tree_action, &ActionTreeWidget::ioDropped, this, [this]() { addAction(1); });
 }
 
 FormRules::~FormRules()
@@ -608,8 +621,11 @@ void FormRules::on_tree_condition_itemClicked(QTreeWidgetItem *item, int)
     if (!rule)
         return;
     QTreeWidget *tree = ui->tree_condition;
-    const int index = tree->indexOfTopLevelItem(tree->currentItem());
-    if (index < 0 || index >= static_cast<int>(rule->conditions.size()))
+    // The form gets the clicked row: its entry is the one at that row's place.
+    if (!item)
+        item = tree->currentItem();
+    const int index = RuleRows::entryIndex(tree, item, static_cast<int>(rule->conditions.size()));
+    if (index < 0)
         return;
     markModified();
     Havrel::Condition *condition = rule->conditions[static_cast<size_t>(index)];
@@ -635,8 +651,11 @@ void FormRules::on_tree_action_itemClicked(QTreeWidgetItem *item, int)
     if (!rule)
         return;
     QTreeWidget *tree = ui->tree_action;
-    const int index = tree->indexOfTopLevelItem(tree->currentItem());
-    if (index < 0 || index >= static_cast<int>(rule->actions.size()))
+    // The form gets the clicked row: its entry is the one at that row's place.
+    if (!item)
+        item = tree->currentItem();
+    const int index = RuleRows::entryIndex(tree, item, static_cast<int>(rule->actions.size()));
+    if (index < 0)
         return;
     markModified();
     Havrel::Action *action = rule->actions[static_cast<size_t>(index)];
@@ -759,93 +778,424 @@ void FormRules::itemVoletStop()
     ControllerTests::run(ControllerTests::ShutterStop, contextItem);
 }
 
-// ---- Rule, condition and action commands ----------------------------------------
-// Built with the condition and action editing commands.
+// ---- Condition and action commands ---------------------------------------------
+// Row i of the condition (action) tree stands for entry i of the current rule;
+// every command checks the row's index against the rule's list first.
 
-void FormRules::showPopup_condition(QPoint)
+void FormRules::addCondition(int type)
 {
+    if (type < Havrel::Condition::Standard || type > Havrel::Condition::Output)
+        return;
+    Havrel::IOBase *io = nullptr;
+    if (type == Havrel::Condition::Standard || type == Havrel::Condition::Output) {
+        switch (ConditionRows::pickIO(type, ui->tree_home->currentItem(), &io)) {
+        case ConditionRows::Pick::WrongItem:
+            UiPrompt::warning(this, tr("Havrel Installer"),
+                              type == Havrel::Condition::Standard ? tr("You must select an input.")
+                                                                  : tr("You must select an output."));
+            return;
+        case ConditionRows::Pick::NoIO:
+            return;
+        case ConditionRows::Pick::Ok:
+            break;
+        }
+    }
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    std::unique_ptr<Havrel::Condition> condition = ConditionRows::make(type, io);
+    if (!condition)
+        return;
+    Havrel::Condition *added = condition.get();
+    rule->addCondition(condition.release());
+    addItemCondition(added, true, true);
+    markModified();
 }
 
-void FormRules::showPopup_action(QPoint)
+void FormRules::addAction(int type)
 {
+    if (type < Havrel::Action::Standard || type > Havrel::Action::Push)
+        return;
+    Havrel::IOBase *io = nullptr;
+    if (type == Havrel::Action::Standard) {
+        switch (ActionRows::pickIO(ui->tree_home->currentItem(), &io)) {
+        case ActionRows::Pick::WrongItem:
+            UiPrompt::warning(this, tr("Havrel Installer"), tr("You must select an output."));
+            return;
+        case ActionRows::Pick::NoIO:
+            return;
+        case ActionRows::Pick::Ok:
+            break;
+        }
+    }
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    std::unique_ptr<Havrel::Action> action = ActionRows::make(type, io);
+    if (!action)
+        return;
+    Havrel::Action *added = action.get();
+    rule->addAction(action.release());
+    addItemAction(added, true, true);
+    markModified();
 }
 
-void FormRules::showPopup_rule(QPoint)
+void FormRules::rebuildRuleSideTrees()
 {
+    on_tree_rules_currentItemChanged(ui->tree_rules->currentItem(), nullptr);
 }
 
-void FormRules::deleteItemCondition()
+void FormRules::reshowFirstSelectedRule()
 {
+    const QList<QTreeWidgetItem *> selected = ui->tree_rules->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *item = selected.first();
+    ui->tree_rules->setCurrentItem(nullptr);
+    ui->tree_rules->setCurrentItem(item);
 }
 
-void FormRules::deleteItemAction()
+void FormRules::moveConditionRow(bool up)
 {
+    conditionItem = ui->tree_condition->currentItem();
+    if (!conditionItem)
+        return;
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    const int index =
+        RuleRows::entryIndex(ui->tree_condition, conditionItem, static_cast<int>(rule->conditions.size()));
+    if (index < 0)
+        return;
+    ConditionRows::move(rule, index, up);
+    rebuildRuleSideTrees();
+    markModified();
 }
 
-void FormRules::cloneRule()
+void FormRules::moveActionRow(bool up)
 {
-}
-
-void FormRules::addCondition(int)
-{
-}
-
-void FormRules::addAction(int)
-{
-}
-
-void FormRules::itemConvertInterTriple()
-{
-}
-
-void FormRules::itemConvertInterBP()
-{
-}
-
-void FormRules::itemConvertInterLong()
-{
-}
-
-void FormRules::itemConvertShutterStandard()
-{
-}
-
-void FormRules::itemConvertShutterSmart()
-{
-}
-
-void FormRules::itemTempWizard()
-{
-}
-
-void FormRules::on_bt_action_down_clicked()
-{
-}
-
-void FormRules::on_bt_action_up_clicked()
-{
-}
-
-void FormRules::on_bt_condition_down_clicked()
-{
+    actionItem = ui->tree_action->currentItem();
+    if (!actionItem)
+        return;
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    const int index = RuleRows::entryIndex(ui->tree_action, actionItem, static_cast<int>(rule->actions.size()));
+    if (index < 0)
+        return;
+    ActionRows::move(rule, index, up);
+    rebuildRuleSideTrees();
+    markModified();
 }
 
 void FormRules::on_bt_condition_up_clicked()
 {
+    moveConditionRow(true);
 }
 
-void FormRules::on_bt_action_del_clicked()
+void FormRules::on_bt_condition_down_clicked()
 {
+    moveConditionRow(false);
+}
+
+void FormRules::on_bt_action_up_clicked()
+{
+    moveActionRow(true);
+}
+
+void FormRules::on_bt_action_down_clicked()
+{
+    moveActionRow(false);
+}
+
+void FormRules::deleteItemCondition()
+{
+    if (!conditionItem)
+        return;
+    // The row the question names is the row deleted, whatever is current.
+    QTreeWidgetItem *row = conditionItem;
+    const QString name = row->data(0, TwoLineItemDelegate::FirstLineRole).toString();
+    if (UiPrompt::question(this, tr("Havrel Installer"), tr("Are you sure to delete the item \"%1\"").arg(name),
+                           QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    const int index = RuleRows::entryIndex(ui->tree_condition, row, static_cast<int>(rule->conditions.size()));
+    if (index < 0)
+        return;
+    markModified();
+    // No form may keep the entry that goes, whether or not the trees are rebuilt.
+    resetRuleForms();
+    ConditionRows::remove(rule, index);
+    reshowFirstSelectedRule();
+    dropStalePointers();
+}
+
+void FormRules::deleteItemAction()
+{
+    if (!actionItem)
+        return;
+    QTreeWidgetItem *row = actionItem;
+    const QString name = row->data(0, TwoLineItemDelegate::FirstLineRole).toString();
+    if (UiPrompt::question(this, tr("Havrel Installer"), tr("Are you sure to delete the item \"%1\"").arg(name),
+                           QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    Havrel::Rule *rule = getCurrentRule();
+    if (!rule)
+        return;
+    const int index = RuleRows::entryIndex(ui->tree_action, row, static_cast<int>(rule->actions.size()));
+    if (index < 0)
+        return;
+    markModified();
+    // No form may keep the entry that goes, whether or not the trees are rebuilt.
+    resetRuleForms();
+    ActionRows::remove(rule, index);
+    reshowFirstSelectedRule();
+    dropStalePointers();
 }
 
 void FormRules::on_bt_condition_del_clicked()
 {
+    conditionItem = ui->tree_condition->currentItem();
+    deleteItemCondition();
+    markModified();
 }
 
-void FormRules::on_bt_rules_del_clicked()
+void FormRules::on_bt_action_del_clicked()
 {
+    actionItem = ui->tree_action->currentItem();
+    deleteItemAction();
+    markModified();
+}
+
+void FormRules::showPopup_condition(QPoint point)
+{
+    QTreeWidgetItem *row = ui->tree_condition->itemAt(point);
+    if (!row)
+        return;
+    conditionItem = row;
+    QMenu menu(ui->tree_condition);
+    QAction *entry = menu.addAction(QIcon(QStringLiteral(":/img/user-trash.png")), tr("Delete"));
+    connect(entry, &QAction::triggered, this, &FormRules::deleteItemCondition);
+    UiPrompt::execMenu(&menu, QCursor::pos());
+}
+
+void FormRules::showPopup_action(QPoint point)
+{
+    QTreeWidgetItem *row = ui->tree_action->itemAt(point);
+    if (!row)
+        return;
+    actionItem = row;
+    QMenu menu(ui->tree_action);
+    QAction *entry = menu.addAction(QIcon(QStringLiteral(":/img/user-trash.png")), tr("Delete"));
+    connect(entry, &QAction::triggered, this, &FormRules::deleteItemAction);
+    UiPrompt::execMenu(&menu, QCursor::pos());
+}
+
+// ---- Rule commands -------------------------------------------------------------
+
+void FormRules::showPopup_rule(QPoint point)
+{
+    QTreeWidgetItem *row = ui->tree_rules->itemAt(point);
+    if (!row)
+        return;
+    contextItem = row;
+    QMenu menu(ui->tree_rules);
+    QAction *clone = menu.addAction(QIcon(QStringLiteral(":/img/clone.png")), tr("Clone rule"));
+    connect(clone, &QAction::triggered, this, &FormRules::cloneRule);
+    QAction *properties =
+        menu.addAction(QIcon(QStringLiteral(":/img/document-properties.png")), tr("Properties"));
+    connect(properties, &QAction::triggered, this, &FormRules::showPropertiesItem);
+    menu.addSeparator();
+    QAction *remove = menu.addAction(QIcon(QStringLiteral(":/img/user-trash.png")), tr("Delete"));
+    connect(remove, &QAction::triggered, this, &FormRules::on_bt_rules_del_clicked);
+    UiPrompt::execMenu(&menu, QCursor::pos());
+    dropStalePointers();
 }
 
 void FormRules::on_bt_rules_add_clicked()
 {
+    DialogNewRule dialog(RuleCommands::proposedRuleName(ui->tree_home),
+                         RuleCommands::proposedRuleType(currentRoom));
+    if (UiPrompt::exec(&dialog) != QDialog::Accepted)
+        return;
+    Havrel::Rule *rule = dialog.getRule();
+    if (!rule) {
+        UiPrompt::critical(this, tr("Havrel Installer"), tr("Error when creating the object!"));
+        return;
+    }
+    addItemRule(rule, true);
+}
+
+void FormRules::cloneRule()
+{
+    if (UiPrompt::question(this, tr("Havrel Installer"), tr("Are you sure to clone the selected rule?"),
+                           QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    QTreeWidgetItemRule *item = RuleCommands::currentRuleItem(ui->tree_rules);
+    if (!item)
+        return;
+    addItemRule(RuleCommands::cloneRule(item->rule), true);
+}
+
+void FormRules::on_bt_rules_del_clicked()
+{
+    if (!RuleCommands::firstSelectedRuleItem(ui->tree_rules))
+        return;
+    if (UiPrompt::question(this, tr("Havrel Installer"), tr("Are you sure to delete the rule?"),
+                           QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    // Read again after the question: the row deleted is the one still selected.
+    QTreeWidgetItemRule *item = RuleCommands::firstSelectedRuleItem(ui->tree_rules);
+    if (!item)
+        return;
+    Havrel::Rule *rule = item->rule;
+    // The rows and the forms show the rule's entries: let them go first.
+    clearConditionAndActionTrees();
+    if (contextItem == item)
+        contextItem = nullptr;
+    RuleCommands::deleteRule(rule);
+    delete item;
+    clearConditionAndActionTrees();
+    reshowFirstSelectedRule();
+    dropStalePointers();
+    markModified();
+}
+
+// ---- Conversions ------------------------------------------------------------
+
+std::vector<Havrel::Rule *> FormRules::rulesOfRuleTree() const
+{
+    std::vector<Havrel::Rule *> rules;
+    for (QTreeWidgetItemIterator it(ui->tree_rules); *it; ++it) {
+        auto *item = dynamic_cast<QTreeWidgetItemRule *>(*it);
+        if (item && item->rule)
+            rules.push_back(item->rule);
+    }
+    return rules;
+}
+
+void FormRules::convertSwitch(int kind, const QString &question)
+{
+    const auto target = static_cast<IOConversions::SwitchKind>(kind);
+    auto *item = dynamic_cast<QTreeWidgetItemInput *>(contextItem);
+    if (!item || !item->io || !IOConversions::acceptsSwitch(item->io->guiType, target))
+        return;
+    Havrel::IOBase *io = item->io;
+    if (UiPrompt::question(this, tr("Havrel Installer"), question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    std::string oldGuiType;
+    switch (IOConversions::convertSwitch(io, target, &oldGuiType)) {
+    case IOConversions::Result::NotImplemented:
+        UiPrompt::warning(this, tr("Havrel Installer"), tr("Sorry, this is not implemented !"));
+        return;
+    case IOConversions::Result::NotApplicable:
+        return;
+    case IOConversions::Result::Converted:
+        break;
+    }
+    item->updateText();
+    goSelectRule();
+    if (IOConversions::rewritesRules(oldGuiType, target)
+        && UiPrompt::question(this, tr("Havrel Installer"), tr("Do you want to automatically convert the rules?"),
+                              QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes) {
+        // Every row of the rule tree, also those the filter hides.
+        const IOConversions::RuleRewrite rewrite = IOConversions::rewriteSwitchRules(io, target, rulesOfRuleTree());
+        if (target == IOConversions::SwitchKind::PushButton && rewrite.notConverted > 0)
+            UiPrompt::warning(this, tr("Havrel Installer"),
+                              tr("Warning, the rules with double/triple were not converted, do it manually."));
+        rebuildRuleSideTrees();
+    }
+    markModified();
+}
+
+void FormRules::itemConvertInterTriple()
+{
+    convertSwitch(int(IOConversions::SwitchKind::TripleClick),
+                  tr("Are you sure to convert this switch into a triple click switch?"));
+}
+
+void FormRules::itemConvertInterBP()
+{
+    convertSwitch(int(IOConversions::SwitchKind::PushButton),
+                  tr("Are you sure to convert this switch into a standard switch?"));
+}
+
+void FormRules::itemConvertInterLong()
+{
+    convertSwitch(int(IOConversions::SwitchKind::LongPress),
+                  tr("Are you sure to convert this switch into a long press switch?"));
+}
+
+void FormRules::convertShutter(bool toSmart)
+{
+    auto *item = dynamic_cast<QTreeWidgetItemOutput *>(contextItem);
+    if (!item)
+        return;
+    Havrel::IOBase *io = ioOfTreeItem(item);
+    const char *from = toSmart ? "shutter" : "shutter_smart";
+    if (io && io->guiType != from)
+        return;
+    if (UiPrompt::question(this, tr("Havrel Installer"),
+                           toSmart ? tr("Do you want to convert to a smart shutter?")
+                                   : tr("Do you want to convert to normal shutter?"),
+                           QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes
+        || !io)
+        return;
+    const IOConversions::Result result =
+        toSmart ? IOConversions::convertToSmartShutter(io) : IOConversions::convertToStandardShutter(io);
+    if (result == IOConversions::Result::NotImplemented) {
+        UiPrompt::warning(this, tr("Havrel Installer"), tr("Sorry, this is not implemented !"));
+        return;
+    }
+    if (result != IOConversions::Result::Converted)
+        return;
+    item->updateText();
+    markModified();
+}
+
+void FormRules::itemConvertShutterStandard()
+{
+    convertShutter(false);
+}
+
+void FormRules::itemConvertShutterSmart()
+{
+    convertShutter(true);
+}
+
+// ---- Heating setpoint -------------------------------------------------------
+
+void FormRules::itemTempWizard()
+{
+    auto *item = dynamic_cast<QTreeWidgetItemInput *>(contextItem);
+    if (!item || !item->io || item->io->guiType != "temp")
+        return;
+    Havrel::IOBase *temperature = item->io;
+    TempWizard wizard;
+    if (UiPrompt::exec(&wizard) != QDialog::Accepted)
+        return;
+    markModified();
+    const QString name = wizard.field(QStringLiteral("consigneName")).toString();
+    const bool createRules = wizard.field(QStringLiteral("checkRules")).toBool();
+
+    RuleCommands::SetpointHooks hooks;
+    hooks.setpointCreated = [this](Havrel::IOBase *setpoint, Havrel::Room *room) {
+        addItemOutput(setpoint, room, true);
+    };
+    hooks.ruleCreated = [this](Havrel::Rule *rule) { addItemRule(rule, true); };
+    hooks.conditionAdded = [this](Havrel::Rule *, Havrel::Condition *condition) {
+        addItemCondition(condition, true, true);
+    };
+    const RuleCommands::SetpointResult result = RuleCommands::linkSetpoint(temperature, name, createRules, hooks);
+    if (result.status == RuleCommands::SetpointResult::NoRoom)
+        UiPrompt::critical(this, tr("Havrel Installer"), tr("Internal error!"));
 }

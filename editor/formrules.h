@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "model/params.h"
 
@@ -186,6 +187,16 @@ private:
     void dropStalePointers();
     // Drops what the popup forms hold of rows that are going.
     void resetRuleForms();
+
+    // Rule-side helpers of the condition, action, rule and conversion commands.
+    void rebuildRuleSideTrees();
+    void reshowFirstSelectedRule();
+    void moveConditionRow(bool up);
+    void moveActionRow(bool up);
+    std::vector<Havrel::Rule *> rulesOfRuleTree() const;
+    // kind: an IOConversions::SwitchKind.
+    void convertSwitch(int kind, const QString &question);
+    void convertShutter(bool toSmart);
 
     bool m_modified = false;
     FormConditionStd *m_formConditionStd = nullptr;

@@ -1,7 +1,10 @@
 // Action rows, the defaults of new actions, drops, moves and deletes, on the
 // ruleside fixture project.
 
-#include "ruleside_fixture.h"
+#include "ruleside_page.h"
+
+#include "ruleforms/formactionmail.h"
+#include "ruleforms/formactionstd.h"
 
 #include "app/widgets/twolineitemdelegate.h"
 #include "editor/actiontreewidget.h"
@@ -209,6 +212,97 @@ private slots:
         inputOnly.setUrls({QUrl("input_0")});
         QVERIFY(!tree.dropMimeData(nullptr, 0, &inputOnly, Qt::CopyAction));
         QCOMPARE(spy.count(), 0);
+    }
+
+    // ---- On the editor page ----
+
+    void pageAddActions()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::Rule *lights = ruleNamed("Lights");
+        QTreeWidget *tree = page.actionTree();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        page.homeTree()->setCurrentItem(p.homeItemOf(output("output_1")));
+        page.addAction(1);
+        QCOMPARE(lights->actions.size(), size_t(3));
+        QCOMPARE(lights->actions[2]->values.get("output_1"), std::string("toggle"));
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(2));
+        QVERIFY(page.formActionStd()->isVisible());
+        QCOMPARE(page.formActionStd()->action(), lights->actions[2]);
+
+        page.homeTree()->setCurrentItem(p.homeItemOf(input("input_0")));
+        page.addAction(1);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select an output."));
+        QCOMPARE(lights->actions.size(), size_t(3));
+        page.addAction(2); // needs no IO
+        QCOMPARE(lights->actions.size(), size_t(4));
+        QVERIFY(page.formActionMail()->isVisible());
+        QCOMPARE(tree->topLevelItem(3)->text(0), QStringLiteral("EMail"));
+        page.addAction(0);
+        page.addAction(6);
+        QCOMPARE(lights->actions.size(), size_t(4));
+
+        QTemporaryDir dir;
+        QVERIFY(saveAndReload(dir));
+        QCOMPARE(ruleNamed("Lights")->actions.size(), size_t(4));
+        QCOMPARE(ruleNamed("Lights")->actions[2]->values.get("output_1"), std::string("toggle"));
+    }
+
+    void pageDrop()
+    {
+        Page p;
+        FormRules &page = p.page;
+        page.homeTree()->setCurrentItem(p.homeItemOf(output("output_3")));
+        auto *tree = static_cast<ActionTreeWidget *>(page.actionTree());
+        QMimeData data;
+        data.setUrls({QUrl("output_3")});
+        QVERIFY(tree->dropMimeData(nullptr, 0, &data, Qt::MoveAction));
+        QCOMPARE(ruleNamed("Lights")->actions.size(), size_t(3));
+        QCOMPARE(tree->topLevelItem(2)->data(0, First).toString(), QStringLiteral("Kitchen light"));
+    }
+
+    void pageMoveAndDelete()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::Rule *lights = ruleNamed("Lights");
+        Havrel::Action *a = lights->actions[0];
+        Havrel::Action *b = lights->actions[1];
+        QTreeWidget *tree = page.actionTree();
+        tree->setCurrentItem(tree->topLevelItem(1));
+        page.on_bt_action_up_clicked();
+        QCOMPARE(lights->actions, (std::vector<Havrel::Action *>{b, a}));
+        QCOMPARE(tree->topLevelItem(0)->data(0, First).toString(), QStringLiteral("Kitchen light"));
+        tree->setCurrentItem(tree->topLevelItem(1));
+        page.on_bt_action_down_clicked();
+        QCOMPARE(lights->actions, (std::vector<Havrel::Action *>{b, a}));
+
+        // The remembered row goes, not the current one.
+        tree->setCurrentItem(tree->topLevelItem(1));
+        page.actionItem = tree->topLevelItem(0);
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.deleteItemAction();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Are you sure to delete the item \"Kitchen light\""));
+        QCOMPARE(lights->actions, (std::vector<Havrel::Action *>{a}));
+        QCOMPARE(tree->topLevelItemCount(), 1);
+
+        page.setProjectModified(false);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        UiPrompt::queueButton(QMessageBox::No);
+        page.on_bt_action_del_clicked();
+        QVERIFY(page.isProjectModified());
+        QCOMPARE(lights->actions.size(), size_t(1));
+
+        auto *stray = new QTreeWidgetItem(tree);
+        page.actionItem = stray;
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.deleteItemAction();
+        QCOMPARE(lights->actions.size(), size_t(1));
+        page.setProjectModified(false);
+        tree->setCurrentItem(stray);
+        page.on_tree_action_itemClicked(stray, 0);
+        QVERIFY(!page.isProjectModified());
     }
 
     void movesAndDeletes()

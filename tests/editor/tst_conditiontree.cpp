@@ -1,14 +1,19 @@
 // Condition rows, the defaults of new conditions, drops, moves and deletes, on
 // the ruleside fixture project.
 
-#include "ruleside_fixture.h"
+#include "ruleside_page.h"
+
+#include "ruleforms/formconditionstart.h"
+#include "ruleforms/formconditionstd.h"
 
 #include "app/widgets/twolineitemdelegate.h"
 #include "editor/conditiontreewidget.h"
+#include "editor/hometreewidget.h"
 #include "editor/rulerows.h"
 #include "editor/treeitems.h"
 #include "model/iobase.h"
 
+#include <QDragEnterEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -310,6 +315,198 @@ private slots:
         QTreeWidgetItem *gone = tree.takeTopLevelItem(0);
         QCOMPARE(RuleRows::entryIndex(&tree, gone, 3), -1);
         delete gone;
+    }
+
+    // ---- On the editor page ----
+
+    void pageAddConditions()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::Rule *lights = ruleNamed("Lights");
+        QCOMPARE(page.getCurrentRule(), lights);
+        QTreeWidget *tree = page.conditionTree();
+        QCOMPARE(tree->topLevelItemCount(), 3);
+
+        page.homeTree()->setCurrentItem(p.homeItemOf(input("input_0")));
+        page.setProjectModified(false);
+        page.addCondition(1);
+        QCOMPARE(lights->conditions.size(), size_t(4));
+        QCOMPARE(lights->conditions[3]->inputs[0], input("input_0"));
+        QCOMPARE(lights->conditions[3]->values.get("input_0"), std::string("true"));
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(3));
+        QVERIFY(page.isProjectModified());
+        // Its form is open on it.
+        QVERIFY(page.formConditionStd()->isVisible());
+        QCOMPARE(page.formConditionStd()->condition(), lights->conditions[3]);
+        QCOMPARE(page.formConditionStd()->item(), tree->topLevelItem(3));
+
+        // A room is no input, nor an output.
+        page.homeTree()->setCurrentItem(page.homeTree()->topLevelItem(0));
+        page.addCondition(1);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select an input."));
+        QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Havrel Installer"));
+        page.addCondition(4);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select an output."));
+        QCOMPARE(lights->conditions.size(), size_t(4));
+
+        page.addCondition(2);
+        QCOMPARE(lights->conditions.size(), size_t(5));
+        QVERIFY(page.formConditionStart()->isVisible());
+        QCOMPARE(tree->topLevelItem(4)->text(0), QStringLiteral("Start"));
+        page.addCondition(7);
+        QCOMPARE(lights->conditions.size(), size_t(5));
+
+        // Without a current rule nothing is made.
+        page.rulesTree()->setCurrentItem(nullptr);
+        page.addCondition(3);
+        QCOMPARE(lights->conditions.size(), size_t(5));
+
+        // What the page added is written and read back.
+        QTemporaryDir dir;
+        QVERIFY(saveAndReload(dir));
+        QCOMPARE(ruleNamed("Lights")->conditions.size(), size_t(5));
+    }
+
+    // A drop adds a condition made from the home tree's current item.
+    void pageDrop()
+    {
+        Page p;
+        FormRules &page = p.page;
+        page.homeTree()->setCurrentItem(p.homeItemOf(input("input_4")));
+        auto *tree = static_cast<ConditionTreeWidget *>(page.conditionTree());
+        std::unique_ptr<QMimeData> data(urls({"input_4"}));
+        QVERIFY(tree->dropMimeData(nullptr, 0, data.get(), Qt::CopyAction));
+        Havrel::Rule *lights = ruleNamed("Lights");
+        QCOMPARE(lights->conditions.size(), size_t(4));
+        QCOMPARE(lights->conditions[3]->inputs[0], input("input_4"));
+        QCOMPARE(tree->topLevelItem(3)->data(0, First).toString(), QStringLiteral("Kitchen switch"));
+
+        // The same through the view's own drop handling, with the home tree's payload.
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        std::unique_ptr<QMimeData> payload(HomeTreeWidget::ioMimeData(input("input_4")));
+        const QPoint below(5, tree->viewport()->height() - 3);
+        QDragEnterEvent enter(below, Qt::CopyAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(below, Qt::CopyAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(below, Qt::CopyAction, payload.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &drop);
+        QCOMPARE(lights->conditions.size(), size_t(5));
+        QCOMPARE(tree->topLevelItemCount(), 5);
+    }
+
+    void pageMove()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::Rule *lights = ruleNamed("Lights");
+        Havrel::Condition *a = lights->conditions[0];
+        Havrel::Condition *b = lights->conditions[1];
+        Havrel::Condition *c = lights->conditions[2];
+        QTreeWidget *tree = page.conditionTree();
+        tree->setCurrentItem(tree->topLevelItem(0));
+        page.on_bt_condition_up_clicked();
+        QCOMPARE(lights->conditions, (std::vector<Havrel::Condition *>{a, b, c}));
+        QVERIFY(page.isProjectModified()); // also when nothing moved
+        tree->setCurrentItem(tree->topLevelItem(0));
+        page.on_bt_condition_down_clicked();
+        QCOMPARE(lights->conditions, (std::vector<Havrel::Condition *>{b, a, c}));
+        // The rows were written again from the rule.
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(tree->topLevelItem(0)->data(0, First).toString(), QStringLiteral("Ceiling"));
+        QCOMPARE(tree->topLevelItem(1)->data(0, First).toString(), QStringLiteral("Wall switch"));
+    }
+
+    // The question names the remembered row, and that row goes, even when the
+    // current row is another one.
+    void pageDeleteNamedRow()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::Rule *lights = ruleNamed("Lights");
+        Havrel::Condition *a = lights->conditions[0];
+        Havrel::Condition *b = lights->conditions[1];
+        Havrel::Condition *c = lights->conditions[2];
+        QTreeWidget *tree = page.conditionTree();
+        tree->setCurrentItem(tree->topLevelItem(0));
+        page.conditionItem = tree->topLevelItem(1);
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.deleteItemCondition();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Are you sure to delete the item \"Ceiling\""));
+        QCOMPARE(lights->conditions, (std::vector<Havrel::Condition *>{a, c}));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QVERIFY(!page.conditionItem);
+
+        // Start conditions show nothing between the quotes.
+        page.conditionItem = tree->topLevelItem(1);
+        UiPrompt::queueButton(QMessageBox::No);
+        page.setProjectModified(false);
+        page.deleteItemCondition();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Are you sure to delete the item \"\""));
+        QCOMPARE(lights->conditions.size(), size_t(2));
+        QVERIFY(!page.isProjectModified()); // No from the menu path
+        QVERIFY(b);
+
+        // No from the button still marks the project modified.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        UiPrompt::queueButton(QMessageBox::No);
+        page.on_bt_condition_del_clicked();
+        QVERIFY(page.isProjectModified());
+        QCOMPARE(lights->conditions.size(), size_t(2));
+    }
+
+    // A row with no entry behind it (the trees out of step) is left alone.
+    void pageStaleRows()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::Rule *lights = ruleNamed("Lights");
+        QTreeWidget *tree = page.conditionTree();
+        auto *stray = new QTreeWidgetItem(tree);
+        page.setProjectModified(false);
+        tree->setCurrentItem(stray);
+        page.on_tree_condition_itemClicked(stray, 0);
+        QVERIFY(!page.isProjectModified());
+        QVERIFY(!page.formConditionStd()->isVisible());
+        page.conditionItem = stray;
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.deleteItemCondition();
+        QCOMPARE(lights->conditions.size(), size_t(3));
+        page.on_bt_condition_down_clicked();
+        QCOMPARE(lights->conditions.size(), size_t(3));
+
+        // A click on a real row opens its form and marks the project modified.
+        page.setProjectModified(false);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        page.on_tree_condition_itemClicked(tree->topLevelItem(0), 0);
+        QVERIFY(page.isProjectModified());
+        QVERIFY(page.formConditionStd()->isVisible());
+        QCOMPARE(page.formConditionStd()->condition(), lights->conditions[0]);
+    }
+
+    void pageContextMenu()
+    {
+        Page p;
+        FormRules &page = p.page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTreeWidget *tree = page.conditionTree();
+        Havrel::Rule *lights = ruleNamed("Lights");
+        const QPoint point = tree->visualItemRect(tree->topLevelItem(0)).center();
+        UiPrompt::queueMenuEntry(QStringLiteral("Delete"));
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.showPopup_condition(point);
+        QCOMPARE(lights->conditions.size(), size_t(2));
+        QCOMPARE(lights->conditions[0]->type, int(Havrel::Condition::Output));
+        // Off the rows no menu opens.
+        const int asked = UiPrompt::history().size();
+        page.showPopup_condition(QPoint(5, tree->viewport()->height() - 3));
+        QCOMPARE(UiPrompt::history().size(), asked);
     }
 
     void clearItemsDropsRowDelegates()

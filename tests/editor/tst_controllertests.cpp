@@ -4,6 +4,7 @@
 #include "homecmds_fixture.h"
 
 #include "editor/controllertests.h"
+#include "editor/formrules.h"
 #include "model/appsettings.h"
 #include "peers/controllersim.h"
 #include "plc/wagoconnect.h"
@@ -135,6 +136,23 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return sim.received().size() >= expected.size(); }, 3000));
         QTest::qWait(50); // nothing more comes
         QCOMPARE(sim.received(), expected);
+
+        // The page's slots act on its context item.
+        sim.clearReceived();
+        {
+            FormRules form;
+            form.contextItem = &shutterItem;
+            form.itemVoletDown();
+            form.contextItem = &daliItem;
+            form.itemVoletUp(); // not a shutter
+            form.itemLightOff();
+            form.contextItem = nullptr;
+            form.itemLightOn();
+        }
+        const QList<QByteArray> fromPage{"WAGO_SET_OUTPUT 4 0", "WAGO_SET_OUTPUT 5 1", "WAGO_DALI_SET 1 1 3 0 0"};
+        QVERIFY(QTest::qWaitFor([&] { return sim.received().size() >= fromPage.size(); }, 3000));
+        QTest::qWait(50);
+        QCOMPARE(sim.received(), fromPage);
 
         link.Disconnect();
         QTest::qWait(20);

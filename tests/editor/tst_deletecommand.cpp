@@ -5,6 +5,7 @@
 
 #include "app/widgets/dialogdeleteimpact.h"
 #include "editor/deletecommand.h"
+#include "editor/formrules.h"
 #include "ioproperties/core/deleteimpact.h"
 #include "model/idregistry.h"
 
@@ -280,6 +281,53 @@ private slots:
         QCOMPARE(DeleteCommand::subjectOf(itemOf(tree.get(), living), &kind),
                  QStringLiteral("room \"Living\" and everything in it"));
         QCOMPARE(kind, 2);
+    }
+
+    // On the real page: after a confirmed deletion the condition and action
+    // trees are empty and the rule tree shows the remaining rules.
+    void onThePage()
+    {
+        IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
+        IOBase *other = makeIO(kitchen, "WODigital", "Other", false);
+        makeRule("Uses lamp", "L", lamp);
+        makeRule("Keeps", "K", other);
+        FormRules form;
+        form.PopulateRoomsTree();
+        form.PopulateRulesTree();
+        QTreeWidget *rules = form.rulesTree();
+        QCOMPARE(rules->topLevelItemCount(), 2);
+        rules->setCurrentItem(rules->topLevelItem(0));
+        QVERIFY(form.actionTree()->topLevelItemCount() > 0);
+        form.setProjectModified(false);
+
+        QTreeWidgetItem *lampItem = itemOf(form.homeTree(), lamp);
+        QVERIFY(lampItem);
+        form.contextItem = lampItem;
+        UiPrompt::queueResult(QDialog::Rejected);
+        form.deleteItem();
+        QVERIFY(!form.isProjectModified());
+        QCOMPARE(rules->topLevelItemCount(), 2);
+
+        UiPrompt::queueResult(QDialog::Accepted);
+        form.deleteItem();
+        QVERIFY(form.isProjectModified());
+        QCOMPARE(form.contextItem, nullptr);
+        QCOMPARE(rules->topLevelItemCount(), 1);
+        QCOMPARE(rules->topLevelItem(0)->text(1), QStringLiteral("Keeps"));
+        // The refilled rule tree makes its first rule current: the condition and
+        // action trees hold its rows only, none of the deleted rule's.
+        QCOMPARE(form.getCurrentRule(), RuleList::instance()->get(0));
+        QCOMPARE(form.conditionTree()->topLevelItemCount(), 0);
+        QCOMPARE(form.actionTree()->topLevelItemCount(), 1);
+        QVERIFY(!itemOf(form.homeTree(), lamp));
+
+        // The room: the current room becomes the last room of the list.
+        form.currentRoom = living;
+        form.contextItem = itemOf(form.homeTree(), living);
+        UiPrompt::queueResult(QDialog::Accepted);
+        form.deleteItem();
+        QCOMPARE(form.currentRoom, garage);
+        QCOMPARE(form.homeTree()->topLevelItemCount(), 2);
     }
 };
 

@@ -3,11 +3,13 @@
 
 #include "homecmds_fixture.h"
 
+#include "editor/formrules.h"
 #include "editor/homecommands.h"
 #include "model/ioxml.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -525,6 +527,76 @@ private slots:
         QCOMPARE(page->contextItem(), lampItem);
         QCOMPARE(UiPrompt::lastRecord().kind, UiPrompt::Kind::Menu);
         page->setAddMenu(nullptr);
+    }
+
+    // On the real page: every entry of every menu reaches a slot of the page,
+    // and the right click and the add button show the page's menus.
+    void pageWiring()
+    {
+        RoomList::instance()->addRoom(kitchen);
+        const std::vector<std::pair<const char *, bool>> types{
+            {"WODigital", false},   {"WOVolet", false},     {"WOVoletSmart", false}, {"Axis", false},
+            {"RemoteUI", false},    {"InPlageHoraire", true}, {"WIDigitalBP", true},  {"WIDigitalTriple", true},
+            {"WIDigitalLong", true}, {"WITemp", true}};
+        for (const auto &t : types)
+            makeIO(living, t.first, t.first, t.second);
+        Device *climate = makeDevice(living, "Thermostat", "climate", "thermostat");
+        IOBase *level = makeIO(living, "InPlageHoraire", "Level", true);
+        climate->addItem(level);
+        climate->links.push_back({"heat_level1", level->param("id"), ""});
+
+        FormRules form;
+        form.PopulateRoomsTree();
+        QTreeWidget *home = form.homeTree();
+        QVERIFY(home->topLevelItemCount() == 2);
+        QCOMPARE(home->contextMenuPolicy(), Qt::CustomContextMenu);
+        int entries = 0;
+        std::function<void(QMenu *)> check = [&](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                if (a->menu()) {
+                    check(a->menu());
+                    continue;
+                }
+                const QByteArray slot = a->objectName().toLatin1() + "()";
+                QVERIFY2(form.metaObject()->indexOfSlot(slot.constData()) >= 0, slot.constData());
+                QVERIFY2(QObject::disconnect(a, SIGNAL(triggered()), &form, QByteArray("1" + slot).constData()),
+                         slot.constData());
+                ++entries;
+            }
+        };
+        for (QTreeWidgetItemIterator it(home); *it; ++it) {
+            std::unique_ptr<QMenu> menu(HomeCommands::buildPopupMenu(*it, &form, home));
+            check(menu.get());
+        }
+        QVERIFY(entries > 60);
+
+        // The add button carries the add menu, which also opens on empty space.
+        auto *add = form.findChild<QPushButton *>(QStringLiteral("ioexplorer_add"));
+        QVERIFY(add);
+        QCOMPARE(add->menu(), form.addMenu());
+        form.resize(800, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        home->expandAll();
+        UiPrompt::reset();
+        form.showPopup_tree(QPoint(5, home->viewport()->height() - 2));
+        QCOMPARE(UiPrompt::lastRecord().kind, UiPrompt::Kind::Menu);
+        QCOMPARE(form.contextItem, nullptr);
+
+        // A right click on a camera runs the camera view through the page's slot.
+        openers.watch(QStringLiteral("DialogCameraView"));
+        QTreeWidgetItem *camera = nullptr;
+        for (QTreeWidgetItemIterator it(home); *it; ++it)
+            if ((*it)->text(0).contains(QStringLiteral("Axis")))
+                camera = *it;
+        QVERIFY(camera);
+        home->scrollToItem(camera);
+        UiPrompt::queueMenuEntry(QStringLiteral("Display the camera view"));
+        form.showPopup_tree(home->visualItemRect(camera).center());
+        QCOMPARE(form.contextItem, camera);
+        QCOMPARE(openers.opened(), QStringList{"DialogCameraView"});
     }
 };
 

@@ -1,7 +1,9 @@
 // The five switch and shutter conversions, with and without rewriting the rules
 // that use a switch, and what survives a save and a reload.
 
-#include "ruleside_fixture.h"
+#include "ruleside_page.h"
+
+#include <QLineEdit>
 
 #include "editor/ioconversions.h"
 #include "model/iobase.h"
@@ -22,6 +24,156 @@ class TestIOConversions : public QObject
 private slots:
     void init() { QVERIFY(load()); }
     void cleanupTestCase() { clearProject(); }
+
+    // ---- On the editor page ----
+
+    // Yes, Yes: the switch and its rules change, the filter shows the rules of
+    // the IO, the current rule's rows show the new value.
+    void pageSwitchToTriple()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::IOBase *io = input("input_0");
+        QTreeWidgetItem *item = p.homeItemOf(io);
+        page.contextItem = item;
+        UiPrompt::queueButton(QMessageBox::Yes);
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.setProjectModified(false);
+        page.itemConvertInterTriple();
+        const QList<UiPrompt::Record> asked = UiPrompt::history();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].text, QStringLiteral("Are you sure to convert this switch into a triple click switch?"));
+        QCOMPARE(asked[1].text, QStringLiteral("Do you want to automatically convert the rules?"));
+        QCOMPARE(io->guiType, std::string("switch3"));
+        QCOMPARE(ruleNamed("Lights")->conditions[0]->values.get("input_0"), std::string("1"));
+        QCOMPARE(page.findChild<QLineEdit *>("filterEditRules")->text(), QStringLiteral("inout:input_0"));
+        QTreeWidgetItemRule *lights = p.ruleItemOf(ruleNamed("Lights"));
+        QVERIFY(!lights->isHidden());
+        QVERIFY(p.ruleItemOf(ruleNamed("Kitchen"))->isHidden());
+        QCOMPARE(page.getCurrentRule(), ruleNamed("Lights"));
+        QCOMPARE(page.conditionTree()->topLevelItem(0)->text(2), QStringLiteral("1"));
+        QVERIFY(page.isProjectModified());
+        QCOMPARE(item->text(0), QStringLiteral("Wall switch"));
+        QVERIFY(item->toolTip(0).contains("WIDigitalTriple"));
+    }
+
+    // No to the rules: the switch changes, the rules stay, the project is modified.
+    void pageSwitchRulesDeclined()
+    {
+        Page p;
+        FormRules &page = p.page;
+        page.contextItem = p.homeItemOf(input("input_0"));
+        UiPrompt::queueButton(QMessageBox::Yes);
+        UiPrompt::queueButton(QMessageBox::No);
+        page.setProjectModified(false);
+        page.itemConvertInterLong();
+        QCOMPARE(input("input_0")->param("type"), std::string("WIDigitalLong"));
+        QCOMPARE(ruleNamed("Lights")->conditions[0]->values.get("input_0"), std::string("true"));
+        QVERIFY(page.isProjectModified());
+    }
+
+    // Towards a push button, a value it cannot take is reported once; rules the
+    // filter hides are walked too.
+    void pageSwitchToPushButton()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::IOBase *io = input("input_1");
+        // A second rule on the switch, hidden by a filter on the rule name.
+        auto *other = new Havrel::Condition(Havrel::Condition::Standard);
+        other->addInput(io);
+        other->values.add("input_1", "1");
+        ruleNamed("Kitchen")->addCondition(other);
+        page.contextItem = p.homeItemOf(io);
+        UiPrompt::queueButton(QMessageBox::Yes);
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.itemConvertInterBP();
+        QCOMPARE(UiPrompt::lastRecord().text,
+                 QStringLiteral("Warning, the rules with double/triple were not converted, do it manually."));
+        QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Warning);
+        QCOMPARE(ruleNamed("Triple")->conditions[0]->values.get("input_1"), std::string("true"));
+        QCOMPARE(ruleNamed("Triple")->conditions[1]->values.get("input_1"), std::string("3"));
+        QCOMPARE(other->values.get("input_1"), std::string("true"));
+        int warnings = 0;
+        for (const UiPrompt::Record &record : UiPrompt::history())
+            warnings += record.icon == QMessageBox::Warning ? 1 : 0;
+        QCOMPARE(warnings, 1);
+
+        QTemporaryDir dir;
+        QVERIFY(saveAndReload(dir));
+        QCOMPARE(input("input_1")->param("type"), std::string("WIDigitalBP"));
+        QCOMPARE(ruleNamed("Triple")->conditions[0]->values.get("input_1"), std::string("true"));
+        QCOMPARE(ruleNamed("Kitchen")->conditions[1]->values.get("input_1"), std::string("true"));
+    }
+
+    // A long switch to triple: no rules question, values kept.
+    void pageLongToTriple()
+    {
+        Page p;
+        FormRules &page = p.page;
+        page.contextItem = p.homeItemOf(input("input_2"));
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.itemConvertInterTriple();
+        QCOMPARE(UiPrompt::history().size(), 1);
+        QCOMPARE(input("input_2")->param("type"), std::string("GpioInputSwitchTriple"));
+    }
+
+    void pageRefusals()
+    {
+        Page p;
+        FormRules &page = p.page;
+        // Another driver: the first question, then the warning; nothing changes.
+        page.contextItem = p.homeItemOf(input("input_5"));
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.setProjectModified(false);
+        page.itemConvertInterTriple();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Sorry, this is not implemented !"));
+        QCOMPARE(input("input_5")->guiType, std::string("switch"));
+        QVERIFY(!page.isProjectModified());
+        // No to the first question.
+        page.contextItem = p.homeItemOf(input("input_0"));
+        UiPrompt::queueButton(QMessageBox::No);
+        page.itemConvertInterTriple();
+        QCOMPARE(input("input_0")->guiType, std::string("switch"));
+        QVERIFY(!page.isProjectModified());
+        // Wrong kinds of item or IO: nothing asked.
+        const int asked = UiPrompt::history().size();
+        page.itemConvertInterBP(); // a push button already
+        page.contextItem = p.homeItemOf(output("output_1"));
+        page.itemConvertInterTriple();
+        page.itemConvertShutterStandard();
+        page.contextItem = page.homeTree()->topLevelItem(0);
+        page.itemConvertShutterSmart();
+        page.contextItem = nullptr;
+        page.itemConvertInterLong();
+        QCOMPARE(UiPrompt::history().size(), asked);
+    }
+
+    void pageShutters()
+    {
+        Page p;
+        FormRules &page = p.page;
+        QTreeWidgetItem *item = p.homeItemOf(output("output_1"));
+        page.contextItem = item;
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.setProjectModified(false);
+        page.itemConvertShutterSmart();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Do you want to convert to a smart shutter?"));
+        QCOMPARE(output("output_1")->guiType, std::string("shutter_smart"));
+        QVERIFY(page.isProjectModified());
+        QVERIFY(item->toolTip(0).contains("WOVoletSmart"));
+
+        UiPrompt::queueButton(QMessageBox::No);
+        page.setProjectModified(false);
+        page.itemConvertShutterStandard();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Do you want to convert to normal shutter?"));
+        QCOMPARE(output("output_1")->guiType, std::string("shutter_smart"));
+        QVERIFY(!page.isProjectModified());
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.itemConvertShutterStandard();
+        QCOMPARE(output("output_1")->guiType, std::string("shutter"));
+        QVERIFY(!output("output_1")->params().exists("var_save"));
+    }
 
     void switchConversions_data()
     {

@@ -1,7 +1,15 @@
 // New, clone and delete rule, and the heating setpoint link with its rules,
 // on the ruleside fixture project.
 
-#include "ruleside_fixture.h"
+#include "ruleside_page.h"
+
+#include "ruleforms/formconditionstd.h"
+#include "ruleforms/tempwizard.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "editor/rulecommands.h"
 #include "editor/treeitems.h"
@@ -241,6 +249,206 @@ private slots:
         QCOMPARE(Havrel::RuleList::instance()->count(), rules);
         QCOMPARE(Havrel::RoomList::instance()->inputCount(), inputs);
         QVERIFY(!loose.params().exists("chauffage_id"));
+    }
+
+    // ---- On the editor page ----
+
+    // The dialog proposes the selected input's name and the current room's name.
+    void pageNewRule()
+    {
+        Page p;
+        FormRules &page = p.page;
+        QTreeWidgetItem *switchItem = p.homeItemOf(input("input_4"));
+        page.homeTree()->setCurrentItem(switchItem);
+        QCOMPARE(page.currentRoom, room(1));
+        QString proposedName, proposedType;
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            proposedName = dialog->findChild<QLineEdit *>("edit_name")->text();
+            proposedType = dialog->findChild<QLineEdit *>("edit_type")->text();
+            // A duplicate first: refused, the dialog stays open.
+            dialog->findChild<QLineEdit *>("edit_name")->setText("Kitchen");
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            if (!dialog->isVisible())
+                return dialog->result();
+            dialog->findChild<QLineEdit *>("edit_name")->setText("Night");
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        });
+        const int before = Havrel::RuleList::instance()->count();
+        page.setProjectModified(false);
+        page.on_bt_rules_add_clicked();
+        QCOMPARE(proposedName, QStringLiteral("Kitchen switch"));
+        QCOMPARE(proposedType, QStringLiteral("Kitchen"));
+        QCOMPARE(Havrel::RuleList::instance()->count(), before + 1);
+        Havrel::Rule *rule = Havrel::RuleList::instance()->rules.back();
+        QCOMPARE(rule->params.get("name"), std::string("Night"));
+        QCOMPARE(page.getCurrentRule(), rule);
+        QCOMPARE(page.rulesTree()->topLevelItemCount(), before + 1);
+        QCOMPARE(page.conditionTree()->topLevelItemCount(), 0);
+        QVERIFY(page.isProjectModified());
+
+        // A room current: no name proposed. Cancel adds nothing, marks nothing.
+        page.homeTree()->setCurrentItem(page.homeTree()->topLevelItem(0));
+        page.setProjectModified(false);
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            proposedName = dialog->findChild<QLineEdit *>("edit_name")->text();
+            proposedType = dialog->findChild<QLineEdit *>("edit_type")->text();
+            dialog->reject();
+            return int(QDialog::Rejected);
+        });
+        page.on_bt_rules_add_clicked();
+        QCOMPARE(proposedName, QString());
+        QCOMPARE(proposedType, QStringLiteral("Lounge"));
+        QCOMPARE(Havrel::RuleList::instance()->count(), before + 1);
+        QVERIFY(!page.isProjectModified());
+    }
+
+    void pageCloneRule()
+    {
+        Page p;
+        FormRules &page = p.page;
+        p.selectRule("Triple");
+        const int before = Havrel::RuleList::instance()->count();
+        page.setProjectModified(false);
+        UiPrompt::queueButton(QMessageBox::No);
+        page.cloneRule();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Are you sure to clone the selected rule?"));
+        QCOMPARE(Havrel::RuleList::instance()->count(), before);
+        QVERIFY(!page.isProjectModified());
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.cloneRule();
+        QCOMPARE(Havrel::RuleList::instance()->count(), before + 1);
+        Havrel::Rule *copy = page.getCurrentRule();
+        QCOMPARE(copy->params.get("name"), std::string("Triple (copy)"));
+        QCOMPARE(page.rulesTree()->currentItem(), page.rulesTree()->topLevelItem(before));
+        QCOMPARE(page.conditionTree()->topLevelItemCount(), 2);
+        QVERIFY(page.isProjectModified());
+    }
+
+    void pageDeleteRule()
+    {
+        Page p;
+        FormRules &page = p.page;
+        p.selectRule("Compare");
+        const int before = Havrel::RuleList::instance()->count();
+        UiPrompt::queueButton(QMessageBox::No);
+        page.setProjectModified(false);
+        page.on_bt_rules_del_clicked();
+        QCOMPARE(Havrel::RuleList::instance()->count(), before);
+        QVERIFY(!page.isProjectModified());
+
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.on_bt_rules_del_clicked();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Are you sure to delete the rule?"));
+        QCOMPARE(Havrel::RuleList::instance()->count(), before - 1);
+        QVERIFY(!ruleNamed("Compare"));
+        QCOMPARE(page.rulesTree()->topLevelItemCount(), before - 1);
+        QVERIFY(page.isProjectModified());
+        // The trees show the rule now selected, if any, never the deleted one.
+        Havrel::Rule *shown = page.getCurrentRule();
+        if (shown)
+            QCOMPARE(page.conditionTree()->topLevelItemCount(), int(shown->conditions.size()));
+
+        // Down to the last rule: all three rule-side trees end empty.
+        while (page.rulesTree()->topLevelItemCount() > 0) {
+            page.rulesTree()->setCurrentItem(page.rulesTree()->topLevelItem(0));
+            UiPrompt::queueButton(QMessageBox::Yes);
+            page.on_bt_rules_del_clicked();
+        }
+        QCOMPARE(Havrel::RuleList::instance()->count(), 0);
+        QCOMPARE(page.conditionTree()->topLevelItemCount(), 0);
+        QCOMPARE(page.actionTree()->topLevelItemCount(), 0);
+        // Nothing selected: nothing happens, nothing asked.
+        const int asked = UiPrompt::history().size();
+        page.on_bt_rules_del_clicked();
+        QCOMPARE(UiPrompt::history().size(), asked);
+    }
+
+    void pageRuleMenu()
+    {
+        Page p;
+        FormRules &page = p.page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTreeWidget *tree = page.rulesTree();
+        tree->setCurrentItem(tree->topLevelItem(1));
+        const int before = Havrel::RuleList::instance()->count();
+        UiPrompt::queueMenuEntry(QStringLiteral("Clone rule"));
+        UiPrompt::queueButton(QMessageBox::Yes);
+        page.showPopup_rule(tree->visualItemRect(tree->topLevelItem(1)).center());
+        QCOMPARE(Havrel::RuleList::instance()->count(), before + 1);
+        QCOMPARE(Havrel::RuleList::instance()->rules.back()->params.get("name"), std::string("Triple (copy)"));
+    }
+
+    // The wizard run through the page: the setpoint's row under its room, two
+    // rules, the "heat off" condition row selected with its form open.
+    void pageTempWizard()
+    {
+        Page p;
+        FormRules &page = p.page;
+        Havrel::IOBase *temperature = input("input_3");
+        page.contextItem = p.homeItemOf(temperature);
+        const int before = Havrel::RuleList::instance()->count();
+        UiPrompt::queueDialog([](QDialog *dialog) {
+            auto *wizard = qobject_cast<TempWizard *>(dialog);
+            auto *intro = qobject_cast<IntroPage *>(wizard->currentPage());
+            intro->nameEdit()->setText(QStringLiteral("Lounge setpoint"));
+            wizard->next();
+            wizard->button(QWizard::FinishButton)->click();
+            return wizard->result();
+        });
+        page.setProjectModified(false);
+        page.itemTempWizard();
+        QVERIFY(page.isProjectModified());
+        Havrel::IOBase *setpoint = nullptr;
+        for (Havrel::IOBase *io : room(0)->inputs) {
+            if (io->param("name") == "Lounge setpoint")
+                setpoint = io;
+        }
+        QVERIFY(setpoint);
+        QTreeWidgetItem *setpointItem = p.homeItemOf(setpoint);
+        QVERIFY(dynamic_cast<QTreeWidgetItemOutput *>(setpointItem));
+        QCOMPARE(setpointItem->parent(), page.homeTree()->topLevelItem(0));
+        QCOMPARE(Havrel::RuleList::instance()->count(), before + 2);
+        QCOMPARE(page.rulesTree()->topLevelItemCount(), before + 2);
+        Havrel::Rule *off = Havrel::RuleList::instance()->rules.back();
+        QCOMPARE(off->params.get("type"), std::string("heat off"));
+        QCOMPARE(page.getCurrentRule(), off);
+        QCOMPARE(page.conditionTree()->topLevelItemCount(), 1);
+        QCOMPARE(page.conditionTree()->currentItem(), page.conditionTree()->topLevelItem(0));
+        QCOMPARE(page.formConditionStd()->condition(), off->conditions[0]);
+        QTreeWidgetItem *row = page.conditionTree()->topLevelItem(0);
+        QCOMPARE(row->text(1), QStringLiteral(">"));
+        QCOMPARE(row->data(2, Qt::UserRole + 100).toString(), QStringLiteral("Lounge setpoint"));
+
+        QTemporaryDir dir;
+        QVERIFY(saveAndReload(dir));
+        QCOMPARE(Havrel::RuleList::instance()->count(), before + 2);
+        QCOMPARE(input("input_3")->param("chauffage_id"), std::string("0"));
+    }
+
+    // Not a temperature, or cancelled: no wizard, or nothing changed.
+    void pageTempWizardNoOp()
+    {
+        Page p;
+        FormRules &page = p.page;
+        const int inputs = Havrel::RoomList::instance()->inputCount();
+        const int rules = Havrel::RuleList::instance()->count();
+        for (QTreeWidgetItem *item : {p.homeItemOf(input("input_0")), p.homeItemOf(output("output_0")),
+                                      page.homeTree()->topLevelItem(0)}) {
+            page.contextItem = item;
+            page.itemTempWizard();
+        }
+        QCOMPARE(UiPrompt::history().size(), 0);
+        page.contextItem = p.homeItemOf(input("input_3"));
+        UiPrompt::queueResult(QDialog::Rejected);
+        page.setProjectModified(false);
+        page.itemTempWizard();
+        QCOMPARE(UiPrompt::history().size(), 1);
+        QVERIFY(!page.isProjectModified());
+        QCOMPARE(Havrel::RoomList::instance()->inputCount(), inputs);
+        QCOMPARE(Havrel::RuleList::instance()->count(), rules);
+        QVERIFY(!input("input_3")->params().exists("chauffage_id"));
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QEvent>
 #include <QTest>
 
 using Havrel::Room;
@@ -144,6 +145,17 @@ private slots:
         d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(RoomList::instance()->roomCount(), 0);
+    }
+
+    void languageChange()
+    {
+        DialogNewRoom d;
+        d.setWindowTitle(QStringLiteral("stale"));
+        d.findChild<QListWidget *>(QStringLiteral("list_type"))->item(1)->setText(QStringLiteral("stale"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&d, &change);
+        QCOMPARE(d.windowTitle(), QStringLiteral("New Room..."));
+        QCOMPARE(d.findChild<QListWidget *>(QStringLiteral("list_type"))->item(1)->text(), QStringLiteral("Kitchen"));
     }
 
     void utf8Name()
