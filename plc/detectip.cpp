@@ -44,6 +44,10 @@ void DetectIP::sock_connected()
     const QString local = addressText(socket->localAddress());
     socket->disconnect(this);
     socket->deleteLater();
+    // The link may have gone down while the probe connected: nobody to tell, and
+    // sending would only raise a "not connected" error the user did not cause.
+    if (!WagoConnect::Instance().isConnected())
+        return;
     WagoConnect::Instance().SendCommand(QStringLiteral("WAGO_SET_SERVER_IP ") + local, nullptr, QString());
 }
 

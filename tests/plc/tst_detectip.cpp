@@ -6,6 +6,7 @@
 #include "plc/wagoconnect.h"
 
 #include <QHostAddress>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -84,6 +85,19 @@ private slots:
         DetectIP::instance()->start(sim->host());
         QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_SET_SERVER_IP")));
         QCOMPARE(sim->receivedCommands(), QStringList{QStringLiteral("WAGO_SET_SERVER_IP 127.0.0.1")});
+    }
+
+    void noAnnouncementOnceTheLinkIsDown()
+    {
+        // The probe's connection completes after the link was dropped: no
+        // command, and no "not connected" error.
+        QSignalSpy errors(&link(), &WagoConnect::error);
+        DetectIP::instance()->start(sim->host());
+        link().Disconnect();
+        QTRY_COMPARE(attemptSockets(), 0);
+        QTest::qWait(50);
+        QVERIFY(errors.isEmpty());
+        QVERIFY(sim->receivedCommands().filter(QStringLiteral("WAGO_SET_SERVER_IP")).isEmpty());
     }
 
     void mappedAddressAsIPv4()
