@@ -689,10 +689,14 @@ void FormRules::addHavrelItem(int hw_type, int item)
     AddCommands(*m_pageState).addHavrelItem(hw_type, item);
 }
 
-void FormRules::addIOFromParams(const Params &typeMap)
+void FormRules::addIOFromParams(Params &params)
 {
-    Params params = typeMap;
     ::addIOFromParams(*m_pageState, params);
+}
+
+void FormRules::addDeviceFromTemplate()
+{
+    Launchers(*m_pageState).addDeviceFromTemplate();
 }
 
 void FormRules::openHueWizard()

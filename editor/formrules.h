@@ -77,7 +77,9 @@ public:
     void updateIOItemText(QTreeWidgetItem *item);
 
     // Type-map creation and the integration launchers of the add menu.
-    void addIOFromParams(const Params &typeMap);
+    // The map receives "name" (when it had none) and the new "id".
+    void addIOFromParams(Params &params);
+    void addDeviceFromTemplate();
     void openHueWizard();
     void openZigbee2mqttDevice();
     void openHomeAssistantDiscovery();

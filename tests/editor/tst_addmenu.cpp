@@ -5,6 +5,7 @@
 #include "homecmds_fixture.h"
 
 #include "editor/addmenu.h"
+#include "editor/formrules.h"
 #include "editor/launchers.h"
 #include "iodialogs/dialognewroom.h"
 #include "model/idregistry.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -484,6 +486,67 @@ private slots:
         QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Home Assistant MQTT discovery"));
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("line 1\nline 2"));
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Information);
+    }
+
+    // On the real page: the add menu's entries reach the page, a new room
+    // becomes the current room, and the next IO goes into it.
+    void onThePage()
+    {
+        FormRules form;
+        form.PopulateRoomsTree();
+        form.setProjectModified(false);
+        QSignalSpy modified(&form, &FormRules::projectModified);
+        QMenu *menu = form.addMenu();
+        QVERIFY(menu);
+        auto find = [](QMenu *m, const QString &text) -> QAction * {
+            for (QAction *a : m->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+
+        // "Wago PLC" > "Switch" with rooms but none selected.
+        form.currentRoom = nullptr;
+        find(find(menu, QStringLiteral("Wago PLC"))->menu(), QStringLiteral("Switch"))->trigger();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select a room prior adding elements!"));
+        QVERIFY(!form.isProjectModified());
+        QCOMPARE(modified.count(), 0);
+
+        UiPrompt::queueDialog([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edit_name"))->setText(QStringLiteral("Attic"));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        });
+        find(menu, QStringLiteral("Room"))->trigger();
+        Room *attic = RoomList::instance()->getRoom(RoomList::instance()->roomCount() - 1);
+        QCOMPARE(attic->name, std::string("Attic"));
+        QCOMPARE(attic->type, std::string("misc"));
+        QCOMPARE(form.currentRoom, attic);
+        QVERIFY(form.isProjectModified());
+        auto *roomItem = dynamic_cast<QTreeWidgetItemRoom *>(form.homeTree()->currentItem());
+        QVERIFY(roomItem && roomItem->room == attic);
+
+        openers.answer(QStringLiteral("DialogNewCamera"), [](const DialogRequest &r) {
+            return created(makeIO(r.room, "Axis", "Cam", false));
+        });
+        find(menu, QStringLiteral("Camera"))->trigger();
+        QCOMPARE(openers.calls.value(0).request.room, attic);
+        QCOMPARE(roomItem->childCount(), 1);
+        QCOMPARE(form.homeTree()->currentItem(), roomItem->child(0));
+
+        // A type map: "Mqtt" > "Switch" through the properties dialog.
+        openers.answer(QStringLiteral("DialogIOProperties"), [](const DialogRequest &r) {
+            DialogOutcome o;
+            o.accepted = true;
+            o.params = r.params;
+            return o;
+        });
+        form.currentRoom = attic;
+        find(find(menu, QStringLiteral("Mqtt"))->menu(), QStringLiteral("Switch"))->trigger();
+        QCOMPARE(openers.calls.value(1).request.params.get("type"), std::string("MqttInputSwitch"));
+        QCOMPARE(openers.calls.value(1).request.params.get("name"), std::string("New IO"));
+        QCOMPARE(attic->inputs.size(), size_t(1));
+        QCOMPARE(roomItem->childCount(), 2);
     }
 
 private:
