@@ -1,809 +1,2317 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>BackupArchive</name>
-        <message>
-            <source>This archive is refused: it has a path outside its own folder (%1).</source>
-            <translation>Dieses Archiv wird abgelehnt: Es enthält einen Pfad außerhalb seines eigenen Ordners (%1).</translation>
-        </message>
-        <message>
-            <source>%1 is larger than the 2 MiB allowed in a backup.</source>
-            <translation>%1 ist größer als die in einer Sicherung erlaubten 2 MiB.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read from this archive.</source>
-            <translation>%1 kann nicht aus diesem Archiv gelesen werden.</translation>
-        </message>
-        <message>
-            <source>%1 is damaged in this archive.</source>
-            <translation>%1 ist in diesem Archiv beschädigt.</translation>
-        </message>
-        <message>
-            <source>This archive is larger than the 8 MiB allowed for a backup.</source>
-            <translation>Dieses Archiv ist größer als die für eine Sicherung erlaubten 8 MiB.</translation>
-        </message>
-        <message>
-            <source>This file cannot be read as a zip archive.</source>
-            <translation>Diese Datei kann nicht als ZIP-Archiv gelesen werden.</translation>
-        </message>
-        <message>
-            <source>This archive holds more than the %1 entries allowed in a backup.</source>
-            <translation>Dieses Archiv enthält mehr als die in einer Sicherung erlaubten %1 Einträge.</translation>
-        </message>
-        <message>
-            <source>This archive is refused: %1 is encrypted.</source>
-            <translation>Dieses Archiv wird abgelehnt: %1 ist verschlüsselt.</translation>
-        </message>
-        <message>
-            <source>This archive holds %1 twice: there is no telling which one to open.</source>
-            <translation>Dieses Archiv enthält %1 zweimal: Es ist nicht zu erkennen, welche Datei geöffnet werden soll.</translation>
-        </message>
-        <message>
-            <source>This archive holds two project folders: there is no telling which one to open.</source>
-            <translation>Dieses Archiv enthält zwei Projektordner: Es ist nicht zu erkennen, welcher geöffnet werden soll.</translation>
-        </message>
-        <message>
-            <source>This archive is not a Havrel backup: %1 is missing.</source>
-            <translation>Dieses Archiv ist keine Havrel-Sicherung: %1 fehlt.</translation>
-        </message>
-        <message>
-            <source>%1 in this archive is not a valid Havrel project file.</source>
-            <translation>%1 in diesem Archiv ist keine gültige Havrel-Projektdatei.</translation>
-        </message>
-        <message>
-            <source>The project could not be written to %1.</source>
-            <translation>Das Projekt konnte nicht nach %1 geschrieben werden.</translation>
-        </message>
-        <message>
-            <source>This folder is temporary: it is deleted when the installer closes. Choose another folder.</source>
-            <translation>Dieser Ordner ist temporär: Er wird beim Beenden des Installers gelöscht. Wählen Sie einen anderen Ordner.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearLineEdit</name>
-        <message>
-            <source>Clear text</source>
-            <translation>Text löschen</translation>
-        </message>
-        <message>
-            <source>Filter...</source>
-            <translation>Filtern...</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogAutoDetect</name>
-        <message>
-            <source>Autodetect</source>
-            <translation>Automatische Suche</translation>
-        </message>
-        <message>
-            <source>Havrel Server Autodetection</source>
-            <translation>Automatische Suche nach Havrel-Servern</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogCreateNewImage</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Image Creator</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 1 : Select your Machine :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 2 : Select Version :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stable Versions</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>All Versions</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 3 : Download Image or select a local image file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select image file</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 4 : Select flash target (USB Disk or SDCard) :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 5 : Write image to target</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Write USB or SDCard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please select an image to write</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only http and https addresses can be downloaded: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address %1 does not end with a usable file name.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There already exists a file called %1 in the current directory. Overwrite?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to save the file %1: %2.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloading %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download failed: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The download of %1 failed: %2
+<context>
+    <name>BackupArchive</name>
+    <message>
+        <source>This archive is refused: it has a path outside its own folder (%1).</source>
+        <translation>Dieses Archiv wird abgelehnt: Es enthält einen Pfad außerhalb seines eigenen Ordners (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the 2 MiB allowed in a backup.</source>
+        <translation>%1 ist größer als die in einer Sicherung erlaubten 2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read from this archive.</source>
+        <translation>%1 kann nicht aus diesem Archiv gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged in this archive.</source>
+        <translation>%1 ist in diesem Archiv beschädigt.</translation>
+    </message>
+    <message>
+        <source>This archive is larger than the 8 MiB allowed for a backup.</source>
+        <translation>Dieses Archiv ist größer als die für eine Sicherung erlaubten 8 MiB.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a zip archive.</source>
+        <translation>Diese Datei kann nicht als ZIP-Archiv gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This archive holds more than the %1 entries allowed in a backup.</source>
+        <translation>Dieses Archiv enthält mehr als die in einer Sicherung erlaubten %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>This archive is refused: %1 is encrypted.</source>
+        <translation>Dieses Archiv wird abgelehnt: %1 ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>This archive holds %1 twice: there is no telling which one to open.</source>
+        <translation>Dieses Archiv enthält %1 zweimal: Es ist nicht zu erkennen, welche Datei geöffnet werden soll.</translation>
+    </message>
+    <message>
+        <source>This archive holds two project folders: there is no telling which one to open.</source>
+        <translation>Dieses Archiv enthält zwei Projektordner: Es ist nicht zu erkennen, welcher geöffnet werden soll.</translation>
+    </message>
+    <message>
+        <source>This archive is not a Havrel backup: %1 is missing.</source>
+        <translation>Dieses Archiv ist keine Havrel-Sicherung: %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 in this archive is not a valid Havrel project file.</source>
+        <translation>%1 in diesem Archiv ist keine gültige Havrel-Projektdatei.</translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation>Das Projekt konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>This folder is temporary: it is deleted when the installer closes. Choose another folder.</source>
+        <translation>Dieser Ordner ist temporär: Er wird beim Beenden des Installers gelöscht. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>ClearLineEdit</name>
+    <message>
+        <source>Clear text</source>
+        <translation>Text löschen</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtern...</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateProgram</name>
+    <message>
+        <source>Heating level %1 setpoint</source>
+        <translation>Sollwert Heizstufe %1</translation>
+    </message>
+    <message>
+        <source>Heating level %1</source>
+        <translation>Heizstufe %1</translation>
+    </message>
+    <message>
+        <source>Cooling level %1 setpoint</source>
+        <translation>Sollwert Kühlstufe %1</translation>
+    </message>
+    <message>
+        <source>Cooling level %1</source>
+        <translation>Kühlstufe %1</translation>
+    </message>
+    <message>
+        <source>Heating default setpoint</source>
+        <translation>Standard-Sollwert Heizen</translation>
+    </message>
+    <message>
+        <source>Cooling default setpoint</source>
+        <translation>Standard-Sollwert Kühlen</translation>
+    </message>
+    <message>
+        <source>Cooling off by default</source>
+        <translation>Kühlung standardmäßig aus</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programm aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 active</source>
+        <translation>%1 aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAutoDetect</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Automatische Suche</translation>
+    </message>
+    <message>
+        <source>Havrel Server Autodetection</source>
+        <translation>Automatische Suche nach Havrel-Servern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnect</name>
+    <message>
+        <source>Controller connexion...</source>
+        <translation>Verbindung zur Steuerung...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;Wago PLC connexion&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;Verbindung zur Wago-SPS&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;The connexion to the controller is used to program the failsafe mode. To establish a connexion with the controller, you need first to configure its network IP address. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;The default value of the controller IP Address is &lt;/span&gt;&lt;span style=&quot; font-size:9pt; font-style:italic; color:#797979;&quot;&gt;10.0.0.123&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;You can find more informations on the support web site : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%SUPPORT_URL%&quot;&gt;&lt;span style=&quot; font-size:9pt; text-decoration: underline; color:#0000ff;&quot;&gt;%SUPPORT_URL%&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;Die Verbindung zur Steuerung dient zum Programmieren des Notbetriebs. Um eine Verbindung zur Steuerung herzustellen, müssen Sie zuerst ihre IP-Adresse im Netzwerk einstellen. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;Die Standard-IP-Adresse der Steuerung ist &lt;/span&gt;&lt;span style=&quot; font-size:9pt; font-style:italic; color:#797979;&quot;&gt;10.0.0.123&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;Weitere Informationen finden Sie auf der Support-Website: &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%SUPPORT_URL%&quot;&gt;&lt;span style=&quot; font-size:9pt; text-decoration: underline; color:#0000ff;&quot;&gt;%SUPPORT_URL%&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PLC IP Address :</source>
+        <translation>IP-Adresse der SPS:</translation>
+    </message>
+    <message>
+        <source>10.0.0.123</source>
+        <translation>10.0.0.123</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreateNewImage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Havrel Image Creator</source>
+        <translation>Havrel Image Creator</translation>
+    </message>
+    <message>
+        <source>Step 1 : Select your Machine :</source>
+        <translation>Schritt 1: Wählen Sie Ihr Gerät:</translation>
+    </message>
+    <message>
+        <source>Step 2 : Select Version :</source>
+        <translation>Schritt 2: Wählen Sie die Version:</translation>
+    </message>
+    <message>
+        <source>Stable Versions</source>
+        <translation>Stabile Versionen</translation>
+    </message>
+    <message>
+        <source>All Versions</source>
+        <translation>Alle Versionen</translation>
+    </message>
+    <message>
+        <source>Step 3 : Download Image or select a local image file.</source>
+        <translation>Schritt 3: Laden Sie ein Image herunter oder wählen Sie eine lokale Image-Datei.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Select image file</source>
+        <translation>Image-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Step 4 : Select flash target (USB Disk or SDCard) :</source>
+        <translation>Schritt 4: Wählen Sie das Ziel (USB-Stick oder SD-Karte):</translation>
+    </message>
+    <message>
+        <source>Step 5 : Write image to target</source>
+        <translation>Schritt 5: Image auf das Ziel schreiben</translation>
+    </message>
+    <message>
+        <source>Write USB or SDCard</source>
+        <translation>Auf USB oder SD-Karte schreiben</translation>
+    </message>
+    <message>
+        <source>Please select an image to write</source>
+        <translation>Bitte wählen Sie ein Image zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be downloaded: %1</source>
+        <translation>Nur http- und https-Adressen können heruntergeladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The address %1 does not end with a usable file name.</source>
+        <translation>Die Adresse %1 endet nicht mit einem verwendbaren Dateinamen.</translation>
+    </message>
+    <message>
+        <source>There already exists a file called %1 in the current directory. Overwrite?</source>
+        <translation>Im aktuellen Verzeichnis gibt es bereits eine Datei namens %1. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading %1.</source>
+        <translation>%1 wird heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2
 The partial file was removed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>only %1 of %2 bytes arrived</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloaded %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Open Havrel Image</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DialogFlashDevice</name>
-        <message>
-            <source>Flash Remote UI Device</source>
-            <translation>Remote-UI-Gerät flashen</translation>
-        </message>
-        <message>
-            <source>No supported board is available in this version.</source>
-            <translation>In dieser Version ist keine unterstützte Platine verfügbar.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogOpenOnline</name>
-        <message>
-            <source>Retrieve configuration...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Server IP Address :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove saved login</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Credentials</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Admin password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kept in memory until you quit Havrel Installer, never saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only if this box has an admin password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to connect!
+        <translation>Der Download von %1 ist fehlgeschlagen: %2
+Die unvollständige Datei wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>nur %1 von %2 Bytes sind angekommen</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Open Havrel Image</source>
+        <translation>Havrel-Image öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDaliDeviceConfig</name>
+    <message>
+        <source>Dali device configuration</source>
+        <translation>DALI-Gerätekonfiguration</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Fade rate</source>
+        <translation>Dimmgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Fade time</source>
+        <translation>Dimmzeit</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Maximalwert</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Minimalwert</translation>
+    </message>
+    <message>
+        <source>System failure level</source>
+        <translation>Pegel bei Systemfehler</translation>
+    </message>
+    <message>
+        <source>Power on level</source>
+        <translation>Einschaltpegel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDaliMasterItem</name>
+    <message>
+        <source>Dali Item</source>
+        <translation>DALI-Element</translation>
+    </message>
+    <message>
+        <source>Device type:</source>
+        <translation>Gerätetyp:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Group Address:</source>
+        <translation>Gruppenadresse:</translation>
+    </message>
+    <message>
+        <source>Address presence:</source>
+        <translation>Adresse Präsenz:</translation>
+    </message>
+    <message>
+        <source>Address light level:</source>
+        <translation>Adresse Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Off timeout (ms):</source>
+        <translation>Ausschaltverzögerung (ms):</translation>
+    </message>
+    <message>
+        <source>Address button 1:</source>
+        <translation>Adresse Taster 1:</translation>
+    </message>
+    <message>
+        <source>Address button 2:</source>
+        <translation>Adresse Taster 2:</translation>
+    </message>
+    <message>
+        <source>Address button 3:</source>
+        <translation>Adresse Taster 3:</translation>
+    </message>
+    <message>
+        <source>Address button 4:</source>
+        <translation>Adresse Taster 4:</translation>
+    </message>
+    <message>
+        <source>Address IR remote control:</source>
+        <translation>Adresse IR-Fernbedienung:</translation>
+    </message>
+    <message>
+        <source>Address buttons:</source>
+        <translation>Adresse Taster:</translation>
+    </message>
+    <message>
+        <source>Dali Ballast</source>
+        <translation>DALI-Vorschaltgerät</translation>
+    </message>
+    <message>
+        <source>Dali Ballast Group</source>
+        <translation>DALI-Vorschaltgerätegruppe</translation>
+    </message>
+    <message>
+        <source>Multi Sensor Type 1</source>
+        <translation>Multisensor Typ 1</translation>
+    </message>
+    <message>
+        <source>Push Button Sensor Type 1</source>
+        <translation>Tastersensor Typ 1</translation>
+    </message>
+    <message>
+        <source>Multi Sensor Type 2</source>
+        <translation>Multisensor Typ 2</translation>
+    </message>
+    <message>
+        <source>Push Button Sensor Type 2</source>
+        <translation>Tastersensor Typ 2</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Group address: %1</source>
+        <translation>Gruppenadresse: %1</translation>
+    </message>
+    <message>
+        <source>Presence_address: %1 Light_address: %2</source>
+        <translation>Präsenz-Adresse: %1 Helligkeits-Adresse: %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Button1: %1 Button2: %2 Button3: %3 Button4: %4</source>
+        <translation>Taster1: %1 Taster2: %2 Taster3: %3 Taster4: %4</translation>
+    </message>
+    <message>
+        <source>Presence_address: %1 Light_address: %2 IR_address: %3</source>
+        <translation>Präsenz-Adresse: %1 Helligkeits-Adresse: %2 IR-Adresse: %3</translation>
+    </message>
+    <message>
+        <source>Buttons_address: %1</source>
+        <translation>Taster-Adresse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeleteImpact</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
+        <source>Deleted with it (%1)</source>
+        <translation>Wird mit gelöscht (%1)</translation>
+    </message>
+    <message>
+        <source>Everything in the room.</source>
+        <translation>Alles im Raum.</translation>
+    </message>
+    <message>
+        <source>Its own IOs.</source>
+        <translation>Seine eigenen IOs.</translation>
+    </message>
+    <message>
+        <source>Rules deleted (%1)</source>
+        <translation>Gelöschte Regeln (%1)</translation>
+    </message>
+    <message>
+        <source>They use something that is being deleted.</source>
+        <translation>Sie verwenden etwas, das gelöscht wird.</translation>
+    </message>
+    <message>
+        <source>Script rules that will never run (%1)</source>
+        <translation>Skriptregeln, die nie ausgeführt werden (%1)</translation>
+    </message>
+    <message>
+        <source>No trigger left: the script is kept, but the server never runs it.</source>
+        <translation>Kein Auslöser mehr: Das Skript bleibt erhalten, aber der Server führt es nie aus.</translation>
+    </message>
+    <message>
+        <source>%1, attached camera &quot;%2&quot;</source>
+        <translation>%1, zugeordnete Kamera &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1, variable &quot;%2&quot;</source>
+        <translation>%1, Variable &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Rules still naming a deleted variable (%1)</source>
+        <translation>Regeln, die noch eine gelöschte Variable nennen (%1)</translation>
+    </message>
+    <message>
+        <source>The id stays in the rule and is not given to a new IO.</source>
+        <translation>Die ID bleibt in der Regel und wird an kein neues IO vergeben.</translation>
+    </message>
+    <message>
+        <source>%1: link &quot;%2&quot; to %3</source>
+        <translation>%1: Verknüpfung &quot;%2&quot; zu %3</translation>
+    </message>
+    <message>
+        <source>Device links left pointing at nothing (%1)</source>
+        <translation>Geräteverknüpfungen, die ins Leere zeigen (%1)</translation>
+    </message>
+    <message>
+        <source>The device still loads, without what that link gave it.</source>
+        <translation>Das Gerät wird weiterhin geladen, ohne das, was diese Verknüpfung lieferte.</translation>
+    </message>
+    <message>
+        <source>No rule and no other device uses them.</source>
+        <translation>Keine Regel und kein anderes Gerät verwendet sie.</translation>
+    </message>
+    <message>
+        <source>No rule and no device uses it.</source>
+        <translation>Keine Regel und kein Gerät verwendet es.</translation>
+    </message>
+    <message>
+        <source>This also changes the rest of the project:</source>
+        <translation>Dies ändert auch den Rest des Projekts:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFlashDevice</name>
+    <message>
+        <source>Flash Remote UI Device</source>
+        <translation>Remote-UI-Gerät flashen</translation>
+    </message>
+    <message>
+        <source>No supported board is available in this version.</source>
+        <translation>In dieser Version ist keine unterstützte Platine verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOList</name>
+    <message>
+        <source>Choose an item...</source>
+        <translation>Element auswählen...</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRoom</name>
+    <message>
+        <source>New Room...</source>
+        <translation>Neuer Raum...</translation>
+    </message>
+    <message>
+        <source>Add a new room</source>
+        <translation>Neuen Raum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>Raumname:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please give a room name and select the wanted room type from the right list.&lt;/p&gt;&lt;p&gt;The room type correspond to the category in which the room will be found.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte geben Sie einen Raumnamen ein und wählen Sie den gewünschten Raumtyp aus der Liste rechts.&lt;/p&gt;&lt;p&gt;Der Raumtyp entspricht der Kategorie, unter der der Raum zu finden ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Raumtyp:</translation>
+    </message>
+    <message>
+        <source>Living room</source>
+        <translation>Wohnzimmer</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>Bedroom</source>
+        <translation>Schlafzimmer</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Büro</translation>
+    </message>
+    <message>
+        <source>Dining room</source>
+        <translation>Esszimmer</translation>
+    </message>
+    <message>
+        <source>Cellar</source>
+        <translation>Keller</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <source>Outside / Garden</source>
+        <translation>Außen / Garten</translation>
+    </message>
+    <message>
+        <source>Bathroom / WC</source>
+        <translation>Bad / WC</translation>
+    </message>
+    <message>
+        <source>Corridor / Hall</source>
+        <translation>Flur / Diele</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A room with this name already exists! Please use an other one...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Raum mit diesem Namen existiert bereits! Bitte wählen Sie einen anderen...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please give a valid room name...</source>
+        <translation>Bitte geben Sie einen gültigen Raumnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRule</name>
+    <message>
+        <source>New Rule</source>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Add a new rule</source>
+        <translation>Neue Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rule name:</source>
+        <translation>Regelname:</translation>
+    </message>
+    <message>
+        <source>Rule type:</source>
+        <translation>Regeltyp:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A rule already exists with that name! Please change it...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Regel mit diesem Namen existiert bereits! Bitte ändern Sie ihn...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please give a valid rule name...</source>
+        <translation>Bitte geben Sie einen gültigen Regelnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOpenOnline</name>
+    <message>
+        <source>Retrieve configuration...</source>
+        <translation>Konfiguration abrufen...</translation>
+    </message>
+    <message>
+        <source>Havrel Server IP Address :</source>
+        <translation>IP-Adresse des Havrel-Servers:</translation>
+    </message>
+    <message>
+        <source>Remove saved login</source>
+        <translation>Gespeicherte Anmeldung entfernen</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Admin password:</source>
+        <translation>Admin-Passwort:</translation>
+    </message>
+    <message>
+        <source>Kept in memory until you quit Havrel Installer, never saved</source>
+        <translation>Bis zum Beenden von Havrel Installer im Speicher gehalten, nie gespeichert</translation>
+    </message>
+    <message>
+        <source>Only if this box has an admin password</source>
+        <translation>Nur wenn diese Box ein Admin-Passwort hat</translation>
+    </message>
+    <message>
+        <source>Failed to connect!
 Please check your credentials.
 HTTP error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server answer has no io.xml or rules.xml.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the request:
+        <translation>Verbindung fehlgeschlagen!
+Bitte überprüfen Sie Ihre Zugangsdaten.
+HTTP-Fehler: </translation>
+    </message>
+    <message>
+        <source>The server answer has no io.xml or rules.xml.</source>
+        <translation>Die Antwort des Servers enthält weder io.xml noch rules.xml.</translation>
+    </message>
+    <message>
+        <source>The server refused the request:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to load config files!</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DialogOptions</name>
-        <message>
-            <source>Havrel Installer - Options</source>
-            <translation>Havrel Installer - Optionen</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Konfiguration</translation>
-        </message>
-        <message>
-            <source>Application language:</source>
-            <translation>Sprache der Anwendung:</translation>
-        </message>
-        <message>
-            <source>Default Wago PLC IP Address:</source>
-            <translation>Standard-IP-Adresse der Wago-SPS:</translation>
-        </message>
-        <message>
-            <source>x.x.x.x</source>
-            <translation>x.x.x.x</translation>
-        </message>
-        <message>
-            <source>System default language</source>
-            <translation>Sprache des Systems</translation>
-        </message>
-        <message>
-            <source>Relaunch required</source>
-            <translation>Neustart erforderlich</translation>
-        </message>
-        <message>
-            <source>Havrel Installer need to be restarted for the new settings to take effect. Do it now or later after saving your work.</source>
-            <translation>Havrel Installer muss neu gestartet werden, damit die neuen Einstellungen wirksam werden. Starten Sie jetzt neu oder später, nachdem Sie Ihre Arbeit gespeichert haben.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogSaveOnline</name>
-        <message>
-            <source>Send configuration...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Server IP address :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove saved login</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Connect through the Havrel remote access service</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Credentials</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Admin password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kept in memory until you quit Havrel Installer, never saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only if this box has an admin password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to upload this configuration to Havrel Server at address %1?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to connect!
+        <translation>Der Server hat die Anfrage abgelehnt:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to load config files!</source>
+        <translation>Die Konfigurationsdateien konnten nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>Möchten Sie diesen gespeicherten Host (%1) wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Havrel Installer - Options</source>
+        <translation>Havrel Installer - Optionen</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Application language:</source>
+        <translation>Sprache der Anwendung:</translation>
+    </message>
+    <message>
+        <source>Default Wago PLC IP Address:</source>
+        <translation>Standard-IP-Adresse der Wago-SPS:</translation>
+    </message>
+    <message>
+        <source>x.x.x.x</source>
+        <translation>x.x.x.x</translation>
+    </message>
+    <message>
+        <source>System default language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>Relaunch required</source>
+        <translation>Neustart erforderlich</translation>
+    </message>
+    <message>
+        <source>Havrel Installer need to be restarted for the new settings to take effect. Do it now or later after saving your work.</source>
+        <translation>Havrel Installer muss neu gestartet werden, damit die neuen Einstellungen wirksam werden. Starten Sie jetzt neu oder später, nachdem Sie Ihre Arbeit gespeichert haben.</translation>
+    </message>
+    <message>
+        <source>Wago PLC FTP password:</source>
+        <translation>FTP-Passwort der Wago-SPS:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSaveOnline</name>
+    <message>
+        <source>Send configuration...</source>
+        <translation>Konfiguration senden...</translation>
+    </message>
+    <message>
+        <source>Havrel Server IP address :</source>
+        <translation>IP-Adresse des Havrel-Servers:</translation>
+    </message>
+    <message>
+        <source>Remove saved login</source>
+        <translation>Gespeicherte Anmeldung entfernen</translation>
+    </message>
+    <message>
+        <source>Connect through the Havrel remote access service</source>
+        <translation>Über den Havrel-Fernzugriffsdienst verbinden</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Admin password:</source>
+        <translation>Admin-Passwort:</translation>
+    </message>
+    <message>
+        <source>Kept in memory until you quit Havrel Installer, never saved</source>
+        <translation>Bis zum Beenden von Havrel Installer im Speicher gehalten, nie gespeichert</translation>
+    </message>
+    <message>
+        <source>Only if this box has an admin password</source>
+        <translation>Nur wenn diese Box ein Admin-Passwort hat</translation>
+    </message>
+    <message>
+        <source>Do you want to upload this configuration to Havrel Server at address %1?</source>
+        <translation>Möchten Sie diese Konfiguration auf den Havrel-Server unter der Adresse %1 hochladen?</translation>
+    </message>
+    <message>
+        <source>Failed to connect!
 Please check your credentials.
 HTTP error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the request:
+        <translation>Verbindung fehlgeschlagen!
+Bitte überprüfen Sie Ihre Zugangsdaten.
+HTTP-Fehler: </translation>
+    </message>
+    <message>
+        <source>The server refused the request:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error when loading config files!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The project file %1 cannot be read: nothing was sent to the server.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This server is too old to store devices: update havrel_server, or remove the devices from this project.</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>This will delete %n device(s) on the server: %1
+        <translation>Der Server hat die Anfrage abgelehnt:
+%1</translation>
+    </message>
+    <message>
+        <source>Error when loading config files!</source>
+        <translation>Fehler beim Laden der Konfigurationsdateien!</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be read: nothing was sent to the server.</source>
+        <translation>Die Projektdatei %1 kann nicht gelesen werden: Es wurde nichts an den Server gesendet.</translation>
+    </message>
+    <message>
+        <source>This server is too old to store devices: update havrel_server, or remove the devices from this project.</source>
+        <translation>Dieser Server ist zu alt, um Geräte zu speichern: Aktualisieren Sie havrel_server oder entfernen Sie die Geräte aus diesem Projekt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will delete %n device(s) on the server: %1
 
 Continue?</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-            </translation>
-        </message>
-        <message>
-            <source>Configuration successfully uploaded.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the configuration:
+        <translation>
+            <numerusform>Dadurch wird %n Gerät auf dem Server gelöscht: %1
+
+Fortfahren?</numerusform>
+            <numerusform>Dadurch werden %n Geräte auf dem Server gelöscht: %1
+
+Fortfahren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Configuration successfully uploaded.</source>
+        <translation>Konfiguration erfolgreich hochgeladen.</translation>
+    </message>
+    <message>
+        <source>The server refused the configuration:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FormRules</name>
-        <message>
-            <source>Home</source>
-            <translation>Haus</translation>
-        </message>
-        <message>
-            <source>Rules</source>
-            <translation>Regeln</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Project management   </source>
-            <translation>Projektverwaltung   </translation>
-        </message>
-        <message>
-            <source>Wago PLC   </source>
-            <translation>Wago-SPS   </translation>
-        </message>
-        <message>
-            <source>Havrel Server   </source>
-            <translation>Havrel-Server   </translation>
-        </message>
-        <message>
-            <source>Tools   </source>
-            <translation>Werkzeuge   </translation>
-        </message>
-        <message>
-            <source>Auto Detect</source>
-            <translation>Automatisch suchen</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>About Qt</source>
-            <translation>Über Qt</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>Create print report</source>
-            <translation>Druckbericht erstellen</translation>
-        </message>
-        <message>
-            <source>Wago PLC</source>
-            <translation>Wago-SPS</translation>
-        </message>
-        <message>
-            <source>Havrel Server</source>
-            <translation>Havrel-Server</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>Werkzeuge</translation>
-        </message>
-        <message>
-            <source>New projet...</source>
-            <translation>Neues Projekt...</translation>
-        </message>
-        <message>
-            <source>Open a projet...</source>
-            <translation>Projekt öffnen...</translation>
-        </message>
-        <message>
-            <source>Open a backup archive...</source>
-            <translation>Sicherungsarchiv öffnen...</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Speichern</translation>
-        </message>
-        <message>
-            <source>Save project as...</source>
-            <translation>Projekt speichern unter...</translation>
-        </message>
-        <message>
-            <source>By rooms...</source>
-            <translation>Nach Räumen...</translation>
-        </message>
-        <message>
-            <source>By inputs/outputs</source>
-            <translation>Nach Ein-/Ausgängen</translation>
-        </message>
-        <message>
-            <source>Connect</source>
-            <translation>Verbinden</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Trennen</translation>
-        </message>
-        <message>
-            <source>Send failsafe program</source>
-            <translation>Notfallprogramm senden</translation>
-        </message>
-        <message>
-            <source>Upgrade PLC firmware</source>
-            <translation>SPS-Firmware aktualisieren</translation>
-        </message>
-        <message>
-            <source>Flash PLC with custom firmware...</source>
-            <translation>SPS mit eigener Firmware flashen...</translation>
-        </message>
-        <message>
-            <source>Flash PLC with custom firmware</source>
-            <translation>SPS mit eigener Firmware flashen</translation>
-        </message>
-        <message>
-            <source>DALI configuration...</source>
-            <translation>DALI-Konfiguration...</translation>
-        </message>
-        <message>
-            <source>Set DMX4ALL IP Address</source>
-            <translation>DMX4ALL-IP-Adresse festlegen</translation>
-        </message>
-        <message>
-            <source>Upload Dali Master 647 CSV configuration</source>
-            <translation>CSV-Konfiguration des Dali Master 647 hochladen</translation>
-        </message>
-        <message>
-            <source>Download project from Havrel Server...</source>
-            <translation>Projekt vom Havrel-Server laden...</translation>
-        </message>
-        <message>
-            <source>Send project to Havrel Server...</source>
-            <translation>Projekt an den Havrel-Server senden...</translation>
-        </message>
-        <message>
-            <source>Flash Remote UI Device...</source>
-            <translation>Remote-UI-Gerät flashen...</translation>
-        </message>
-        <message>
-            <source>Create New Image</source>
-            <translation>Neues Abbild erstellen</translation>
-        </message>
-        <message>
-            <source>Disconnected.</source>
-            <translation>Getrennt.</translation>
-        </message>
-        <message>
-            <source>Nouveau</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>[*] %1</source>
-            <translation>[*] %1</translation>
-        </message>
-        <message>
-            <source>Connected (%1)</source>
-            <translation>Verbunden (%1)</translation>
-        </message>
-        <message>
-            <source>Connection failed!</source>
-            <translation>Verbindung fehlgeschlagen!</translation>
-        </message>
-        <message>
-            <source>Wago PLC is not connected!</source>
-            <translation>Die Wago-SPS ist nicht verbunden!</translation>
-        </message>
-        <message>
-            <source>Wait timeout reached, error in communication!</source>
-            <translation>Zeitüberschreitung, Fehler in der Kommunikation!</translation>
-        </message>
-        <message>
-            <source>Unknown error!</source>
-            <translation>Unbekannter Fehler!</translation>
-        </message>
-        <message>
-            <source>The PLC firmware update is not available in this version.</source>
-            <translation>Die Aktualisierung der SPS-Firmware ist in dieser Version nicht verfügbar.</translation>
-        </message>
-        <message>
-            <source>Please wait...</source>
-            <translation>Bitte warten...</translation>
-        </message>
-        <message>
-            <source>Creating %p%</source>
-            <translation>Erstellen %p%</translation>
-        </message>
-        <message>
-            <source>Loading PLC %p%</source>
-            <translation>SPS wird geladen %p%</translation>
-        </message>
-        <message>
-            <source>Canceled</source>
-            <translation>Abgebrochen</translation>
-        </message>
-        <message>
-            <source>Wago PLC upgrade not supported on your PLC!</source>
-            <translation>Die Aktualisierung wird von Ihrer SPS nicht unterstützt!</translation>
-        </message>
-        <message>
-            <source>Your PLC can be upgraded to the latest version right now, do it?</source>
-            <translation>Ihre SPS kann jetzt auf die neueste Version aktualisiert werden. Jetzt aktualisieren?</translation>
-        </message>
-        <message>
-            <source>The WAGO PLC have to be upgraded.
+        <translation>Der Server hat die Konfiguration abgelehnt:
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>Möchten Sie diesen gespeicherten Host (%1) wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogWagoFirmwareUpdate</name>
+    <message>
+        <source>Wago PLC firmware upgrade</source>
+        <translation>Firmware-Aktualisierung der Wago-SPS</translation>
+    </message>
+    <message>
+        <source>Wago PLC Update</source>
+        <translation>Aktualisierung der Wago-SPS</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;You are going to update your PLC to the latest Havrel software. This update system is only available to Wago PLC (750-841/750-849/750-881).&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Warning !&lt;/span&gt; The PLC will be completely erased. You will need to reload the failsafe configuration after upgrading.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Warning !&lt;/span&gt; When upgrading a 750-849 PLC running on a KNX installation, a full reinstallation of the KNX link is required from ETS (.SYM_XML file).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Sie sind dabei, Ihre SPS auf die neueste Havrel-Software zu aktualisieren. Diese Aktualisierung ist nur für Wago-SPS (750-841/750-849/750-881) verfügbar.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Achtung!&lt;/span&gt; Die SPS wird vollständig gelöscht. Nach der Aktualisierung müssen Sie die Notbetriebskonfiguration erneut laden.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Achtung!&lt;/span&gt; Bei der Aktualisierung einer 750-849-SPS in einer KNX-Anlage muss die KNX-Verbindung vollständig aus ETS neu eingerichtet werden (Datei .SYM_XML).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>The PLC model is not known, so no boot project can be chosen for it. Connect to the PLC first, or choose the boot project files yourself.</source>
+        <translation>Das SPS-Modell ist unbekannt, daher kann kein Bootprojekt dafür gewählt werden. Verbinden Sie sich zuerst mit der SPS oder wählen Sie die Bootprojekt-Dateien selbst.</translation>
+    </message>
+    <message>
+        <source>No boot project is available for the PLC model %1. Choose the boot project files yourself.</source>
+        <translation>Für das SPS-Modell %1 ist kein Bootprojekt verfügbar. Wählen Sie die Bootprojekt-Dateien selbst.</translation>
+    </message>
+    <message>
+        <source>No check file was chosen for the boot project %1.</source>
+        <translation>Für das Bootprojekt %1 wurde keine Prüfdatei gewählt.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormDali</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Addressing</source>
+        <translation>Adressierung</translation>
+    </message>
+    <message>
+        <source>All ON</source>
+        <translation>Alle EIN</translation>
+    </message>
+    <message>
+        <source>All OFF</source>
+        <translation>Alle AUS</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Properties #1</source>
+        <translation>Eigenschaften #1</translation>
+    </message>
+    <message>
+        <source>Light ON</source>
+        <translation>Licht EIN</translation>
+    </message>
+    <message>
+        <source>Light OFF</source>
+        <translation>Licht AUS</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>Stop blinking</source>
+        <translation>Blinken beenden</translation>
+    </message>
+    <message>
+        <source>Faire clignoter pendant 20 secondes</source>
+        <translation>20 Sekunden lang blinken lassen</translation>
+    </message>
+    <message>
+        <source>Property...</source>
+        <translation>Eigenschaft...</translation>
+    </message>
+    <message>
+        <source>DALI Groups</source>
+        <translation>DALI-Gruppen</translation>
+    </message>
+    <message>
+        <source>Group ON</source>
+        <translation>Gruppe EIN</translation>
+    </message>
+    <message>
+        <source>Group OFF</source>
+        <translation>Gruppe AUS</translation>
+    </message>
+    <message>
+        <source>Blink group</source>
+        <translation>Gruppe blinken</translation>
+    </message>
+    <message>
+        <source>Stop group blinking</source>
+        <translation>Gruppenblinken beenden</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>FormDaliMaster</name>
+    <message>
+        <source>Wago Dali Master 753-647</source>
+        <translation>Wago DALI-Master 753-647</translation>
+    </message>
+    <message>
+        <source>Use this page to configure connected devices on the DALI bus. You should list all devices (ECG, Sensors, Buttons) and their address. This is required to make the DALI master module work correctly with Havrel.</source>
+        <translation>Konfigurieren Sie auf dieser Seite die am DALI-Bus angeschlossenen Geräte. Führen Sie alle Geräte (EVG, Sensoren, Taster) mit ihrer Adresse auf. Nur so arbeitet das DALI-Master-Modul korrekt mit Havrel zusammen.</translation>
+    </message>
+    <message>
+        <source>Load from PLC</source>
+        <translation>Aus SPS laden</translation>
+    </message>
+    <message>
+        <source>Send to PLC</source>
+        <translation>An SPS senden</translation>
+    </message>
+    <message>
+        <source>Load from a file</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Export to a file</source>
+        <translation>In Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Off Timeout</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Do you want to remove selected item?</source>
+        <translation>Möchten Sie das ausgewählte Element entfernen?</translation>
+    </message>
+    <message>
+        <source>Open wago DALI Master file</source>
+        <translation>Wago-DALI-Master-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1 with read access</source>
+        <translation>Die Datei %1 kann nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Save to wago DALI Master file</source>
+        <translation>In Wago-DALI-Master-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1 with write access</source>
+        <translation>Die Datei %1 kann nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Connecting to PLC...</source>
+        <translation>Verbindung zur SPS wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Login into PLC...</source>
+        <translation>Anmeldung an der SPS...</translation>
+    </message>
+    <message>
+        <source>Selecting context...</source>
+        <translation>Kontext wird ausgewählt...</translation>
+    </message>
+    <message>
+        <source>Downloading configuration from PLC...</source>
+        <translation>Konfiguration wird von der SPS geladen...</translation>
+    </message>
+    <message>
+        <source>Uploading configuration to PLC...</source>
+        <translation>Konfiguration wird an die SPS übertragen...</translation>
+    </message>
+    <message>
+        <source>Error connecting to PLC</source>
+        <translation>Fehler bei der Verbindung zur SPS</translation>
+    </message>
+    <message>
+        <source>Failed to login into PLC</source>
+        <translation>Anmeldung an der SPS fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to switch context on PLC</source>
+        <translation>Kontextwechsel auf der SPS fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to send configuration to PLC</source>
+        <translation>Senden der Konfiguration an die SPS fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Rebooting PLC... Please wait.</source>
+        <translation>SPS wird neu gestartet... Bitte warten.</translation>
+    </message>
+</context>
+<context>
+    <name>FormRules</name>
+    <message>
+        <source>Home</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>FrameBox</source>
+        <translation>FrameBox</translation>
+    </message>
+    <message>
+        <source>FrameHeader</source>
+        <translation>FrameHeader</translation>
+    </message>
+    <message>
+        <source>FrameTitle</source>
+        <translation>FrameTitle</translation>
+    </message>
+    <message>
+        <source>Add Item   </source>
+        <translation>Element hinzufügen   </translation>
+    </message>
+    <message>
+        <source>HeaderButton</source>
+        <translation>HeaderButton</translation>
+    </message>
+    <message>
+        <source>InnerFrame</source>
+        <translation>InnerFrame</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Touchscreen</source>
+        <translation>Touchscreen</translation>
+    </message>
+    <message>
+        <source>Push Notification</source>
+        <translation>Push-Benachrichtigung</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Rollladen</translation>
+    </message>
+    <message>
+        <source>DALI/DMX</source>
+        <translation>DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI/DMX RGB</source>
+        <translation>DALI/DMX RGB</translation>
+    </message>
+    <message>
+        <source>Temperature sensor</source>
+        <translation>Temperatursensor</translation>
+    </message>
+    <message>
+        <source>Analog Input/Output</source>
+        <translation>Analoger Ein-/Ausgang</translation>
+    </message>
+    <message>
+        <source>RGB Light</source>
+        <translation>RGB-Licht</translation>
+    </message>
+    <message>
+        <source>Analog Input</source>
+        <translation>Analogeingang</translation>
+    </message>
+    <message>
+        <source>Analog Output</source>
+        <translation>Analogausgang</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Texteingang</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Textausgang</translation>
+    </message>
+    <message>
+        <source>Switch input</source>
+        <translation>Schaltereingang</translation>
+    </message>
+    <message>
+        <source>Switch triple click</source>
+        <translation>Schalter Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Switch long press</source>
+        <translation>Schalter langer Druck</translation>
+    </message>
+    <message>
+        <source>Smart Shutter</source>
+        <translation>Intelligenter Rollladen</translation>
+    </message>
+    <message>
+        <source>Light dimmer</source>
+        <translation>Lichtdimmer</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>RGB-Licht</translation>
+    </message>
+    <message>
+        <source>Ping Switch</source>
+        <translation>Ping-Schalter</translation>
+    </message>
+    <message>
+        <source>Wake On Lan Output</source>
+        <translation>Wake-on-LAN-Ausgang</translation>
+    </message>
+    <message>
+        <source>Normal Switch</source>
+        <translation>Normaler Schalter</translation>
+    </message>
+    <message>
+        <source>Switch triple</source>
+        <translation>Dreifachschalter</translation>
+    </message>
+    <message>
+        <source>Switch Long press</source>
+        <translation>Schalter langer Druck</translation>
+    </message>
+    <message>
+        <source>Analog input</source>
+        <translation>Analogeingang</translation>
+    </message>
+    <message>
+        <source>Analog output</source>
+        <translation>Analogausgang</translation>
+    </message>
+    <message>
+        <source>Hue Wizard</source>
+        <translation>Hue-Assistent</translation>
+    </message>
+    <message>
+        <source>Philips Hue</source>
+        <translation>Philips Hue</translation>
+    </message>
+    <message>
+        <source>Light Dimmer</source>
+        <translation>Lichtdimmer</translation>
+    </message>
+    <message>
+        <source>Light Dimmer RGB</source>
+        <translation>RGB-Lichtdimmer</translation>
+    </message>
+    <message>
+        <source>Zigbee2mqtt device</source>
+        <translation>Zigbee2mqtt-Gerät</translation>
+    </message>
+    <message>
+        <source>Home Assistant MQTT discovery...</source>
+        <translation>Home Assistant MQTT-Discovery...</translation>
+    </message>
+    <message>
+        <source>Window or roller shutter</source>
+        <translation>Fenster oder Rollladen</translation>
+    </message>
+    <message>
+        <source>Rain sensor</source>
+        <translation>Regensensor</translation>
+    </message>
+    <message>
+        <source>Device from a template...</source>
+        <translation>Gerät aus einer Vorlage...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Music zone</source>
+        <translation>Musikzone</translation>
+    </message>
+    <message>
+        <source>Audio amplifier</source>
+        <translation>Audioverstärker</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Remote UI</translation>
+    </message>
+    <message>
+        <source>Remote UI device</source>
+        <translation>Remote-UI-Gerät</translation>
+    </message>
+    <message>
+        <source>Relay Output</source>
+        <translation>Relaisausgang</translation>
+    </message>
+    <message>
+        <source>Internal Variable</source>
+        <translation>Interne Variable</translation>
+    </message>
+    <message>
+        <source>Scenario variable</source>
+        <translation>Szenenvariable</translation>
+    </message>
+    <message>
+        <source>Time/Scheduling Variable</source>
+        <translation>Zeit-/Zeitplanvariable</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation>Unbekannter Typ (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; and its IOs</source>
+        <translation>Gerät &quot;%1&quot; und seine IOs</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot; and everything in it</source>
+        <translation>Raum &quot;%1&quot; und alles darin</translation>
+    </message>
+    <message>
+        <source>Deleted with its device</source>
+        <translation>Wird mit seinem Gerät gelöscht</translation>
+    </message>
+    <message>
+        <source>Normal Condition</source>
+        <translation>Normale Bedingung</translation>
+    </message>
+    <message>
+        <source>Condition on output event</source>
+        <translation>Bedingung bei Ausgangsereignis</translation>
+    </message>
+    <message>
+        <source>Condition at start</source>
+        <translation>Bedingung beim Start</translation>
+    </message>
+    <message>
+        <source>Script Condition</source>
+        <translation>Skriptbedingung</translation>
+    </message>
+    <message>
+        <source>Normal Action</source>
+        <translation>Normale Aktion</translation>
+    </message>
+    <message>
+        <source>E-Mail Action</source>
+        <translation>E-Mail-Aktion</translation>
+    </message>
+    <message>
+        <source>Script Action</source>
+        <translation>Skriptaktion</translation>
+    </message>
+    <message>
+        <source>Touchscreen Action</source>
+        <translation>Touchscreen-Aktion</translation>
+    </message>
+    <message>
+        <source>Push Notification Action</source>
+        <translation>Push-Benachrichtigungsaktion</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>You must select an input.</source>
+        <translation>Sie müssen einen Eingang auswählen.</translation>
+    </message>
+    <message>
+        <source>You must select an output.</source>
+        <translation>Sie müssen einen Ausgang auswählen.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item &quot;%1&quot;</source>
+        <translation>Möchten Sie das Element &quot;%1&quot; wirklich löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clone rule</source>
+        <translation>Regel klonen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Error when creating the object!</source>
+        <translation>Fehler beim Erstellen des Objekts!</translation>
+    </message>
+    <message>
+        <source>Are you sure to clone the selected rule?</source>
+        <translation>Möchten Sie die ausgewählte Regel wirklich klonen?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the rule?</source>
+        <translation>Möchten Sie die Regel wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Sorry, this is not implemented !</source>
+        <translation>Leider ist das nicht implementiert!</translation>
+    </message>
+    <message>
+        <source>Do you want to automatically convert the rules?</source>
+        <translation>Möchten Sie die Regeln automatisch umwandeln?</translation>
+    </message>
+    <message>
+        <source>Warning, the rules with double/triple were not converted, do it manually.</source>
+        <translation>Achtung: Die Regeln mit Doppel-/Dreifachklick wurden nicht umgewandelt, bitte manuell anpassen.</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a triple click switch?</source>
+        <translation>Möchten Sie diesen Schalter wirklich in einen Dreifachklick-Schalter umwandeln?</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a standard switch?</source>
+        <translation>Möchten Sie diesen Schalter wirklich in einen normalen Schalter umwandeln?</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a long press switch?</source>
+        <translation>Möchten Sie diesen Schalter wirklich in einen Schalter mit langem Druck umwandeln?</translation>
+    </message>
+    <message>
+        <source>Do you want to convert to a smart shutter?</source>
+        <translation>Möchten Sie in einen intelligenten Rollladen umwandeln?</translation>
+    </message>
+    <message>
+        <source>Do you want to convert to normal shutter?</source>
+        <translation>Möchten Sie in einen normalen Rollladen umwandeln?</translation>
+    </message>
+    <message>
+        <source>Internal error!</source>
+        <translation>Interner Fehler!</translation>
+    </message>
+    <message>
+        <source>Move to...</source>
+        <translation>Verschieben nach...</translation>
+    </message>
+    <message>
+        <source>Moves with its device</source>
+        <translation>Wird mit seinem Gerät verschoben</translation>
+    </message>
+    <message>
+        <source>Edit the time program...</source>
+        <translation>Zeitprogramm bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Display the associated rules</source>
+        <translation>Zugehörige Regeln anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete device and its IOs...</source>
+        <translation>Gerät und seine IOs löschen...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Display the camera view</source>
+        <translation>Kamerabild anzeigen</translation>
+    </message>
+    <message>
+        <source>Convert to normal shutter</source>
+        <translation>In normalen Rollladen umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert to smart shutter</source>
+        <translation>In intelligenten Rollladen umwandeln</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Edit Remote UI</source>
+        <translation>Remote UI bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the time ranges...</source>
+        <translation>Zeitbereiche bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Convert in triple switch...</source>
+        <translation>In Dreifachschalter umwandeln...</translation>
+    </message>
+    <message>
+        <source>Convert in long press switch...</source>
+        <translation>In Schalter mit langem Druck umwandeln...</translation>
+    </message>
+    <message>
+        <source>Convert in normal switch...</source>
+        <translation>In normalen Schalter umwandeln...</translation>
+    </message>
+    <message>
+        <source>Link a setpoint...</source>
+        <translation>Sollwert verknüpfen...</translation>
+    </message>
+    <message>
+        <source>You need to add one room at least!</source>
+        <translation>Sie müssen mindestens einen Raum hinzufügen!</translation>
+    </message>
+    <message>
+        <source>You must select a room prior adding elements!</source>
+        <translation>Sie müssen einen Raum auswählen, bevor Sie Elemente hinzufügen!</translation>
+    </message>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Home Assistant MQTT-Discovery</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Not connected to an FTP server</source>
+        <translation>Nicht mit einem FTP-Server verbunden</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break (CR or LF); the command was not sent</source>
+        <translation>Ein Argument enthält einen Zeilenumbruch (CR oder LF); der Befehl wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The device of the transfer no longer exists</source>
+        <translation>Das Gerät der Übertragung existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>Cannot open the device to receive %1: %2</source>
+        <translation>Das Gerät zum Empfangen von %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the data to send as %1: %2</source>
+        <translation>Die als %1 zu sendenden Daten können nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The device to receive %1 is not writable</source>
+        <translation>Das Gerät zum Empfangen von %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>The data to send as %1 is not readable</source>
+        <translation>Die als %1 zu sendenden Daten sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The server closed the connection:
+%1</source>
+        <translation>Der Server hat die Verbindung geschlossen:
+%1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed:
+%2</source>
+        <translation>Verbindung zu %1 fehlgeschlagen:
+%2</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Anmeldung fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Verzeichniswechsel fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Löschen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Setting binary mode failed:
+%1</source>
+        <translation>Umschalten in den Binärmodus fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Passive mode refused:
+%1</source>
+        <translation>Passiver Modus abgelehnt:
+%1</translation>
+    </message>
+    <message>
+        <source>Unexpected passive-mode reply:
+%1</source>
+        <translation>Unerwartete Antwort im passiven Modus:
+%1</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from the server:
+%1</source>
+        <translation>Unerwartete Antwort des Servers:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Herunterladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Hochladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>Schreiben von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Reading the data to send as %1 failed: %2</source>
+        <translation>Lesen der als %1 zu sendenden Daten fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Data connection to %1 failed: %2</source>
+        <translation>Datenverbindung zu %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Download of %1 ended after %2 of %3 bytes</source>
+        <translation>Download von %1 nach %2 von %3 Bytes abgebrochen</translation>
+    </message>
+    <message>
+        <source>The server ended the upload of %1 before all data was sent</source>
+        <translation>Der Server hat das Hochladen von %1 beendet, bevor alle Daten gesendet waren</translation>
+    </message>
+    <message>
+        <source>The server sent an overlong reply line</source>
+        <translation>Der Server hat eine zu lange Antwortzeile gesendet</translation>
+    </message>
+    <message>
+        <source>The server sent an overlong reply</source>
+        <translation>Der Server hat eine zu lange Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation>Der Server %1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Host %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Verbindung zum Host %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out</source>
+        <translation>Zeitüberschreitung bei der Verbindung zu %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed: %2</source>
+        <translation>Verbindungsaufbau zu %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 failed: %2</source>
+        <translation>Verbindung zu %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Data connection to %1 timed out</source>
+        <translation>Zeitüberschreitung bei der Datenverbindung zu %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTree</name>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Time program, edited from the climate</source>
+        <translation>Zeitprogramm, bearbeitet über die Klimaregelung</translation>
+    </message>
+    <message>
+        <source>Not supported by the server: kept in the file but it will not run</source>
+        <translation>Vom Server nicht unterstützt: bleibt in der Datei, wird aber nicht ausgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPage</name>
+    <message>
+        <source>Heating setpoint wizard</source>
+        <translation>Assistent für Heizungssollwert</translation>
+    </message>
+    <message>
+        <source>This wizard will help you create rules for managing you heating system with a setpoint. It will link the temperature sensor with the setpoint variable and create all assiociated rules. Those rules will let user change the setpoint directly on the Havrel user interface.</source>
+        <translation>Dieser Assistent hilft Ihnen, Regeln zur Steuerung Ihrer Heizung über einen Sollwert zu erstellen. Er verknüpft den Temperatursensor mit der Sollwertvariable und erstellt alle zugehörigen Regeln. Mit diesen Regeln kann der Benutzer den Sollwert direkt in der Havrel-Oberfläche ändern.</translation>
+    </message>
+    <message>
+        <source>Setpoint name:</source>
+        <translation>Name des Sollwerts:</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Sollwert</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Project management   </source>
+        <translation>Projektverwaltung   </translation>
+    </message>
+    <message>
+        <source>Wago PLC   </source>
+        <translation>Wago-SPS   </translation>
+    </message>
+    <message>
+        <source>Havrel Server   </source>
+        <translation>Havrel-Server   </translation>
+    </message>
+    <message>
+        <source>Tools   </source>
+        <translation>Werkzeuge   </translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Automatisch suchen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Create print report</source>
+        <translation>Druckbericht erstellen</translation>
+    </message>
+    <message>
+        <source>Wago PLC</source>
+        <translation>Wago-SPS</translation>
+    </message>
+    <message>
+        <source>Havrel Server</source>
+        <translation>Havrel-Server</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>New projet...</source>
+        <translation>Neues Projekt...</translation>
+    </message>
+    <message>
+        <source>Open a projet...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a backup archive...</source>
+        <translation>Sicherungsarchiv öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save project as...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <source>By rooms...</source>
+        <translation>Nach Räumen...</translation>
+    </message>
+    <message>
+        <source>By inputs/outputs</source>
+        <translation>Nach Ein-/Ausgängen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Send failsafe program</source>
+        <translation>Notfallprogramm senden</translation>
+    </message>
+    <message>
+        <source>Upgrade PLC firmware</source>
+        <translation>SPS-Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Flash PLC with custom firmware...</source>
+        <translation>SPS mit eigener Firmware flashen...</translation>
+    </message>
+    <message>
+        <source>Flash PLC with custom firmware</source>
+        <translation>SPS mit eigener Firmware flashen</translation>
+    </message>
+    <message>
+        <source>DALI configuration...</source>
+        <translation>DALI-Konfiguration...</translation>
+    </message>
+    <message>
+        <source>Set DMX4ALL IP Address</source>
+        <translation>DMX4ALL-IP-Adresse festlegen</translation>
+    </message>
+    <message>
+        <source>Upload Dali Master 647 CSV configuration</source>
+        <translation>CSV-Konfiguration des Dali Master 647 hochladen</translation>
+    </message>
+    <message>
+        <source>Download project from Havrel Server...</source>
+        <translation>Projekt vom Havrel-Server laden...</translation>
+    </message>
+    <message>
+        <source>Send project to Havrel Server...</source>
+        <translation>Projekt an den Havrel-Server senden...</translation>
+    </message>
+    <message>
+        <source>Flash Remote UI Device...</source>
+        <translation>Remote-UI-Gerät flashen...</translation>
+    </message>
+    <message>
+        <source>Create New Image</source>
+        <translation>Neues Abbild erstellen</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Getrennt.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>[*] %1</source>
+        <translation>[*] %1</translation>
+    </message>
+    <message>
+        <source>Connected (%1)</source>
+        <translation>Verbunden (%1)</translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>Verbindung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Wago PLC is not connected!</source>
+        <translation>Die Wago-SPS ist nicht verbunden!</translation>
+    </message>
+    <message>
+        <source>Wait timeout reached, error in communication!</source>
+        <translation>Zeitüberschreitung, Fehler in der Kommunikation!</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>Unbekannter Fehler!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Creating %p%</source>
+        <translation>Erstellen %p%</translation>
+    </message>
+    <message>
+        <source>Loading PLC %p%</source>
+        <translation>SPS wird geladen %p%</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Wago PLC upgrade not supported on your PLC!</source>
+        <translation>Die Aktualisierung wird von Ihrer SPS nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Your PLC can be upgraded to the latest version right now, do it?</source>
+        <translation>Ihre SPS kann jetzt auf die neueste Version aktualisiert werden. Jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The WAGO PLC have to be upgraded.
 
 It is actually running the version %1, the last version is %2.
 You can do it now, but the PLC memory would be cleared.
 
 Do you want to do it now?</source>
-            <translation>Die WAGO-SPS muss aktualisiert werden.
+        <translation>Die WAGO-SPS muss aktualisiert werden.
 
 Sie läuft derzeit mit der Version %1, die neueste Version ist %2.
 Sie können es jetzt tun, aber der Speicher der SPS wird dabei gelöscht.
 
 Jetzt aktualisieren?</translation>
-        </message>
-        <message>
-            <source>Wago Codesys Boot Files (*.PRG *.CHK)</source>
-            <translation>Wago-Codesys-Bootdateien (*.PRG *.CHK)</translation>
-        </message>
-        <message>
-            <source>Too many files selected, please select only one .PRG and one .CHK file</source>
-            <translation>Zu viele Dateien ausgewählt, bitte nur eine .PRG- und eine .CHK-Datei auswählen</translation>
-        </message>
-        <message>
-            <source>Not all required files selected, please select one .PRG and one .CHK file</source>
-            <translation>Nicht alle benötigten Dateien ausgewählt, bitte eine .PRG- und eine .CHK-Datei auswählen</translation>
-        </message>
-        <message>
-            <source>DALI configuration tool is not available on your PLC!</source>
-            <translation>Das DALI-Konfigurationswerkzeug ist für Ihre SPS nicht verfügbar!</translation>
-        </message>
-        <message>
-            <source>DMX4ALL configuration is not available on your PLC!</source>
-            <translation>Die DMX4ALL-Konfiguration ist für Ihre SPS nicht verfügbar!</translation>
-        </message>
-        <message>
-            <source>Please enter the IP address of the DMX4ALL:</source>
-            <translation>Bitte die IP-Adresse des DMX4ALL eingeben:</translation>
-        </message>
-        <message>
-            <source>Wrong IP Address!</source>
-            <translation>Ungültige IP-Adresse!</translation>
-        </message>
-        <message>
-            <source>IP Address changed successfully</source>
-            <translation>IP-Adresse erfolgreich geändert</translation>
-        </message>
-        <message>
-            <source>The project was modified, do you want to save it?</source>
-            <translation>Das Projekt wurde geändert. Möchten Sie es speichern?</translation>
-        </message>
-        <message>
-            <source>Choose a project folder...</source>
-            <translation>Projektordner wählen...</translation>
-        </message>
-        <message>
-            <source>Loading in progress...</source>
-            <translation>Wird geladen...</translation>
-        </message>
-        <message>
-            <source>Project loaded: %1</source>
-            <translation>Projekt geladen: %1</translation>
-        </message>
-        <message>
-            <source>The file %1 is not valid or is truncated. Only part of the project could be loaded: saving now would overwrite the original file with this incomplete data.</source>
-            <translation>Die Datei %1 ist ungültig oder abgeschnitten. Nur ein Teil des Projekts konnte geladen werden: Speichern würde die Originaldatei jetzt mit diesen unvollständigen Daten überschreiben.</translation>
-        </message>
-        <message>
-            <source>Some rules use inputs or outputs that do not exist in this project:
+    </message>
+    <message>
+        <source>Wago Codesys Boot Files (*.PRG *.CHK)</source>
+        <translation>Wago-Codesys-Bootdateien (*.PRG *.CHK)</translation>
+    </message>
+    <message>
+        <source>Too many files selected, please select only one .PRG and one .CHK file</source>
+        <translation>Zu viele Dateien ausgewählt, bitte nur eine .PRG- und eine .CHK-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Not all required files selected, please select one .PRG and one .CHK file</source>
+        <translation>Nicht alle benötigten Dateien ausgewählt, bitte eine .PRG- und eine .CHK-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>DALI configuration tool is not available on your PLC!</source>
+        <translation>Das DALI-Konfigurationswerkzeug ist für Ihre SPS nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>DMX4ALL configuration is not available on your PLC!</source>
+        <translation>Die DMX4ALL-Konfiguration ist für Ihre SPS nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the DMX4ALL:</source>
+        <translation>Bitte die IP-Adresse des DMX4ALL eingeben:</translation>
+    </message>
+    <message>
+        <source>Wrong IP Address!</source>
+        <translation>Ungültige IP-Adresse!</translation>
+    </message>
+    <message>
+        <source>IP Address changed successfully</source>
+        <translation>IP-Adresse erfolgreich geändert</translation>
+    </message>
+    <message>
+        <source>The project was modified, do you want to save it?</source>
+        <translation>Das Projekt wurde geändert. Möchten Sie es speichern?</translation>
+    </message>
+    <message>
+        <source>Choose a project folder...</source>
+        <translation>Projektordner wählen...</translation>
+    </message>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Project loaded: %1</source>
+        <translation>Projekt geladen: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not valid or is truncated. Only part of the project could be loaded: saving now would overwrite the original file with this incomplete data.</source>
+        <translation>Die Datei %1 ist ungültig oder abgeschnitten. Nur ein Teil des Projekts konnte geladen werden: Speichern würde die Originaldatei jetzt mit diesen unvollständigen Daten überschreiben.</translation>
+    </message>
+    <message>
+        <source>Some rules use inputs or outputs that do not exist in this project:
 
 %1
 
 Those references have been kept as they are, so saving the project will not destroy the rules using them. Fix or remove them if they are not expected.</source>
-            <translation>Einige Regeln verwenden Ein- oder Ausgänge, die es in diesem Projekt nicht gibt:
+        <translation>Einige Regeln verwenden Ein- oder Ausgänge, die es in diesem Projekt nicht gibt:
 
 %1
 
 Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln, die sie verwenden, nicht zerstört. Korrigieren oder entfernen Sie sie, wenn sie nicht erwartet sind.</translation>
-        </message>
-        <message>
-            <source>Project saved: %1</source>
-            <translation>Projekt gespeichert: %1</translation>
-        </message>
-        <message>
-            <source>The project could not be written to %1.</source>
-            <translation>Das Projekt konnte nicht nach %1 geschrieben werden.</translation>
-        </message>
-        <message>
-            <source>Havrel Installer</source>
-            <translation>Havrel Installer</translation>
-        </message>
-        <message>
-            <source>version: %1</source>
-            <translation>Version: %1</translation>
-        </message>
-        <message>
-            <source>More informations are available on the website:</source>
-            <translation>Weitere Informationen finden Sie auf der Website:</translation>
-        </message>
-        <message>
-            <source>No temporary project folder could be created in %1: backup archives and projects from the server cannot be opened in this session.</source>
-            <translation>Im Ordner %1 konnte kein temporärer Projektordner angelegt werden: Sicherungsarchive und Projekte vom Server können in dieser Sitzung nicht geöffnet werden.</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>The failsafe program could not be sent: the Wago PLC is not connected.</source>
-            <translation>Das Notfallprogramm konnte nicht gesendet werden: Die Wago-SPS ist nicht verbunden.</translation>
-        </message>
-        <message>
-            <source>io.xml was only partly read and rules.xml could not be read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>io.xml was only partly read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>rules.xml could not be read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Saving it into %1 would overwrite the original files with incomplete data: choose another folder.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineConfig</name>
-        <message>
-            <source>This server has an admin password. Enter it in the "Admin password" field (again if the previous admin session expired).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Wrong admin password.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This server only accepts this request over https. Use its address alone (or https://address/api.php) instead of http://.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No admin password is set on this server: leave the "Admin password" field empty.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Administration is unavailable (havrel-container cannot be reached; it is only available on Havrel OS). Try again in a moment.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server cannot reach its system service (havrel-container) to check the admin password. Try again in a moment.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Administration is being enabled on this box. Try again in a moment; restart the box if this lasts more than 2 minutes.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>An update is already in progress on this box.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Change the household password of this box first.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Someone has just set the admin password of this box.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Internal server error. The details are in the havrel_server log.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server accepted the admin password but returned no admin session. Try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many attempts, try again in %1 s.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many attempts, try again later.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The admin password must have at least %1 characters.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(device without id)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineLoginRows</name>
-        <message>
-            <source>Are you sure you want to delete this saved host (%1) ?</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineSession</name>
-        <message>
-            <source>The certificate of the server %1 is not the one it showed before. The connection was refused: someone may be intercepting it. If the server was reinstalled, delete its saved login to trust its new certificate.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TextEdit</name>
-        <message>
-            <source>Havrel Installer - Report</source>
-            <translation>Havrel Installer - Bericht</translation>
-        </message>
-        <message>
-            <source>By room</source>
-            <translation>Nach Räumen</translation>
-        </message>
-        <message>
-            <source>I/O list</source>
-            <translation>E/A-Liste</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>Projekt gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation>Das Projekt konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>More informations are available on the website:</source>
+        <translation>Weitere Informationen finden Sie auf der Website:</translation>
+    </message>
+    <message>
+        <source>No temporary project folder could be created in %1: backup archives and projects from the server cannot be opened in this session.</source>
+        <translation>Im Ordner %1 konnte kein temporärer Projektordner angelegt werden: Sicherungsarchive und Projekte vom Server können in dieser Sitzung nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The failsafe program could not be sent: the Wago PLC is not connected.</source>
+        <translation>Das Notfallprogramm konnte nicht gesendet werden: Die Wago-SPS ist nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>io.xml was only partly read and rules.xml could not be read when this project was opened.</source>
+        <translation>io.xml wurde beim Öffnen dieses Projekts nur teilweise gelesen und rules.xml konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>io.xml was only partly read when this project was opened.</source>
+        <translation>io.xml wurde beim Öffnen dieses Projekts nur teilweise gelesen.</translation>
+    </message>
+    <message>
+        <source>rules.xml could not be read when this project was opened.</source>
+        <translation>rules.xml konnte beim Öffnen dieses Projekts nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Saving it into %1 would overwrite the original files with incomplete data: choose another folder.</source>
+        <translation>Beim Speichern in %1 würden die Originaldateien mit unvollständigen Daten überschrieben: Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The installer could not create its temporary folder, so a backup or a project from the server cannot be opened.</source>
+        <translation>Der Installer konnte seinen temporären Ordner nicht anlegen, daher kann weder eine Sicherung noch ein Projekt vom Server geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Havrel backup (*.zip)</source>
+        <translation>Havrel-Sicherung (*.zip)</translation>
+    </message>
+    <message>
+        <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
+        <translation>Diese Sicherung enthält auch local_config.xml (die Einstellungen der Box). Die Datei wurde ignoriert: Der Installer verarbeitet nur io.xml und rules.xml. Stellen Sie sie über die Weboberfläche wieder her.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineConfig</name>
+    <message>
+        <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
+        <translation>Dieser Server hat ein Admin-Passwort. Geben Sie es im Feld &quot;Admin-Passwort&quot; ein (erneut, falls die vorherige Admin-Sitzung abgelaufen ist).</translation>
+    </message>
+    <message>
+        <source>Wrong admin password.</source>
+        <translation>Falsches Admin-Passwort.</translation>
+    </message>
+    <message>
+        <source>This server only accepts this request over https. Use its address alone (or https://address/api.php) instead of http://.</source>
+        <translation>Dieser Server akzeptiert diese Anfrage nur über https. Verwenden Sie nur seine Adresse (oder https://adresse/api.php) statt http://.</translation>
+    </message>
+    <message>
+        <source>No admin password is set on this server: leave the &quot;Admin password&quot; field empty.</source>
+        <translation>Auf diesem Server ist kein Admin-Passwort gesetzt: Lassen Sie das Feld &quot;Admin-Passwort&quot; leer.</translation>
+    </message>
+    <message>
+        <source>Administration is unavailable (havrel-container cannot be reached; it is only available on Havrel OS). Try again in a moment.</source>
+        <translation>Die Administration ist nicht verfügbar (havrel-container ist nicht erreichbar; er ist nur unter Havrel OS verfügbar). Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server cannot reach its system service (havrel-container) to check the admin password. Try again in a moment.</source>
+        <translation>Der Server erreicht seinen Systemdienst (havrel-container) nicht, um das Admin-Passwort zu prüfen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Administration is being enabled on this box. Try again in a moment; restart the box if this lasts more than 2 minutes.</source>
+        <translation>Die Administration wird auf dieser Box gerade aktiviert. Versuchen Sie es gleich noch einmal; starten Sie die Box neu, wenn dies länger als 2 Minuten dauert.</translation>
+    </message>
+    <message>
+        <source>An update is already in progress on this box.</source>
+        <translation>Auf dieser Box läuft bereits eine Aktualisierung.</translation>
+    </message>
+    <message>
+        <source>Change the household password of this box first.</source>
+        <translation>Ändern Sie zuerst das Haushaltspasswort dieser Box.</translation>
+    </message>
+    <message>
+        <source>Someone has just set the admin password of this box.</source>
+        <translation>Soeben hat jemand das Admin-Passwort dieser Box gesetzt.</translation>
+    </message>
+    <message>
+        <source>Internal server error. The details are in the havrel_server log.</source>
+        <translation>Interner Serverfehler. Die Details stehen im Protokoll von havrel_server.</translation>
+    </message>
+    <message>
+        <source>The server accepted the admin password but returned no admin session. Try again.</source>
+        <translation>Der Server hat das Admin-Passwort akzeptiert, aber keine Admin-Sitzung zurückgegeben. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Too many attempts, try again in %1 s.</source>
+        <translation>Zu viele Versuche, versuchen Sie es in %1 s erneut.</translation>
+    </message>
+    <message>
+        <source>Too many attempts, try again later.</source>
+        <translation>Zu viele Versuche, versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The admin password must have at least %1 characters.</source>
+        <translation>Das Admin-Passwort muss mindestens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>(device without id)</source>
+        <translation>(Gerät ohne ID)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSession</name>
+    <message>
+        <source>The certificate of the server %1 is not the one it showed before. The connection was refused: someone may be intercepting it. If the server was reinstalled, delete its saved login to trust its new certificate.</source>
+        <translation>Das Zertifikat des Servers %1 ist nicht das, das er zuvor gezeigt hat. Die Verbindung wurde abgelehnt: Möglicherweise wird sie abgefangen. Wurde der Server neu installiert, löschen Sie seine gespeicherte Anmeldung, um seinem neuen Zertifikat zu vertrauen.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
+        <translation>Der Server hat nicht innerhalb von %1 s geantwortet: Die Anfrage wurde abgebrochen. Prüfen Sie die Adresse und ob der Server läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
+        <translation>Dieses Projekt verwendet das io.xml-Format &quot;%1&quot;, diese Version von Havrel Installer kennt nur Formate bis %2. Es wird schreibgeschützt geöffnet: Beim Speichern ginge verloren, was diese Version nicht darstellen kann. Aktualisieren Sie Havrel Installer, um dieses Projekt zu ändern.</translation>
+    </message>
+    <message>
+        <source>The io.xml of this project declares an invalid format &quot;%1&quot;. It is opened read-only: saving it could drop what this version does not understand. Fix the format attribute of &lt;home&gt; to modify this project.</source>
+        <translation>Die io.xml dieses Projekts gibt ein ungültiges Format &quot;%1&quot; an. Es wird schreibgeschützt geöffnet: Beim Speichern könnte verloren gehen, was diese Version nicht versteht. Korrigieren Sie das Attribut format von &lt;home&gt;, um dieses Projekt zu ändern.</translation>
+    </message>
+    <message>
+        <source>The property name &quot;%1&quot; of %2 is not a valid XML name: rename it before saving.</source>
+        <translation>Der Eigenschaftsname &quot;%1&quot; von %2 ist kein gültiger XML-Name: Benennen Sie ihn vor dem Speichern um.</translation>
+    </message>
+    <message>
+        <source>The property &quot;%1&quot; of %2 holds a character that XML cannot store.</source>
+        <translation>Die Eigenschaft &quot;%1&quot; von %2 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The kept XML of %1 is not well-formed or is nested too deeply.</source>
+        <translation>Das aufbewahrte XML von %1 ist nicht wohlgeformt oder zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>IO %1</source>
+        <translation>IO %1</translation>
+    </message>
+    <message>
+        <source>The wall-panel pages of %1 are not well-formed XML.</source>
+        <translation>Die Wandpanel-Seiten von %1 sind kein wohlgeformtes XML.</translation>
+    </message>
+    <message>
+        <source>A time range of %1 holds a character that XML cannot store.</source>
+        <translation>Ein Zeitbereich von %1 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>A link of %1 holds a character that XML cannot store.</source>
+        <translation>Eine Verknüpfung von %1 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>A parameter of %1 holds a character that XML cannot store.</source>
+        <translation>Ein Parameter von %1 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot;</source>
+        <translation>Raum &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The name or type of %1 holds a character that XML cannot store.</source>
+        <translation>Der Name oder Typ von %1 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>the home element</source>
+        <translation>das Element home</translation>
+    </message>
+    <message>
+        <source>The project holds a character that XML cannot store; %1 was not written.</source>
+        <translation>Das Projekt enthält ein Zeichen, das XML nicht speichern kann; %1 wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Input with id &quot;%1&quot; already exists!</source>
+        <translation>Ein Eingang mit der ID &quot;%1&quot; existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Output with id &quot;%1&quot; already exists!</source>
+        <translation>Ein Ausgang mit der ID &quot;%1&quot; existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Device with id &quot;%1&quot; already exists!</source>
+        <translation>Ein Gerät mit der ID &quot;%1&quot; existiert bereits!</translation>
+    </message>
+    <message>
+        <source>This file is not correctly formated!</source>
+        <translation>Diese Datei ist nicht korrekt formatiert!</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 for writing: %2</source>
+        <translation>%1 kann nicht zum Schreiben geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>not every byte could be written (is the disk full?)</source>
+        <translation>nicht alle Bytes konnten geschrieben werden (ist der Datenträger voll?)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>Schreiben von %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>rule &quot;%1&quot;</source>
+        <translation>Regel &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>A condition of %1 holds a character that XML cannot store.</source>
+        <translation>Eine Bedingung von %1 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>An action of %1 holds a character that XML cannot store.</source>
+        <translation>Eine Aktion von %1 enthält ein Zeichen, das XML nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Missing IO (%1)</source>
+        <translation>Fehlendes IO (%1)</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>... and %1 more (the full list is written to the application log)</source>
+        <translation>... und %1 weitere (die vollständige Liste steht im Anwendungsprotokoll)</translation>
+    </message>
+    <message>
+        <source>The file holds no root element.</source>
+        <translation>Die Datei enthält kein Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
+        <translation>Das Element &quot;%1&quot; kann nicht gelesen werden: Die Elemente von rules.xml müssen das Präfix &quot;havrel&quot; tragen.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Do you want the rules to be automatically created?</source>
+        <translation>Sollen die Regeln automatisch erstellt werden?</translation>
+    </message>
+    <message>
+        <source>Create the rules</source>
+        <translation>Regeln erstellen</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>The wizard is going to create 2 rules that would start or stop the heating system from the setpoint value. Those rules will not have any actions, you need to add them yourself.</source>
+        <translation>Der Assistent erstellt 2 Regeln, die die Heizung anhand des Sollwerts starten oder stoppen. Diese Regeln haben keine Aktionen, die müssen Sie selbst hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>TempWizard</name>
+    <message>
+        <source>Heating setpoint wizard</source>
+        <translation>Assistent für Heizungssollwert</translation>
+    </message>
+</context>
+<context>
+    <name>TextEdit</name>
+    <message>
+        <source>Havrel Installer - Report</source>
+        <translation>Havrel Installer - Bericht</translation>
+    </message>
+    <message>
+        <source>By room</source>
+        <translation>Nach Räumen</translation>
+    </message>
+    <message>
+        <source>I/O list</source>
+        <translation>E/A-Liste</translation>
+    </message>
+</context>
 </TS>

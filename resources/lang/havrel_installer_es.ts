@@ -1,809 +1,2317 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
-    <context>
-        <name>BackupArchive</name>
-        <message>
-            <source>This archive is refused: it has a path outside its own folder (%1).</source>
-            <translation>Este archivo se rechaza: contiene una ruta fuera de su propia carpeta (%1).</translation>
-        </message>
-        <message>
-            <source>%1 is larger than the 2 MiB allowed in a backup.</source>
-            <translation>%1 supera los 2 MiB permitidos en una copia de seguridad.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read from this archive.</source>
-            <translation>No se puede leer %1 de este archivo.</translation>
-        </message>
-        <message>
-            <source>%1 is damaged in this archive.</source>
-            <translation>%1 está dañado en este archivo.</translation>
-        </message>
-        <message>
-            <source>This archive is larger than the 8 MiB allowed for a backup.</source>
-            <translation>Este archivo supera los 8 MiB permitidos para una copia de seguridad.</translation>
-        </message>
-        <message>
-            <source>This file cannot be read as a zip archive.</source>
-            <translation>Este fichero no se puede leer como archivo zip.</translation>
-        </message>
-        <message>
-            <source>This archive holds more than the %1 entries allowed in a backup.</source>
-            <translation>Este archivo contiene más de las %1 entradas permitidas en una copia de seguridad.</translation>
-        </message>
-        <message>
-            <source>This archive is refused: %1 is encrypted.</source>
-            <translation>Este archivo se rechaza: %1 está cifrado.</translation>
-        </message>
-        <message>
-            <source>This archive holds %1 twice: there is no telling which one to open.</source>
-            <translation>Este archivo contiene %1 dos veces: no se puede saber cuál abrir.</translation>
-        </message>
-        <message>
-            <source>This archive holds two project folders: there is no telling which one to open.</source>
-            <translation>Este archivo contiene dos carpetas de proyecto: no se puede saber cuál abrir.</translation>
-        </message>
-        <message>
-            <source>This archive is not a Havrel backup: %1 is missing.</source>
-            <translation>Este archivo no es una copia de seguridad de Havrel: falta %1.</translation>
-        </message>
-        <message>
-            <source>%1 in this archive is not a valid Havrel project file.</source>
-            <translation>%1 en este archivo no es un fichero de proyecto Havrel válido.</translation>
-        </message>
-        <message>
-            <source>The project could not be written to %1.</source>
-            <translation>No se ha podido escribir el proyecto en %1.</translation>
-        </message>
-        <message>
-            <source>This folder is temporary: it is deleted when the installer closes. Choose another folder.</source>
-            <translation>Esta carpeta es temporal: se elimina al cerrar el instalador. Elija otra carpeta.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearLineEdit</name>
-        <message>
-            <source>Clear text</source>
-            <translation>Borrar el texto</translation>
-        </message>
-        <message>
-            <source>Filter...</source>
-            <translation>Filtrar...</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogAutoDetect</name>
-        <message>
-            <source>Autodetect</source>
-            <translation>Detección automática</translation>
-        </message>
-        <message>
-            <source>Havrel Server Autodetection</source>
-            <translation>Detección automática del servidor Havrel</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogCreateNewImage</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Image Creator</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 1 : Select your Machine :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 2 : Select Version :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stable Versions</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>All Versions</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 3 : Download Image or select a local image file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select image file</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 4 : Select flash target (USB Disk or SDCard) :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 5 : Write image to target</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Write USB or SDCard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please select an image to write</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only http and https addresses can be downloaded: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address %1 does not end with a usable file name.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There already exists a file called %1 in the current directory. Overwrite?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to save the file %1: %2.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloading %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download failed: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The download of %1 failed: %2
+<context>
+    <name>BackupArchive</name>
+    <message>
+        <source>This archive is refused: it has a path outside its own folder (%1).</source>
+        <translation>Este archivo se rechaza: contiene una ruta fuera de su propia carpeta (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the 2 MiB allowed in a backup.</source>
+        <translation>%1 supera los 2 MiB permitidos en una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read from this archive.</source>
+        <translation>No se puede leer %1 de este archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged in this archive.</source>
+        <translation>%1 está dañado en este archivo.</translation>
+    </message>
+    <message>
+        <source>This archive is larger than the 8 MiB allowed for a backup.</source>
+        <translation>Este archivo supera los 8 MiB permitidos para una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a zip archive.</source>
+        <translation>Este fichero no se puede leer como archivo zip.</translation>
+    </message>
+    <message>
+        <source>This archive holds more than the %1 entries allowed in a backup.</source>
+        <translation>Este archivo contiene más de las %1 entradas permitidas en una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>This archive is refused: %1 is encrypted.</source>
+        <translation>Este archivo se rechaza: %1 está cifrado.</translation>
+    </message>
+    <message>
+        <source>This archive holds %1 twice: there is no telling which one to open.</source>
+        <translation>Este archivo contiene %1 dos veces: no se puede saber cuál abrir.</translation>
+    </message>
+    <message>
+        <source>This archive holds two project folders: there is no telling which one to open.</source>
+        <translation>Este archivo contiene dos carpetas de proyecto: no se puede saber cuál abrir.</translation>
+    </message>
+    <message>
+        <source>This archive is not a Havrel backup: %1 is missing.</source>
+        <translation>Este archivo no es una copia de seguridad de Havrel: falta %1.</translation>
+    </message>
+    <message>
+        <source>%1 in this archive is not a valid Havrel project file.</source>
+        <translation>%1 en este archivo no es un fichero de proyecto Havrel válido.</translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation>No se ha podido escribir el proyecto en %1.</translation>
+    </message>
+    <message>
+        <source>This folder is temporary: it is deleted when the installer closes. Choose another folder.</source>
+        <translation>Esta carpeta es temporal: se elimina al cerrar el instalador. Elija otra carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>ClearLineEdit</name>
+    <message>
+        <source>Clear text</source>
+        <translation>Borrar el texto</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtrar...</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateProgram</name>
+    <message>
+        <source>Heating level %1 setpoint</source>
+        <translation>Consigna del nivel de calefacción %1</translation>
+    </message>
+    <message>
+        <source>Heating level %1</source>
+        <translation>Nivel de calefacción %1</translation>
+    </message>
+    <message>
+        <source>Cooling level %1 setpoint</source>
+        <translation>Consigna del nivel de refrigeración %1</translation>
+    </message>
+    <message>
+        <source>Cooling level %1</source>
+        <translation>Nivel de refrigeración %1</translation>
+    </message>
+    <message>
+        <source>Heating default setpoint</source>
+        <translation>Consigna de calefacción predeterminada</translation>
+    </message>
+    <message>
+        <source>Cooling default setpoint</source>
+        <translation>Consigna de refrigeración predeterminada</translation>
+    </message>
+    <message>
+        <source>Cooling off by default</source>
+        <translation>Refrigeración apagada por defecto</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programa activado</translation>
+    </message>
+    <message>
+        <source>%1 active</source>
+        <translation>%1 activo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAutoDetect</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Havrel Server Autodetection</source>
+        <translation>Detección automática del servidor Havrel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnect</name>
+    <message>
+        <source>Controller connexion...</source>
+        <translation>Conexión con el controlador...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;Wago PLC connexion&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;Conexión con el PLC Wago&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;The connexion to the controller is used to program the failsafe mode. To establish a connexion with the controller, you need first to configure its network IP address. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;The default value of the controller IP Address is &lt;/span&gt;&lt;span style=&quot; font-size:9pt; font-style:italic; color:#797979;&quot;&gt;10.0.0.123&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;You can find more informations on the support web site : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%SUPPORT_URL%&quot;&gt;&lt;span style=&quot; font-size:9pt; text-decoration: underline; color:#0000ff;&quot;&gt;%SUPPORT_URL%&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;La conexión con el controlador sirve para programar el modo de emergencia. Para establecer una conexión con el controlador, primero debe configurar su dirección IP de red. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;La dirección IP predeterminada del controlador es &lt;/span&gt;&lt;span style=&quot; font-size:9pt; font-style:italic; color:#797979;&quot;&gt;10.0.0.123&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;Encontrará más información en el sitio web de soporte: &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%SUPPORT_URL%&quot;&gt;&lt;span style=&quot; font-size:9pt; text-decoration: underline; color:#0000ff;&quot;&gt;%SUPPORT_URL%&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PLC IP Address :</source>
+        <translation>Dirección IP del PLC:</translation>
+    </message>
+    <message>
+        <source>10.0.0.123</source>
+        <translation>10.0.0.123</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreateNewImage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Havrel Image Creator</source>
+        <translation>Havrel Image Creator</translation>
+    </message>
+    <message>
+        <source>Step 1 : Select your Machine :</source>
+        <translation>Paso 1: seleccione su equipo:</translation>
+    </message>
+    <message>
+        <source>Step 2 : Select Version :</source>
+        <translation>Paso 2: seleccione la versión:</translation>
+    </message>
+    <message>
+        <source>Stable Versions</source>
+        <translation>Versiones estables</translation>
+    </message>
+    <message>
+        <source>All Versions</source>
+        <translation>Todas las versiones</translation>
+    </message>
+    <message>
+        <source>Step 3 : Download Image or select a local image file.</source>
+        <translation>Paso 3: descargue una imagen o seleccione un archivo de imagen local.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Select image file</source>
+        <translation>Seleccionar archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Step 4 : Select flash target (USB Disk or SDCard) :</source>
+        <translation>Paso 4: seleccione el destino (disco USB o tarjeta SD):</translation>
+    </message>
+    <message>
+        <source>Step 5 : Write image to target</source>
+        <translation>Paso 5: escribir la imagen en el destino</translation>
+    </message>
+    <message>
+        <source>Write USB or SDCard</source>
+        <translation>Escribir en USB o tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Please select an image to write</source>
+        <translation>Seleccione una imagen para escribir</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be downloaded: %1</source>
+        <translation>Solo se pueden descargar direcciones http y https: %1</translation>
+    </message>
+    <message>
+        <source>The address %1 does not end with a usable file name.</source>
+        <translation>La dirección %1 no termina con un nombre de archivo utilizable.</translation>
+    </message>
+    <message>
+        <source>There already exists a file called %1 in the current directory. Overwrite?</source>
+        <translation>Ya existe un archivo llamado %1 en la carpeta actual. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloading %1.</source>
+        <translation>Descargando %1.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Error en la descarga: %1</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2
 The partial file was removed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>only %1 of %2 bytes arrived</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloaded %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Open Havrel Image</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DialogFlashDevice</name>
-        <message>
-            <source>Flash Remote UI Device</source>
-            <translation>Flashear un dispositivo Remote UI</translation>
-        </message>
-        <message>
-            <source>No supported board is available in this version.</source>
-            <translation>No hay ninguna placa compatible disponible en esta versión.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogOpenOnline</name>
-        <message>
-            <source>Retrieve configuration...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Server IP Address :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove saved login</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Credentials</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Admin password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kept in memory until you quit Havrel Installer, never saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only if this box has an admin password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to connect!
+        <translation>La descarga de %1 ha fallado: %2
+Se ha eliminado el archivo incompleto.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>solo llegaron %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 descargado.</translation>
+    </message>
+    <message>
+        <source>Open Havrel Image</source>
+        <translation>Abrir imagen de Havrel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDaliDeviceConfig</name>
+    <message>
+        <source>Dali device configuration</source>
+        <translation>Configuración del dispositivo DALI</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Fade rate</source>
+        <translation>Velocidad de atenuación</translation>
+    </message>
+    <message>
+        <source>Fade time</source>
+        <translation>Tiempo de atenuación</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Valor máximo</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Valor mínimo</translation>
+    </message>
+    <message>
+        <source>System failure level</source>
+        <translation>Nivel en caso de fallo del sistema</translation>
+    </message>
+    <message>
+        <source>Power on level</source>
+        <translation>Nivel al encender</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDaliMasterItem</name>
+    <message>
+        <source>Dali Item</source>
+        <translation>Elemento DALI</translation>
+    </message>
+    <message>
+        <source>Device type:</source>
+        <translation>Tipo de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Group Address:</source>
+        <translation>Dirección de grupo:</translation>
+    </message>
+    <message>
+        <source>Address presence:</source>
+        <translation>Dirección de presencia:</translation>
+    </message>
+    <message>
+        <source>Address light level:</source>
+        <translation>Dirección de luminosidad:</translation>
+    </message>
+    <message>
+        <source>Off timeout (ms):</source>
+        <translation>Retardo de apagado (ms):</translation>
+    </message>
+    <message>
+        <source>Address button 1:</source>
+        <translation>Dirección del pulsador 1:</translation>
+    </message>
+    <message>
+        <source>Address button 2:</source>
+        <translation>Dirección del pulsador 2:</translation>
+    </message>
+    <message>
+        <source>Address button 3:</source>
+        <translation>Dirección del pulsador 3:</translation>
+    </message>
+    <message>
+        <source>Address button 4:</source>
+        <translation>Dirección del pulsador 4:</translation>
+    </message>
+    <message>
+        <source>Address IR remote control:</source>
+        <translation>Dirección del mando a distancia IR:</translation>
+    </message>
+    <message>
+        <source>Address buttons:</source>
+        <translation>Dirección de los pulsadores:</translation>
+    </message>
+    <message>
+        <source>Dali Ballast</source>
+        <translation>Balasto DALI</translation>
+    </message>
+    <message>
+        <source>Dali Ballast Group</source>
+        <translation>Grupo de balastos DALI</translation>
+    </message>
+    <message>
+        <source>Multi Sensor Type 1</source>
+        <translation>Multisensor tipo 1</translation>
+    </message>
+    <message>
+        <source>Push Button Sensor Type 1</source>
+        <translation>Sensor de pulsador tipo 1</translation>
+    </message>
+    <message>
+        <source>Multi Sensor Type 2</source>
+        <translation>Multisensor tipo 2</translation>
+    </message>
+    <message>
+        <source>Push Button Sensor Type 2</source>
+        <translation>Sensor de pulsador tipo 2</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>Group address: %1</source>
+        <translation>Dirección de grupo: %1</translation>
+    </message>
+    <message>
+        <source>Presence_address: %1 Light_address: %2</source>
+        <translation>Dirección presencia: %1 Dirección luminosidad: %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Button1: %1 Button2: %2 Button3: %3 Button4: %4</source>
+        <translation>Pulsador1: %1 Pulsador2: %2 Pulsador3: %3 Pulsador4: %4</translation>
+    </message>
+    <message>
+        <source>Presence_address: %1 Light_address: %2 IR_address: %3</source>
+        <translation>Dirección presencia: %1 Dirección luminosidad: %2 Dirección IR: %3</translation>
+    </message>
+    <message>
+        <source>Buttons_address: %1</source>
+        <translation>Dirección pulsadores: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeleteImpact</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
+        <source>Deleted with it (%1)</source>
+        <translation>Se eliminan con ello (%1)</translation>
+    </message>
+    <message>
+        <source>Everything in the room.</source>
+        <translation>Todo lo que hay en la habitación.</translation>
+    </message>
+    <message>
+        <source>Its own IOs.</source>
+        <translation>Sus propias E/S.</translation>
+    </message>
+    <message>
+        <source>Rules deleted (%1)</source>
+        <translation>Reglas eliminadas (%1)</translation>
+    </message>
+    <message>
+        <source>They use something that is being deleted.</source>
+        <translation>Usan algo que se va a eliminar.</translation>
+    </message>
+    <message>
+        <source>Script rules that will never run (%1)</source>
+        <translation>Reglas de script que nunca se ejecutarán (%1)</translation>
+    </message>
+    <message>
+        <source>No trigger left: the script is kept, but the server never runs it.</source>
+        <translation>No queda ningún disparador: el script se conserva, pero el servidor nunca lo ejecuta.</translation>
+    </message>
+    <message>
+        <source>%1, attached camera &quot;%2&quot;</source>
+        <translation>%1, cámara asociada «%2»</translation>
+    </message>
+    <message>
+        <source>%1, variable &quot;%2&quot;</source>
+        <translation>%1, variable «%2»</translation>
+    </message>
+    <message>
+        <source>Rules still naming a deleted variable (%1)</source>
+        <translation>Reglas que aún nombran una variable eliminada (%1)</translation>
+    </message>
+    <message>
+        <source>The id stays in the rule and is not given to a new IO.</source>
+        <translation>El identificador permanece en la regla y no se asigna a una nueva E/S.</translation>
+    </message>
+    <message>
+        <source>%1: link &quot;%2&quot; to %3</source>
+        <translation>%1: enlace «%2» a %3</translation>
+    </message>
+    <message>
+        <source>Device links left pointing at nothing (%1)</source>
+        <translation>Enlaces de dispositivos que ya no apuntan a nada (%1)</translation>
+    </message>
+    <message>
+        <source>The device still loads, without what that link gave it.</source>
+        <translation>El dispositivo se sigue cargando, sin lo que le aportaba ese enlace.</translation>
+    </message>
+    <message>
+        <source>No rule and no other device uses them.</source>
+        <translation>Ninguna regla ni ningún otro dispositivo los usa.</translation>
+    </message>
+    <message>
+        <source>No rule and no device uses it.</source>
+        <translation>Ninguna regla ni ningún dispositivo lo usa.</translation>
+    </message>
+    <message>
+        <source>This also changes the rest of the project:</source>
+        <translation>Esto también cambia el resto del proyecto:</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFlashDevice</name>
+    <message>
+        <source>Flash Remote UI Device</source>
+        <translation>Flashear un dispositivo Remote UI</translation>
+    </message>
+    <message>
+        <source>No supported board is available in this version.</source>
+        <translation>No hay ninguna placa compatible disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOList</name>
+    <message>
+        <source>Choose an item...</source>
+        <translation>Elija un elemento...</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRoom</name>
+    <message>
+        <source>New Room...</source>
+        <translation>Nueva habitación...</translation>
+    </message>
+    <message>
+        <source>Add a new room</source>
+        <translation>Añadir una nueva habitación</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>Nombre de la habitación:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please give a room name and select the wanted room type from the right list.&lt;/p&gt;&lt;p&gt;The room type correspond to the category in which the room will be found.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Escriba un nombre de habitación y seleccione el tipo de habitación deseado en la lista de la derecha.&lt;/p&gt;&lt;p&gt;El tipo de habitación corresponde a la categoría en la que se encontrará la habitación.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Tipo de habitación:</translation>
+    </message>
+    <message>
+        <source>Living room</source>
+        <translation>Salón</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Cocina</translation>
+    </message>
+    <message>
+        <source>Bedroom</source>
+        <translation>Dormitorio</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Despacho</translation>
+    </message>
+    <message>
+        <source>Dining room</source>
+        <translation>Comedor</translation>
+    </message>
+    <message>
+        <source>Cellar</source>
+        <translation>Sótano</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garaje</translation>
+    </message>
+    <message>
+        <source>Outside / Garden</source>
+        <translation>Exterior / Jardín</translation>
+    </message>
+    <message>
+        <source>Bathroom / WC</source>
+        <translation>Baño / WC</translation>
+    </message>
+    <message>
+        <source>Corridor / Hall</source>
+        <translation>Pasillo / Vestíbulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A room with this name already exists! Please use an other one...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¡Ya existe una habitación con este nombre! Elija otro...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please give a valid room name...</source>
+        <translation>Escriba un nombre de habitación válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRule</name>
+    <message>
+        <source>New Rule</source>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Add a new rule</source>
+        <translation>Añadir una nueva regla</translation>
+    </message>
+    <message>
+        <source>Rule name:</source>
+        <translation>Nombre de la regla:</translation>
+    </message>
+    <message>
+        <source>Rule type:</source>
+        <translation>Tipo de regla:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A rule already exists with that name! Please change it...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¡Ya existe una regla con ese nombre! Cámbielo...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please give a valid rule name...</source>
+        <translation>Escriba un nombre de regla válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOpenOnline</name>
+    <message>
+        <source>Retrieve configuration...</source>
+        <translation>Recuperar la configuración...</translation>
+    </message>
+    <message>
+        <source>Havrel Server IP Address :</source>
+        <translation>Dirección IP del servidor Havrel:</translation>
+    </message>
+    <message>
+        <source>Remove saved login</source>
+        <translation>Eliminar el inicio de sesión guardado</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Credenciales</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Admin password:</source>
+        <translation>Contraseña de administrador:</translation>
+    </message>
+    <message>
+        <source>Kept in memory until you quit Havrel Installer, never saved</source>
+        <translation>Se guarda en memoria hasta cerrar Havrel Installer, nunca se almacena</translation>
+    </message>
+    <message>
+        <source>Only if this box has an admin password</source>
+        <translation>Solo si este equipo tiene contraseña de administrador</translation>
+    </message>
+    <message>
+        <source>Failed to connect!
 Please check your credentials.
 HTTP error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server answer has no io.xml or rules.xml.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the request:
+        <translation>¡Error de conexión!
+Compruebe sus credenciales.
+Error HTTP: </translation>
+    </message>
+    <message>
+        <source>The server answer has no io.xml or rules.xml.</source>
+        <translation>La respuesta del servidor no contiene io.xml ni rules.xml.</translation>
+    </message>
+    <message>
+        <source>The server refused the request:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to load config files!</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DialogOptions</name>
-        <message>
-            <source>Havrel Installer - Options</source>
-            <translation>Havrel Installer - Opciones</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Configuración</translation>
-        </message>
-        <message>
-            <source>Application language:</source>
-            <translation>Idioma de la aplicación:</translation>
-        </message>
-        <message>
-            <source>Default Wago PLC IP Address:</source>
-            <translation>Dirección IP predeterminada del PLC Wago:</translation>
-        </message>
-        <message>
-            <source>x.x.x.x</source>
-            <translation>x.x.x.x</translation>
-        </message>
-        <message>
-            <source>System default language</source>
-            <translation>Idioma del sistema</translation>
-        </message>
-        <message>
-            <source>Relaunch required</source>
-            <translation>Es necesario reiniciar</translation>
-        </message>
-        <message>
-            <source>Havrel Installer need to be restarted for the new settings to take effect. Do it now or later after saving your work.</source>
-            <translation>Havrel Installer debe reiniciarse para que la nueva configuración surta efecto. Hágalo ahora o más tarde, después de guardar su trabajo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogSaveOnline</name>
-        <message>
-            <source>Send configuration...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Server IP address :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove saved login</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Connect through the Havrel remote access service</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Credentials</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Admin password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kept in memory until you quit Havrel Installer, never saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only if this box has an admin password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to upload this configuration to Havrel Server at address %1?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to connect!
+        <translation>El servidor ha rechazado la solicitud:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to load config files!</source>
+        <translation>¡No se pudieron cargar los archivos de configuración!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>¿Seguro que desea eliminar este host guardado (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Havrel Installer - Options</source>
+        <translation>Havrel Installer - Opciones</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Application language:</source>
+        <translation>Idioma de la aplicación:</translation>
+    </message>
+    <message>
+        <source>Default Wago PLC IP Address:</source>
+        <translation>Dirección IP predeterminada del PLC Wago:</translation>
+    </message>
+    <message>
+        <source>x.x.x.x</source>
+        <translation>x.x.x.x</translation>
+    </message>
+    <message>
+        <source>System default language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Relaunch required</source>
+        <translation>Es necesario reiniciar</translation>
+    </message>
+    <message>
+        <source>Havrel Installer need to be restarted for the new settings to take effect. Do it now or later after saving your work.</source>
+        <translation>Havrel Installer debe reiniciarse para que la nueva configuración surta efecto. Hágalo ahora o más tarde, después de guardar su trabajo.</translation>
+    </message>
+    <message>
+        <source>Wago PLC FTP password:</source>
+        <translation>Contraseña FTP del PLC Wago:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSaveOnline</name>
+    <message>
+        <source>Send configuration...</source>
+        <translation>Enviar la configuración...</translation>
+    </message>
+    <message>
+        <source>Havrel Server IP address :</source>
+        <translation>Dirección IP del servidor Havrel:</translation>
+    </message>
+    <message>
+        <source>Remove saved login</source>
+        <translation>Eliminar el inicio de sesión guardado</translation>
+    </message>
+    <message>
+        <source>Connect through the Havrel remote access service</source>
+        <translation>Conectar mediante el servicio de acceso remoto de Havrel</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Credenciales</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Admin password:</source>
+        <translation>Contraseña de administrador:</translation>
+    </message>
+    <message>
+        <source>Kept in memory until you quit Havrel Installer, never saved</source>
+        <translation>Se guarda en memoria hasta cerrar Havrel Installer, nunca se almacena</translation>
+    </message>
+    <message>
+        <source>Only if this box has an admin password</source>
+        <translation>Solo si este equipo tiene contraseña de administrador</translation>
+    </message>
+    <message>
+        <source>Do you want to upload this configuration to Havrel Server at address %1?</source>
+        <translation>¿Desea enviar esta configuración al servidor Havrel en la dirección %1?</translation>
+    </message>
+    <message>
+        <source>Failed to connect!
 Please check your credentials.
 HTTP error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the request:
+        <translation>¡Error de conexión!
+Compruebe sus credenciales.
+Error HTTP: </translation>
+    </message>
+    <message>
+        <source>The server refused the request:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error when loading config files!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The project file %1 cannot be read: nothing was sent to the server.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This server is too old to store devices: update havrel_server, or remove the devices from this project.</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>This will delete %n device(s) on the server: %1
+        <translation>El servidor ha rechazado la solicitud:
+%1</translation>
+    </message>
+    <message>
+        <source>Error when loading config files!</source>
+        <translation>¡Error al cargar los archivos de configuración!</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be read: nothing was sent to the server.</source>
+        <translation>No se puede leer el archivo de proyecto %1: no se ha enviado nada al servidor.</translation>
+    </message>
+    <message>
+        <source>This server is too old to store devices: update havrel_server, or remove the devices from this project.</source>
+        <translation>Este servidor es demasiado antiguo para guardar dispositivos: actualice havrel_server o quite los dispositivos de este proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will delete %n device(s) on the server: %1
 
 Continue?</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-            </translation>
-        </message>
-        <message>
-            <source>Configuration successfully uploaded.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the configuration:
+        <translation>
+            <numerusform>Esto eliminará %n dispositivo del servidor: %1
+
+¿Continuar?</numerusform>
+            <numerusform>Esto eliminará %n dispositivos del servidor: %1
+
+¿Continuar?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Configuration successfully uploaded.</source>
+        <translation>Configuración enviada correctamente.</translation>
+    </message>
+    <message>
+        <source>The server refused the configuration:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FormRules</name>
-        <message>
-            <source>Home</source>
-            <translation>Casa</translation>
-        </message>
-        <message>
-            <source>Rules</source>
-            <translation>Reglas</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Project management   </source>
-            <translation>Gestión del proyecto   </translation>
-        </message>
-        <message>
-            <source>Wago PLC   </source>
-            <translation>PLC Wago   </translation>
-        </message>
-        <message>
-            <source>Havrel Server   </source>
-            <translation>Servidor Havrel   </translation>
-        </message>
-        <message>
-            <source>Tools   </source>
-            <translation>Herramientas   </translation>
-        </message>
-        <message>
-            <source>Auto Detect</source>
-            <translation>Detección automática</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Volver</translation>
-        </message>
-        <message>
-            <source>About Qt</source>
-            <translation>Acerca de Qt</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Archivo</translation>
-        </message>
-        <message>
-            <source>Create print report</source>
-            <translation>Crear informe de impresión</translation>
-        </message>
-        <message>
-            <source>Wago PLC</source>
-            <translation>PLC Wago</translation>
-        </message>
-        <message>
-            <source>Havrel Server</source>
-            <translation>Servidor Havrel</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>Herramientas</translation>
-        </message>
-        <message>
-            <source>New projet...</source>
-            <translation>Nuevo proyecto...</translation>
-        </message>
-        <message>
-            <source>Open a projet...</source>
-            <translation>Abrir un proyecto...</translation>
-        </message>
-        <message>
-            <source>Open a backup archive...</source>
-            <translation>Abrir un archivo de copia de seguridad...</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Save project as...</source>
-            <translation>Guardar proyecto como...</translation>
-        </message>
-        <message>
-            <source>By rooms...</source>
-            <translation>Por estancias...</translation>
-        </message>
-        <message>
-            <source>By inputs/outputs</source>
-            <translation>Por entradas/salidas</translation>
-        </message>
-        <message>
-            <source>Connect</source>
-            <translation>Conectar</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Desconectar</translation>
-        </message>
-        <message>
-            <source>Send failsafe program</source>
-            <translation>Enviar programa de emergencia</translation>
-        </message>
-        <message>
-            <source>Upgrade PLC firmware</source>
-            <translation>Actualizar el firmware del PLC</translation>
-        </message>
-        <message>
-            <source>Flash PLC with custom firmware...</source>
-            <translation>Flashear el PLC con un firmware propio...</translation>
-        </message>
-        <message>
-            <source>Flash PLC with custom firmware</source>
-            <translation>Flashear el PLC con un firmware propio</translation>
-        </message>
-        <message>
-            <source>DALI configuration...</source>
-            <translation>Configuración DALI...</translation>
-        </message>
-        <message>
-            <source>Set DMX4ALL IP Address</source>
-            <translation>Definir la dirección IP del DMX4ALL</translation>
-        </message>
-        <message>
-            <source>Upload Dali Master 647 CSV configuration</source>
-            <translation>Enviar la configuración CSV del Dali Master 647</translation>
-        </message>
-        <message>
-            <source>Download project from Havrel Server...</source>
-            <translation>Descargar el proyecto del servidor Havrel...</translation>
-        </message>
-        <message>
-            <source>Send project to Havrel Server...</source>
-            <translation>Enviar el proyecto al servidor Havrel...</translation>
-        </message>
-        <message>
-            <source>Flash Remote UI Device...</source>
-            <translation>Flashear un dispositivo Remote UI...</translation>
-        </message>
-        <message>
-            <source>Create New Image</source>
-            <translation>Crear una imagen nueva</translation>
-        </message>
-        <message>
-            <source>Disconnected.</source>
-            <translation>Desconectado.</translation>
-        </message>
-        <message>
-            <source>Nouveau</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message>
-            <source>[*] %1</source>
-            <translation>[*] %1</translation>
-        </message>
-        <message>
-            <source>Connected (%1)</source>
-            <translation>Conectado (%1)</translation>
-        </message>
-        <message>
-            <source>Connection failed!</source>
-            <translation>¡La conexión ha fallado!</translation>
-        </message>
-        <message>
-            <source>Wago PLC is not connected!</source>
-            <translation>¡El PLC Wago no está conectado!</translation>
-        </message>
-        <message>
-            <source>Wait timeout reached, error in communication!</source>
-            <translation>¡Tiempo de espera agotado, error de comunicación!</translation>
-        </message>
-        <message>
-            <source>Unknown error!</source>
-            <translation>¡Error desconocido!</translation>
-        </message>
-        <message>
-            <source>The PLC firmware update is not available in this version.</source>
-            <translation>La actualización del firmware del PLC no está disponible en esta versión.</translation>
-        </message>
-        <message>
-            <source>Please wait...</source>
-            <translation>Espere, por favor...</translation>
-        </message>
-        <message>
-            <source>Creating %p%</source>
-            <translation>Creando %p%</translation>
-        </message>
-        <message>
-            <source>Loading PLC %p%</source>
-            <translation>Cargando el PLC %p%</translation>
-        </message>
-        <message>
-            <source>Canceled</source>
-            <translation>Cancelado</translation>
-        </message>
-        <message>
-            <source>Wago PLC upgrade not supported on your PLC!</source>
-            <translation>¡Su PLC no admite la actualización!</translation>
-        </message>
-        <message>
-            <source>Your PLC can be upgraded to the latest version right now, do it?</source>
-            <translation>Su PLC se puede actualizar ahora a la última versión. ¿Hacerlo?</translation>
-        </message>
-        <message>
-            <source>The WAGO PLC have to be upgraded.
+        <translation>El servidor ha rechazado la configuración:
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>¿Seguro que desea eliminar este host guardado (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogWagoFirmwareUpdate</name>
+    <message>
+        <source>Wago PLC firmware upgrade</source>
+        <translation>Actualización del firmware del PLC Wago</translation>
+    </message>
+    <message>
+        <source>Wago PLC Update</source>
+        <translation>Actualización del PLC Wago</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;You are going to update your PLC to the latest Havrel software. This update system is only available to Wago PLC (750-841/750-849/750-881).&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Warning !&lt;/span&gt; The PLC will be completely erased. You will need to reload the failsafe configuration after upgrading.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Warning !&lt;/span&gt; When upgrading a 750-849 PLC running on a KNX installation, a full reinstallation of the KNX link is required from ETS (.SYM_XML file).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Va a actualizar su PLC con el software Havrel más reciente. Esta actualización solo está disponible para PLC Wago (750-841/750-849/750-881).&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;¡Atención!&lt;/span&gt; El PLC se borrará por completo. Tendrá que volver a cargar la configuración de emergencia después de la actualización.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;¡Atención!&lt;/span&gt; Al actualizar un PLC 750-849 en una instalación KNX, es necesario reinstalar por completo el enlace KNX desde ETS (archivo .SYM_XML).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Iniciar la actualización</translation>
+    </message>
+    <message>
+        <source>The PLC model is not known, so no boot project can be chosen for it. Connect to the PLC first, or choose the boot project files yourself.</source>
+        <translation>Se desconoce el modelo del PLC, por lo que no se puede elegir un proyecto de arranque. Conéctese primero al PLC o elija usted mismo los archivos del proyecto de arranque.</translation>
+    </message>
+    <message>
+        <source>No boot project is available for the PLC model %1. Choose the boot project files yourself.</source>
+        <translation>No hay ningún proyecto de arranque disponible para el modelo de PLC %1. Elija usted mismo los archivos del proyecto de arranque.</translation>
+    </message>
+    <message>
+        <source>No check file was chosen for the boot project %1.</source>
+        <translation>No se ha elegido ningún archivo de comprobación para el proyecto de arranque %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1:
+%2</source>
+        <translation>No se puede leer el archivo %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormDali</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Addressing</source>
+        <translation>Direccionamiento</translation>
+    </message>
+    <message>
+        <source>All ON</source>
+        <translation>Todo encendido</translation>
+    </message>
+    <message>
+        <source>All OFF</source>
+        <translation>Todo apagado</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Properties #1</source>
+        <translation>Propiedades #1</translation>
+    </message>
+    <message>
+        <source>Light ON</source>
+        <translation>Encender luz</translation>
+    </message>
+    <message>
+        <source>Light OFF</source>
+        <translation>Apagar luz</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Parpadear</translation>
+    </message>
+    <message>
+        <source>Stop blinking</source>
+        <translation>Detener parpadeo</translation>
+    </message>
+    <message>
+        <source>Faire clignoter pendant 20 secondes</source>
+        <translation>Hacer parpadear durante 20 segundos</translation>
+    </message>
+    <message>
+        <source>Property...</source>
+        <translation>Propiedad...</translation>
+    </message>
+    <message>
+        <source>DALI Groups</source>
+        <translation>Grupos DALI</translation>
+    </message>
+    <message>
+        <source>Group ON</source>
+        <translation>Encender grupo</translation>
+    </message>
+    <message>
+        <source>Group OFF</source>
+        <translation>Apagar grupo</translation>
+    </message>
+    <message>
+        <source>Blink group</source>
+        <translation>Hacer parpadear el grupo</translation>
+    </message>
+    <message>
+        <source>Stop group blinking</source>
+        <translation>Detener parpadeo del grupo</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>FormDaliMaster</name>
+    <message>
+        <source>Wago Dali Master 753-647</source>
+        <translation>Maestro DALI Wago 753-647</translation>
+    </message>
+    <message>
+        <source>Use this page to configure connected devices on the DALI bus. You should list all devices (ECG, Sensors, Buttons) and their address. This is required to make the DALI master module work correctly with Havrel.</source>
+        <translation>Utilice esta página para configurar los dispositivos conectados al bus DALI. Indique todos los dispositivos (balastos, sensores, pulsadores) y su dirección. Es necesario para que el módulo maestro DALI funcione correctamente con Havrel.</translation>
+    </message>
+    <message>
+        <source>Load from PLC</source>
+        <translation>Cargar del PLC</translation>
+    </message>
+    <message>
+        <source>Send to PLC</source>
+        <translation>Enviar al PLC</translation>
+    </message>
+    <message>
+        <source>Load from a file</source>
+        <translation>Cargar de un archivo</translation>
+    </message>
+    <message>
+        <source>Export to a file</source>
+        <translation>Exportar a un archivo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Off Timeout</source>
+        <translation>Retardo de apagado</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Do you want to remove selected item?</source>
+        <translation>¿Desea quitar el elemento seleccionado?</translation>
+    </message>
+    <message>
+        <source>Open wago DALI Master file</source>
+        <translation>Abrir archivo de maestro DALI Wago</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1 with read access</source>
+        <translation>No se puede abrir el archivo %1 para lectura</translation>
+    </message>
+    <message>
+        <source>Save to wago DALI Master file</source>
+        <translation>Guardar en archivo de maestro DALI Wago</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1 with write access</source>
+        <translation>No se puede abrir el archivo %1 para escritura</translation>
+    </message>
+    <message>
+        <source>Connecting to PLC...</source>
+        <translation>Conectando con el PLC...</translation>
+    </message>
+    <message>
+        <source>Login into PLC...</source>
+        <translation>Iniciando sesión en el PLC...</translation>
+    </message>
+    <message>
+        <source>Selecting context...</source>
+        <translation>Seleccionando el contexto...</translation>
+    </message>
+    <message>
+        <source>Downloading configuration from PLC...</source>
+        <translation>Descargando la configuración del PLC...</translation>
+    </message>
+    <message>
+        <source>Uploading configuration to PLC...</source>
+        <translation>Enviando la configuración al PLC...</translation>
+    </message>
+    <message>
+        <source>Error connecting to PLC</source>
+        <translation>Error al conectar con el PLC</translation>
+    </message>
+    <message>
+        <source>Failed to login into PLC</source>
+        <translation>Error al iniciar sesión en el PLC</translation>
+    </message>
+    <message>
+        <source>Failed to switch context on PLC</source>
+        <translation>Error al cambiar de contexto en el PLC</translation>
+    </message>
+    <message>
+        <source>Failed to send configuration to PLC</source>
+        <translation>Error al enviar la configuración al PLC</translation>
+    </message>
+    <message>
+        <source>Rebooting PLC... Please wait.</source>
+        <translation>Reiniciando el PLC... Espere, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>FormRules</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>FrameBox</source>
+        <translation>FrameBox</translation>
+    </message>
+    <message>
+        <source>FrameHeader</source>
+        <translation>FrameHeader</translation>
+    </message>
+    <message>
+        <source>FrameTitle</source>
+        <translation>FrameTitle</translation>
+    </message>
+    <message>
+        <source>Add Item   </source>
+        <translation>Añadir elemento   </translation>
+    </message>
+    <message>
+        <source>HeaderButton</source>
+        <translation>HeaderButton</translation>
+    </message>
+    <message>
+        <source>InnerFrame</source>
+        <translation>InnerFrame</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Touchscreen</source>
+        <translation>Pantalla táctil</translation>
+    </message>
+    <message>
+        <source>Push Notification</source>
+        <translation>Notificación push</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interruptor</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Persiana</translation>
+    </message>
+    <message>
+        <source>DALI/DMX</source>
+        <translation>DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI/DMX RGB</source>
+        <translation>DALI/DMX RGB</translation>
+    </message>
+    <message>
+        <source>Temperature sensor</source>
+        <translation>Sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Analog Input/Output</source>
+        <translation>Entrada/salida analógica</translation>
+    </message>
+    <message>
+        <source>RGB Light</source>
+        <translation>Luz RGB</translation>
+    </message>
+    <message>
+        <source>Analog Input</source>
+        <translation>Entrada analógica</translation>
+    </message>
+    <message>
+        <source>Analog Output</source>
+        <translation>Salida analógica</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrada de texto</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Salida de texto</translation>
+    </message>
+    <message>
+        <source>Switch input</source>
+        <translation>Entrada de interruptor</translation>
+    </message>
+    <message>
+        <source>Switch triple click</source>
+        <translation>Interruptor de triple clic</translation>
+    </message>
+    <message>
+        <source>Switch long press</source>
+        <translation>Interruptor de pulsación larga</translation>
+    </message>
+    <message>
+        <source>Smart Shutter</source>
+        <translation>Persiana inteligente</translation>
+    </message>
+    <message>
+        <source>Light dimmer</source>
+        <translation>Regulador de luz</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Luz RGB</translation>
+    </message>
+    <message>
+        <source>Ping Switch</source>
+        <translation>Interruptor ping</translation>
+    </message>
+    <message>
+        <source>Wake On Lan Output</source>
+        <translation>Salida Wake On Lan</translation>
+    </message>
+    <message>
+        <source>Normal Switch</source>
+        <translation>Interruptor normal</translation>
+    </message>
+    <message>
+        <source>Switch triple</source>
+        <translation>Interruptor triple</translation>
+    </message>
+    <message>
+        <source>Switch Long press</source>
+        <translation>Interruptor de pulsación larga</translation>
+    </message>
+    <message>
+        <source>Analog input</source>
+        <translation>Entrada analógica</translation>
+    </message>
+    <message>
+        <source>Analog output</source>
+        <translation>Salida analógica</translation>
+    </message>
+    <message>
+        <source>Hue Wizard</source>
+        <translation>Asistente Hue</translation>
+    </message>
+    <message>
+        <source>Philips Hue</source>
+        <translation>Philips Hue</translation>
+    </message>
+    <message>
+        <source>Light Dimmer</source>
+        <translation>Regulador de luz</translation>
+    </message>
+    <message>
+        <source>Light Dimmer RGB</source>
+        <translation>Regulador de luz RGB</translation>
+    </message>
+    <message>
+        <source>Zigbee2mqtt device</source>
+        <translation>Dispositivo Zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>Home Assistant MQTT discovery...</source>
+        <translation>Descubrimiento MQTT de Home Assistant...</translation>
+    </message>
+    <message>
+        <source>Window or roller shutter</source>
+        <translation>Ventana o persiana enrollable</translation>
+    </message>
+    <message>
+        <source>Rain sensor</source>
+        <translation>Sensor de lluvia</translation>
+    </message>
+    <message>
+        <source>Device from a template...</source>
+        <translation>Dispositivo a partir de una plantilla...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Music zone</source>
+        <translation>Zona de música</translation>
+    </message>
+    <message>
+        <source>Audio amplifier</source>
+        <translation>Amplificador de audio</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Remote UI</translation>
+    </message>
+    <message>
+        <source>Remote UI device</source>
+        <translation>Dispositivo Remote UI</translation>
+    </message>
+    <message>
+        <source>Relay Output</source>
+        <translation>Salida de relé</translation>
+    </message>
+    <message>
+        <source>Internal Variable</source>
+        <translation>Variable interna</translation>
+    </message>
+    <message>
+        <source>Scenario variable</source>
+        <translation>Variable de escenario</translation>
+    </message>
+    <message>
+        <source>Time/Scheduling Variable</source>
+        <translation>Variable de hora/programación</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation>Tipo desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; and its IOs</source>
+        <translation>el dispositivo «%1» y sus E/S</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot; and everything in it</source>
+        <translation>la habitación «%1» y todo lo que contiene</translation>
+    </message>
+    <message>
+        <source>Deleted with its device</source>
+        <translation>Se elimina con su dispositivo</translation>
+    </message>
+    <message>
+        <source>Normal Condition</source>
+        <translation>Condición normal</translation>
+    </message>
+    <message>
+        <source>Condition on output event</source>
+        <translation>Condición en evento de salida</translation>
+    </message>
+    <message>
+        <source>Condition at start</source>
+        <translation>Condición al inicio</translation>
+    </message>
+    <message>
+        <source>Script Condition</source>
+        <translation>Condición de script</translation>
+    </message>
+    <message>
+        <source>Normal Action</source>
+        <translation>Acción normal</translation>
+    </message>
+    <message>
+        <source>E-Mail Action</source>
+        <translation>Acción de correo electrónico</translation>
+    </message>
+    <message>
+        <source>Script Action</source>
+        <translation>Acción de script</translation>
+    </message>
+    <message>
+        <source>Touchscreen Action</source>
+        <translation>Acción de pantalla táctil</translation>
+    </message>
+    <message>
+        <source>Push Notification Action</source>
+        <translation>Acción de notificación push</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>You must select an input.</source>
+        <translation>Debe seleccionar una entrada.</translation>
+    </message>
+    <message>
+        <source>You must select an output.</source>
+        <translation>Debe seleccionar una salida.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item &quot;%1&quot;</source>
+        <translation>Confirme que desea eliminar el elemento «%1»</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clone rule</source>
+        <translation>Duplicar regla</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Error when creating the object!</source>
+        <translation>¡Error al crear el objeto!</translation>
+    </message>
+    <message>
+        <source>Are you sure to clone the selected rule?</source>
+        <translation>¿Seguro que desea duplicar la regla seleccionada?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the rule?</source>
+        <translation>¿Seguro que desea eliminar la regla?</translation>
+    </message>
+    <message>
+        <source>Sorry, this is not implemented !</source>
+        <translation>¡Lo sentimos, esto no está implementado!</translation>
+    </message>
+    <message>
+        <source>Do you want to automatically convert the rules?</source>
+        <translation>¿Desea convertir automáticamente las reglas?</translation>
+    </message>
+    <message>
+        <source>Warning, the rules with double/triple were not converted, do it manually.</source>
+        <translation>Atención: las reglas con doble/triple clic no se han convertido, hágalo manualmente.</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a triple click switch?</source>
+        <translation>¿Seguro que desea convertir este interruptor en un interruptor de triple clic?</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a standard switch?</source>
+        <translation>¿Seguro que desea convertir este interruptor en un interruptor normal?</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a long press switch?</source>
+        <translation>¿Seguro que desea convertir este interruptor en un interruptor de pulsación larga?</translation>
+    </message>
+    <message>
+        <source>Do you want to convert to a smart shutter?</source>
+        <translation>¿Desea convertirla en persiana inteligente?</translation>
+    </message>
+    <message>
+        <source>Do you want to convert to normal shutter?</source>
+        <translation>¿Desea convertirla en persiana normal?</translation>
+    </message>
+    <message>
+        <source>Internal error!</source>
+        <translation>¡Error interno!</translation>
+    </message>
+    <message>
+        <source>Move to...</source>
+        <translation>Mover a...</translation>
+    </message>
+    <message>
+        <source>Moves with its device</source>
+        <translation>Se mueve con su dispositivo</translation>
+    </message>
+    <message>
+        <source>Edit the time program...</source>
+        <translation>Editar el programa horario...</translation>
+    </message>
+    <message>
+        <source>Display the associated rules</source>
+        <translation>Mostrar las reglas asociadas</translation>
+    </message>
+    <message>
+        <source>Delete device and its IOs...</source>
+        <translation>Eliminar el dispositivo y sus E/S...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Eliminar...</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Display the camera view</source>
+        <translation>Mostrar la imagen de la cámara</translation>
+    </message>
+    <message>
+        <source>Convert to normal shutter</source>
+        <translation>Convertir en persiana normal</translation>
+    </message>
+    <message>
+        <source>Convert to smart shutter</source>
+        <translation>Convertir en persiana inteligente</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Edit Remote UI</source>
+        <translation>Editar Remote UI</translation>
+    </message>
+    <message>
+        <source>Edit the time ranges...</source>
+        <translation>Editar los intervalos horarios...</translation>
+    </message>
+    <message>
+        <source>Convert in triple switch...</source>
+        <translation>Convertir en interruptor triple...</translation>
+    </message>
+    <message>
+        <source>Convert in long press switch...</source>
+        <translation>Convertir en interruptor de pulsación larga...</translation>
+    </message>
+    <message>
+        <source>Convert in normal switch...</source>
+        <translation>Convertir en interruptor normal...</translation>
+    </message>
+    <message>
+        <source>Link a setpoint...</source>
+        <translation>Vincular una consigna...</translation>
+    </message>
+    <message>
+        <source>You need to add one room at least!</source>
+        <translation>¡Debe añadir al menos una habitación!</translation>
+    </message>
+    <message>
+        <source>You must select a room prior adding elements!</source>
+        <translation>¡Debe seleccionar una habitación antes de añadir elementos!</translation>
+    </message>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Descubrimiento MQTT de Home Assistant</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Not connected to an FTP server</source>
+        <translation>No conectado a un servidor FTP</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break (CR or LF); the command was not sent</source>
+        <translation>Un argumento contiene un salto de línea (CR o LF); no se ha enviado el comando</translation>
+    </message>
+    <message>
+        <source>The device of the transfer no longer exists</source>
+        <translation>El dispositivo de la transferencia ya no existe</translation>
+    </message>
+    <message>
+        <source>Cannot open the device to receive %1: %2</source>
+        <translation>No se puede abrir el dispositivo para recibir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the data to send as %1: %2</source>
+        <translation>No se pueden abrir los datos que se enviarán como %1: %2</translation>
+    </message>
+    <message>
+        <source>The device to receive %1 is not writable</source>
+        <translation>El dispositivo para recibir %1 no admite escritura</translation>
+    </message>
+    <message>
+        <source>The data to send as %1 is not readable</source>
+        <translation>Los datos que se enviarán como %1 no se pueden leer</translation>
+    </message>
+    <message>
+        <source>The server closed the connection:
+%1</source>
+        <translation>El servidor ha cerrado la conexión:
+%1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed:
+%2</source>
+        <translation>Error al conectar con %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Error de inicio de sesión:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Error al cambiar de carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Error al eliminar el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Setting binary mode failed:
+%1</source>
+        <translation>Error al activar el modo binario:
+%1</translation>
+    </message>
+    <message>
+        <source>Passive mode refused:
+%1</source>
+        <translation>Modo pasivo rechazado:
+%1</translation>
+    </message>
+    <message>
+        <source>Unexpected passive-mode reply:
+%1</source>
+        <translation>Respuesta inesperada en modo pasivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from the server:
+%1</source>
+        <translation>Respuesta inesperada del servidor:
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Error al descargar el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Error al enviar el archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>Error al escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading the data to send as %1 failed: %2</source>
+        <translation>Error al leer los datos que se enviarán como %1: %2</translation>
+    </message>
+    <message>
+        <source>Data connection to %1 failed: %2</source>
+        <translation>Error en la conexión de datos con %1: %2</translation>
+    </message>
+    <message>
+        <source>Download of %1 ended after %2 of %3 bytes</source>
+        <translation>La descarga de %1 terminó tras %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <source>The server ended the upload of %1 before all data was sent</source>
+        <translation>El servidor terminó la subida de %1 antes de que se enviaran todos los datos</translation>
+    </message>
+    <message>
+        <source>The server sent an overlong reply line</source>
+        <translation>El servidor ha enviado una línea de respuesta demasiado larga</translation>
+    </message>
+    <message>
+        <source>The server sent an overlong reply</source>
+        <translation>El servidor ha enviado una respuesta demasiado larga</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation>El servidor %1 ha cerrado la conexión</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>No se encuentra el host %1</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Conexión rechazada por el host %1</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out</source>
+        <translation>Tiempo de espera agotado al conectar con %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed: %2</source>
+        <translation>Error al conectar con %1: %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 failed: %2</source>
+        <translation>Falló la conexión con %1: %2</translation>
+    </message>
+    <message>
+        <source>Data connection to %1 timed out</source>
+        <translation>Tiempo de espera agotado en la conexión de datos con %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>El servidor %1 no ha respondido a tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTree</name>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Time program, edited from the climate</source>
+        <translation>Programa horario, editado desde la climatización</translation>
+    </message>
+    <message>
+        <source>Not supported by the server: kept in the file but it will not run</source>
+        <translation>No admitido por el servidor: se conserva en el archivo, pero no se ejecutará</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPage</name>
+    <message>
+        <source>Heating setpoint wizard</source>
+        <translation>Asistente de consigna de calefacción</translation>
+    </message>
+    <message>
+        <source>This wizard will help you create rules for managing you heating system with a setpoint. It will link the temperature sensor with the setpoint variable and create all assiociated rules. Those rules will let user change the setpoint directly on the Havrel user interface.</source>
+        <translation>Este asistente le ayuda a crear reglas para gestionar su calefacción con una consigna. Vincula el sensor de temperatura con la variable de consigna y crea todas las reglas asociadas. Estas reglas permiten al usuario cambiar la consigna directamente en la interfaz de Havrel.</translation>
+    </message>
+    <message>
+        <source>Setpoint name:</source>
+        <translation>Nombre de la consigna:</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Consigna</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Project management   </source>
+        <translation>Gestión del proyecto   </translation>
+    </message>
+    <message>
+        <source>Wago PLC   </source>
+        <translation>PLC Wago   </translation>
+    </message>
+    <message>
+        <source>Havrel Server   </source>
+        <translation>Servidor Havrel   </translation>
+    </message>
+    <message>
+        <source>Tools   </source>
+        <translation>Herramientas   </translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Acerca de Qt</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Create print report</source>
+        <translation>Crear informe de impresión</translation>
+    </message>
+    <message>
+        <source>Wago PLC</source>
+        <translation>PLC Wago</translation>
+    </message>
+    <message>
+        <source>Havrel Server</source>
+        <translation>Servidor Havrel</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>New projet...</source>
+        <translation>Nuevo proyecto...</translation>
+    </message>
+    <message>
+        <source>Open a projet...</source>
+        <translation>Abrir un proyecto...</translation>
+    </message>
+    <message>
+        <source>Open a backup archive...</source>
+        <translation>Abrir un archivo de copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save project as...</source>
+        <translation>Guardar proyecto como...</translation>
+    </message>
+    <message>
+        <source>By rooms...</source>
+        <translation>Por estancias...</translation>
+    </message>
+    <message>
+        <source>By inputs/outputs</source>
+        <translation>Por entradas/salidas</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Send failsafe program</source>
+        <translation>Enviar programa de emergencia</translation>
+    </message>
+    <message>
+        <source>Upgrade PLC firmware</source>
+        <translation>Actualizar el firmware del PLC</translation>
+    </message>
+    <message>
+        <source>Flash PLC with custom firmware...</source>
+        <translation>Flashear el PLC con un firmware propio...</translation>
+    </message>
+    <message>
+        <source>Flash PLC with custom firmware</source>
+        <translation>Flashear el PLC con un firmware propio</translation>
+    </message>
+    <message>
+        <source>DALI configuration...</source>
+        <translation>Configuración DALI...</translation>
+    </message>
+    <message>
+        <source>Set DMX4ALL IP Address</source>
+        <translation>Definir la dirección IP del DMX4ALL</translation>
+    </message>
+    <message>
+        <source>Upload Dali Master 647 CSV configuration</source>
+        <translation>Enviar la configuración CSV del Dali Master 647</translation>
+    </message>
+    <message>
+        <source>Download project from Havrel Server...</source>
+        <translation>Descargar el proyecto del servidor Havrel...</translation>
+    </message>
+    <message>
+        <source>Send project to Havrel Server...</source>
+        <translation>Enviar el proyecto al servidor Havrel...</translation>
+    </message>
+    <message>
+        <source>Flash Remote UI Device...</source>
+        <translation>Flashear un dispositivo Remote UI...</translation>
+    </message>
+    <message>
+        <source>Create New Image</source>
+        <translation>Crear una imagen nueva</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Desconectado.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>[*] %1</source>
+        <translation>[*] %1</translation>
+    </message>
+    <message>
+        <source>Connected (%1)</source>
+        <translation>Conectado (%1)</translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>¡La conexión ha fallado!</translation>
+    </message>
+    <message>
+        <source>Wago PLC is not connected!</source>
+        <translation>¡El PLC Wago no está conectado!</translation>
+    </message>
+    <message>
+        <source>Wait timeout reached, error in communication!</source>
+        <translation>¡Tiempo de espera agotado, error de comunicación!</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>¡Error desconocido!</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Creating %p%</source>
+        <translation>Creando %p%</translation>
+    </message>
+    <message>
+        <source>Loading PLC %p%</source>
+        <translation>Cargando el PLC %p%</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Wago PLC upgrade not supported on your PLC!</source>
+        <translation>¡Su PLC no admite la actualización!</translation>
+    </message>
+    <message>
+        <source>Your PLC can be upgraded to the latest version right now, do it?</source>
+        <translation>Su PLC se puede actualizar ahora a la última versión. ¿Hacerlo?</translation>
+    </message>
+    <message>
+        <source>The WAGO PLC have to be upgraded.
 
 It is actually running the version %1, the last version is %2.
 You can do it now, but the PLC memory would be cleared.
 
 Do you want to do it now?</source>
-            <translation>El PLC WAGO debe actualizarse.
+        <translation>El PLC WAGO debe actualizarse.
 
 Actualmente ejecuta la versión %1, la última versión es %2.
 Puede hacerlo ahora, pero se borrará la memoria del PLC.
 
 ¿Desea hacerlo ahora?</translation>
-        </message>
-        <message>
-            <source>Wago Codesys Boot Files (*.PRG *.CHK)</source>
-            <translation>Archivos de arranque Wago Codesys (*.PRG *.CHK)</translation>
-        </message>
-        <message>
-            <source>Too many files selected, please select only one .PRG and one .CHK file</source>
-            <translation>Demasiados archivos seleccionados, seleccione solo un archivo .PRG y un archivo .CHK</translation>
-        </message>
-        <message>
-            <source>Not all required files selected, please select one .PRG and one .CHK file</source>
-            <translation>Faltan archivos, seleccione un archivo .PRG y un archivo .CHK</translation>
-        </message>
-        <message>
-            <source>DALI configuration tool is not available on your PLC!</source>
-            <translation>¡La herramienta de configuración DALI no está disponible para su PLC!</translation>
-        </message>
-        <message>
-            <source>DMX4ALL configuration is not available on your PLC!</source>
-            <translation>¡La configuración DMX4ALL no está disponible para su PLC!</translation>
-        </message>
-        <message>
-            <source>Please enter the IP address of the DMX4ALL:</source>
-            <translation>Introduzca la dirección IP del DMX4ALL:</translation>
-        </message>
-        <message>
-            <source>Wrong IP Address!</source>
-            <translation>¡Dirección IP incorrecta!</translation>
-        </message>
-        <message>
-            <source>IP Address changed successfully</source>
-            <translation>Dirección IP cambiada correctamente</translation>
-        </message>
-        <message>
-            <source>The project was modified, do you want to save it?</source>
-            <translation>El proyecto ha sido modificado, ¿desea guardarlo?</translation>
-        </message>
-        <message>
-            <source>Choose a project folder...</source>
-            <translation>Elegir una carpeta de proyecto...</translation>
-        </message>
-        <message>
-            <source>Loading in progress...</source>
-            <translation>Cargando...</translation>
-        </message>
-        <message>
-            <source>Project loaded: %1</source>
-            <translation>Proyecto cargado: %1</translation>
-        </message>
-        <message>
-            <source>The file %1 is not valid or is truncated. Only part of the project could be loaded: saving now would overwrite the original file with this incomplete data.</source>
-            <translation>El archivo %1 no es válido o está truncado. Solo se ha podido cargar una parte del proyecto: guardar ahora sobrescribiría el archivo original con estos datos incompletos.</translation>
-        </message>
-        <message>
-            <source>Some rules use inputs or outputs that do not exist in this project:
+    </message>
+    <message>
+        <source>Wago Codesys Boot Files (*.PRG *.CHK)</source>
+        <translation>Archivos de arranque Wago Codesys (*.PRG *.CHK)</translation>
+    </message>
+    <message>
+        <source>Too many files selected, please select only one .PRG and one .CHK file</source>
+        <translation>Demasiados archivos seleccionados, seleccione solo un archivo .PRG y un archivo .CHK</translation>
+    </message>
+    <message>
+        <source>Not all required files selected, please select one .PRG and one .CHK file</source>
+        <translation>Faltan archivos, seleccione un archivo .PRG y un archivo .CHK</translation>
+    </message>
+    <message>
+        <source>DALI configuration tool is not available on your PLC!</source>
+        <translation>¡La herramienta de configuración DALI no está disponible para su PLC!</translation>
+    </message>
+    <message>
+        <source>DMX4ALL configuration is not available on your PLC!</source>
+        <translation>¡La configuración DMX4ALL no está disponible para su PLC!</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the DMX4ALL:</source>
+        <translation>Introduzca la dirección IP del DMX4ALL:</translation>
+    </message>
+    <message>
+        <source>Wrong IP Address!</source>
+        <translation>¡Dirección IP incorrecta!</translation>
+    </message>
+    <message>
+        <source>IP Address changed successfully</source>
+        <translation>Dirección IP cambiada correctamente</translation>
+    </message>
+    <message>
+        <source>The project was modified, do you want to save it?</source>
+        <translation>El proyecto ha sido modificado, ¿desea guardarlo?</translation>
+    </message>
+    <message>
+        <source>Choose a project folder...</source>
+        <translation>Elegir una carpeta de proyecto...</translation>
+    </message>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Project loaded: %1</source>
+        <translation>Proyecto cargado: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not valid or is truncated. Only part of the project could be loaded: saving now would overwrite the original file with this incomplete data.</source>
+        <translation>El archivo %1 no es válido o está truncado. Solo se ha podido cargar una parte del proyecto: guardar ahora sobrescribiría el archivo original con estos datos incompletos.</translation>
+    </message>
+    <message>
+        <source>Some rules use inputs or outputs that do not exist in this project:
 
 %1
 
 Those references have been kept as they are, so saving the project will not destroy the rules using them. Fix or remove them if they are not expected.</source>
-            <translation>Algunas reglas usan entradas o salidas que no existen en este proyecto:
+        <translation>Algunas reglas usan entradas o salidas que no existen en este proyecto:
 
 %1
 
 Esas referencias se han conservado tal cual, así que guardar el proyecto no destruirá las reglas que las usan. Corríjalas o elimínelas si no son esperadas.</translation>
-        </message>
-        <message>
-            <source>Project saved: %1</source>
-            <translation>Proyecto guardado: %1</translation>
-        </message>
-        <message>
-            <source>The project could not be written to %1.</source>
-            <translation>No se ha podido escribir el proyecto en %1.</translation>
-        </message>
-        <message>
-            <source>Havrel Installer</source>
-            <translation>Havrel Installer</translation>
-        </message>
-        <message>
-            <source>version: %1</source>
-            <translation>versión: %1</translation>
-        </message>
-        <message>
-            <source>More informations are available on the website:</source>
-            <translation>Encontrará más información en el sitio web:</translation>
-        </message>
-        <message>
-            <source>No temporary project folder could be created in %1: backup archives and projects from the server cannot be opened in this session.</source>
-            <translation>No se ha podido crear una carpeta de proyecto temporal en %1: los archivos de copia de seguridad y los proyectos del servidor no se pueden abrir en esta sesión.</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>The failsafe program could not be sent: the Wago PLC is not connected.</source>
-            <translation>No se ha podido enviar el programa de emergencia: el PLC Wago no está conectado.</translation>
-        </message>
-        <message>
-            <source>io.xml was only partly read and rules.xml could not be read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>io.xml was only partly read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>rules.xml could not be read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Saving it into %1 would overwrite the original files with incomplete data: choose another folder.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineConfig</name>
-        <message>
-            <source>This server has an admin password. Enter it in the "Admin password" field (again if the previous admin session expired).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Wrong admin password.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This server only accepts this request over https. Use its address alone (or https://address/api.php) instead of http://.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No admin password is set on this server: leave the "Admin password" field empty.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Administration is unavailable (havrel-container cannot be reached; it is only available on Havrel OS). Try again in a moment.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server cannot reach its system service (havrel-container) to check the admin password. Try again in a moment.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Administration is being enabled on this box. Try again in a moment; restart the box if this lasts more than 2 minutes.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>An update is already in progress on this box.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Change the household password of this box first.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Someone has just set the admin password of this box.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Internal server error. The details are in the havrel_server log.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server accepted the admin password but returned no admin session. Try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many attempts, try again in %1 s.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many attempts, try again later.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The admin password must have at least %1 characters.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(device without id)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineLoginRows</name>
-        <message>
-            <source>Are you sure you want to delete this saved host (%1) ?</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineSession</name>
-        <message>
-            <source>The certificate of the server %1 is not the one it showed before. The connection was refused: someone may be intercepting it. If the server was reinstalled, delete its saved login to trust its new certificate.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TextEdit</name>
-        <message>
-            <source>Havrel Installer - Report</source>
-            <translation>Havrel Installer - Informe</translation>
-        </message>
-        <message>
-            <source>By room</source>
-            <translation>Por estancia</translation>
-        </message>
-        <message>
-            <source>I/O list</source>
-            <translation>Lista de E/S</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>Proyecto guardado: %1</translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation>No se ha podido escribir el proyecto en %1.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>version: %1</source>
+        <translation>versión: %1</translation>
+    </message>
+    <message>
+        <source>More informations are available on the website:</source>
+        <translation>Encontrará más información en el sitio web:</translation>
+    </message>
+    <message>
+        <source>No temporary project folder could be created in %1: backup archives and projects from the server cannot be opened in this session.</source>
+        <translation>No se ha podido crear una carpeta de proyecto temporal en %1: los archivos de copia de seguridad y los proyectos del servidor no se pueden abrir en esta sesión.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The failsafe program could not be sent: the Wago PLC is not connected.</source>
+        <translation>No se ha podido enviar el programa de emergencia: el PLC Wago no está conectado.</translation>
+    </message>
+    <message>
+        <source>io.xml was only partly read and rules.xml could not be read when this project was opened.</source>
+        <translation>io.xml solo se leyó en parte y rules.xml no se pudo leer al abrir este proyecto.</translation>
+    </message>
+    <message>
+        <source>io.xml was only partly read when this project was opened.</source>
+        <translation>io.xml solo se leyó en parte al abrir este proyecto.</translation>
+    </message>
+    <message>
+        <source>rules.xml could not be read when this project was opened.</source>
+        <translation>rules.xml no se pudo leer al abrir este proyecto.</translation>
+    </message>
+    <message>
+        <source>Saving it into %1 would overwrite the original files with incomplete data: choose another folder.</source>
+        <translation>Guardarlo en %1 sobrescribiría los archivos originales con datos incompletos: elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The installer could not create its temporary folder, so a backup or a project from the server cannot be opened.</source>
+        <translation>El instalador no ha podido crear su carpeta temporal, por lo que no se puede abrir una copia de seguridad ni un proyecto del servidor.</translation>
+    </message>
+    <message>
+        <source>Havrel backup (*.zip)</source>
+        <translation>Copia de seguridad de Havrel (*.zip)</translation>
+    </message>
+    <message>
+        <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
+        <translation>Esta copia de seguridad también contiene local_config.xml (los ajustes del equipo). Se ha ignorado: el instalador solo trata io.xml y rules.xml. Restáurelo desde la interfaz web.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineConfig</name>
+    <message>
+        <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
+        <translation>Este servidor tiene contraseña de administrador. Escríbala en el campo «Contraseña de administrador» (de nuevo si la sesión de administrador anterior ha caducado).</translation>
+    </message>
+    <message>
+        <source>Wrong admin password.</source>
+        <translation>Contraseña de administrador incorrecta.</translation>
+    </message>
+    <message>
+        <source>This server only accepts this request over https. Use its address alone (or https://address/api.php) instead of http://.</source>
+        <translation>Este servidor solo acepta esta solicitud por https. Use solo su dirección (o https://dirección/api.php) en lugar de http://.</translation>
+    </message>
+    <message>
+        <source>No admin password is set on this server: leave the &quot;Admin password&quot; field empty.</source>
+        <translation>Este servidor no tiene contraseña de administrador: deje vacío el campo «Contraseña de administrador».</translation>
+    </message>
+    <message>
+        <source>Administration is unavailable (havrel-container cannot be reached; it is only available on Havrel OS). Try again in a moment.</source>
+        <translation>La administración no está disponible (no se puede acceder a havrel-container; solo existe en Havrel OS). Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The server cannot reach its system service (havrel-container) to check the admin password. Try again in a moment.</source>
+        <translation>El servidor no puede acceder a su servicio del sistema (havrel-container) para comprobar la contraseña de administrador. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Administration is being enabled on this box. Try again in a moment; restart the box if this lasts more than 2 minutes.</source>
+        <translation>Se está activando la administración en este equipo. Vuelva a intentarlo en un momento; reinicie el equipo si tarda más de 2 minutos.</translation>
+    </message>
+    <message>
+        <source>An update is already in progress on this box.</source>
+        <translation>Ya hay una actualización en curso en este equipo.</translation>
+    </message>
+    <message>
+        <source>Change the household password of this box first.</source>
+        <translation>Cambie primero la contraseña del hogar de este equipo.</translation>
+    </message>
+    <message>
+        <source>Someone has just set the admin password of this box.</source>
+        <translation>Alguien acaba de establecer la contraseña de administrador de este equipo.</translation>
+    </message>
+    <message>
+        <source>Internal server error. The details are in the havrel_server log.</source>
+        <translation>Error interno del servidor. Los detalles están en el registro de havrel_server.</translation>
+    </message>
+    <message>
+        <source>The server accepted the admin password but returned no admin session. Try again.</source>
+        <translation>El servidor aceptó la contraseña de administrador pero no devolvió ninguna sesión de administrador. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Too many attempts, try again in %1 s.</source>
+        <translation>Demasiados intentos, vuelva a intentarlo en %1 s.</translation>
+    </message>
+    <message>
+        <source>Too many attempts, try again later.</source>
+        <translation>Demasiados intentos, vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The admin password must have at least %1 characters.</source>
+        <translation>La contraseña de administrador debe tener al menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>(device without id)</source>
+        <translation>(dispositivo sin identificador)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSession</name>
+    <message>
+        <source>The certificate of the server %1 is not the one it showed before. The connection was refused: someone may be intercepting it. If the server was reinstalled, delete its saved login to trust its new certificate.</source>
+        <translation>El certificado del servidor %1 no es el que mostraba antes. Se ha rechazado la conexión: alguien podría estar interceptándola. Si el servidor se ha reinstalado, elimine su inicio de sesión guardado para confiar en su nuevo certificado.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
+        <translation>El servidor no respondió en %1 s: se ha detenido la solicitud. Compruebe la dirección y que el servidor está en marcha, y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
+        <translation>Este proyecto usa el formato de io.xml «%1» y esta versión de Havrel Installer solo conoce hasta el formato %2. Se abre en modo de solo lectura: al guardarlo se perdería lo que esta versión no puede representar. Actualice Havrel Installer para modificar este proyecto.</translation>
+    </message>
+    <message>
+        <source>The io.xml of this project declares an invalid format &quot;%1&quot;. It is opened read-only: saving it could drop what this version does not understand. Fix the format attribute of &lt;home&gt; to modify this project.</source>
+        <translation>El io.xml de este proyecto declara un formato no válido «%1». Se abre en modo de solo lectura: al guardarlo se podría perder lo que esta versión no entiende. Corrija el atributo format de &lt;home&gt; para modificar este proyecto.</translation>
+    </message>
+    <message>
+        <source>The property name &quot;%1&quot; of %2 is not a valid XML name: rename it before saving.</source>
+        <translation>El nombre de propiedad «%1» de %2 no es un nombre XML válido: cámbielo antes de guardar.</translation>
+    </message>
+    <message>
+        <source>The property &quot;%1&quot; of %2 holds a character that XML cannot store.</source>
+        <translation>La propiedad «%1» de %2 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>The kept XML of %1 is not well-formed or is nested too deeply.</source>
+        <translation>El XML conservado de %1 no está bien formado o está anidado a demasiada profundidad.</translation>
+    </message>
+    <message>
+        <source>IO %1</source>
+        <translation>E/S %1</translation>
+    </message>
+    <message>
+        <source>The wall-panel pages of %1 are not well-formed XML.</source>
+        <translation>Las páginas del panel de pared de %1 no son XML bien formado.</translation>
+    </message>
+    <message>
+        <source>A time range of %1 holds a character that XML cannot store.</source>
+        <translation>Un intervalo horario de %1 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>A link of %1 holds a character that XML cannot store.</source>
+        <translation>Un enlace de %1 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>A parameter of %1 holds a character that XML cannot store.</source>
+        <translation>Un parámetro de %1 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot;</source>
+        <translation>la habitación «%1»</translation>
+    </message>
+    <message>
+        <source>The name or type of %1 holds a character that XML cannot store.</source>
+        <translation>El nombre o el tipo de %1 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>the home element</source>
+        <translation>el elemento home</translation>
+    </message>
+    <message>
+        <source>The project holds a character that XML cannot store; %1 was not written.</source>
+        <translation>El proyecto contiene un carácter que XML no puede almacenar; no se ha escrito %1.</translation>
+    </message>
+    <message>
+        <source>Input with id &quot;%1&quot; already exists!</source>
+        <translation>¡Ya existe una entrada con el identificador «%1»!</translation>
+    </message>
+    <message>
+        <source>Output with id &quot;%1&quot; already exists!</source>
+        <translation>¡Ya existe una salida con el identificador «%1»!</translation>
+    </message>
+    <message>
+        <source>Device with id &quot;%1&quot; already exists!</source>
+        <translation>¡Ya existe un dispositivo con el identificador «%1»!</translation>
+    </message>
+    <message>
+        <source>This file is not correctly formated!</source>
+        <translation>¡Este archivo no tiene el formato correcto!</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 for writing: %2</source>
+        <translation>No se puede abrir %1 para escritura: %2</translation>
+    </message>
+    <message>
+        <source>not every byte could be written (is the disk full?)</source>
+        <translation>no se pudieron escribir todos los bytes (¿está lleno el disco?)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>Error al escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>rule &quot;%1&quot;</source>
+        <translation>la regla «%1»</translation>
+    </message>
+    <message>
+        <source>A condition of %1 holds a character that XML cannot store.</source>
+        <translation>Una condición de %1 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>An action of %1 holds a character that XML cannot store.</source>
+        <translation>Una acción de %1 contiene un carácter que XML no puede almacenar.</translation>
+    </message>
+    <message>
+        <source>Missing IO (%1)</source>
+        <translation>E/S que falta (%1)</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>... and %1 more (the full list is written to the application log)</source>
+        <translation>... y %1 más (la lista completa está en el registro de la aplicación)</translation>
+    </message>
+    <message>
+        <source>The file holds no root element.</source>
+        <translation>El archivo no contiene ningún elemento raíz.</translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
+        <translation>No se puede leer el elemento «%1»: los elementos de rules.xml deben llevar el prefijo «havrel».</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Do you want the rules to be automatically created?</source>
+        <translation>¿Desea que las reglas se creen automáticamente?</translation>
+    </message>
+    <message>
+        <source>Create the rules</source>
+        <translation>Crear las reglas</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>The wizard is going to create 2 rules that would start or stop the heating system from the setpoint value. Those rules will not have any actions, you need to add them yourself.</source>
+        <translation>El asistente va a crear 2 reglas que encienden o apagan la calefacción según el valor de consigna. Estas reglas no tendrán acciones; debe añadirlas usted mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>TempWizard</name>
+    <message>
+        <source>Heating setpoint wizard</source>
+        <translation>Asistente de consigna de calefacción</translation>
+    </message>
+</context>
+<context>
+    <name>TextEdit</name>
+    <message>
+        <source>Havrel Installer - Report</source>
+        <translation>Havrel Installer - Informe</translation>
+    </message>
+    <message>
+        <source>By room</source>
+        <translation>Por estancia</translation>
+    </message>
+    <message>
+        <source>I/O list</source>
+        <translation>Lista de E/S</translation>
+    </message>
+</context>
 </TS>

@@ -1,809 +1,2317 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-    <context>
-        <name>BackupArchive</name>
-        <message>
-            <source>This archive is refused: it has a path outside its own folder (%1).</source>
-            <translation>Cette archive est refusée : elle contient un chemin hors de son propre dossier (%1).</translation>
-        </message>
-        <message>
-            <source>%1 is larger than the 2 MiB allowed in a backup.</source>
-            <translation>%1 dépasse les 2 Mio autorisés dans une sauvegarde.</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read from this archive.</source>
-            <translation>%1 ne peut pas être lu dans cette archive.</translation>
-        </message>
-        <message>
-            <source>%1 is damaged in this archive.</source>
-            <translation>%1 est endommagé dans cette archive.</translation>
-        </message>
-        <message>
-            <source>This archive is larger than the 8 MiB allowed for a backup.</source>
-            <translation>Cette archive dépasse les 8 Mio autorisés pour une sauvegarde.</translation>
-        </message>
-        <message>
-            <source>This file cannot be read as a zip archive.</source>
-            <translation>Ce fichier ne peut pas être lu comme une archive zip.</translation>
-        </message>
-        <message>
-            <source>This archive holds more than the %1 entries allowed in a backup.</source>
-            <translation>Cette archive contient plus que les %1 entrées autorisées dans une sauvegarde.</translation>
-        </message>
-        <message>
-            <source>This archive is refused: %1 is encrypted.</source>
-            <translation>Cette archive est refusée : %1 est chiffré.</translation>
-        </message>
-        <message>
-            <source>This archive holds %1 twice: there is no telling which one to open.</source>
-            <translation>Cette archive contient %1 deux fois : impossible de savoir lequel ouvrir.</translation>
-        </message>
-        <message>
-            <source>This archive holds two project folders: there is no telling which one to open.</source>
-            <translation>Cette archive contient deux dossiers de projet : impossible de savoir lequel ouvrir.</translation>
-        </message>
-        <message>
-            <source>This archive is not a Havrel backup: %1 is missing.</source>
-            <translation>Cette archive n'est pas une sauvegarde Havrel : %1 est absent.</translation>
-        </message>
-        <message>
-            <source>%1 in this archive is not a valid Havrel project file.</source>
-            <translation>%1 dans cette archive n'est pas un fichier de projet Havrel valide.</translation>
-        </message>
-        <message>
-            <source>The project could not be written to %1.</source>
-            <translation>Le projet n'a pas pu être écrit dans %1.</translation>
-        </message>
-        <message>
-            <source>This folder is temporary: it is deleted when the installer closes. Choose another folder.</source>
-            <translation>Ce dossier est temporaire : il est supprimé à la fermeture de l'installeur. Choisissez un autre dossier.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ClearLineEdit</name>
-        <message>
-            <source>Clear text</source>
-            <translation>Effacer le texte</translation>
-        </message>
-        <message>
-            <source>Filter...</source>
-            <translation>Filtrer...</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogAutoDetect</name>
-        <message>
-            <source>Autodetect</source>
-            <translation>Détection automatique</translation>
-        </message>
-        <message>
-            <source>Havrel Server Autodetection</source>
-            <translation>Détection automatique du serveur Havrel</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogCreateNewImage</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Image Creator</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 1 : Select your Machine :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 2 : Select Version :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stable Versions</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>All Versions</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 3 : Download Image or select a local image file.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select image file</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 4 : Select flash target (USB Disk or SDCard) :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Step 5 : Write image to target</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Write USB or SDCard</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Please select an image to write</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only http and https addresses can be downloaded: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The address %1 does not end with a usable file name.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There already exists a file called %1 in the current directory. Overwrite?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unable to save the file %1: %2.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloading %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Download failed: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The download of %1 failed: %2
+<context>
+    <name>BackupArchive</name>
+    <message>
+        <source>This archive is refused: it has a path outside its own folder (%1).</source>
+        <translation>Cette archive est refusée : elle contient un chemin hors de son propre dossier (%1).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the 2 MiB allowed in a backup.</source>
+        <translation>%1 dépasse les 2 Mio autorisés dans une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read from this archive.</source>
+        <translation>%1 ne peut pas être lu dans cette archive.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged in this archive.</source>
+        <translation>%1 est endommagé dans cette archive.</translation>
+    </message>
+    <message>
+        <source>This archive is larger than the 8 MiB allowed for a backup.</source>
+        <translation>Cette archive dépasse les 8 Mio autorisés pour une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a zip archive.</source>
+        <translation>Ce fichier ne peut pas être lu comme une archive zip.</translation>
+    </message>
+    <message>
+        <source>This archive holds more than the %1 entries allowed in a backup.</source>
+        <translation>Cette archive contient plus que les %1 entrées autorisées dans une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>This archive is refused: %1 is encrypted.</source>
+        <translation>Cette archive est refusée : %1 est chiffré.</translation>
+    </message>
+    <message>
+        <source>This archive holds %1 twice: there is no telling which one to open.</source>
+        <translation>Cette archive contient %1 deux fois : impossible de savoir lequel ouvrir.</translation>
+    </message>
+    <message>
+        <source>This archive holds two project folders: there is no telling which one to open.</source>
+        <translation>Cette archive contient deux dossiers de projet : impossible de savoir lequel ouvrir.</translation>
+    </message>
+    <message>
+        <source>This archive is not a Havrel backup: %1 is missing.</source>
+        <translation>Cette archive n&apos;est pas une sauvegarde Havrel : %1 est absent.</translation>
+    </message>
+    <message>
+        <source>%1 in this archive is not a valid Havrel project file.</source>
+        <translation>%1 dans cette archive n&apos;est pas un fichier de projet Havrel valide.</translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation>Le projet n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>This folder is temporary: it is deleted when the installer closes. Choose another folder.</source>
+        <translation>Ce dossier est temporaire : il est supprimé à la fermeture de l&apos;installeur. Choisissez un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>ClearLineEdit</name>
+    <message>
+        <source>Clear text</source>
+        <translation>Effacer le texte</translation>
+    </message>
+    <message>
+        <source>Filter...</source>
+        <translation>Filtrer...</translation>
+    </message>
+</context>
+<context>
+    <name>ClimateProgram</name>
+    <message>
+        <source>Heating level %1 setpoint</source>
+        <translation>Consigne du niveau de chauffage %1</translation>
+    </message>
+    <message>
+        <source>Heating level %1</source>
+        <translation>Niveau de chauffage %1</translation>
+    </message>
+    <message>
+        <source>Cooling level %1 setpoint</source>
+        <translation>Consigne du niveau de refroidissement %1</translation>
+    </message>
+    <message>
+        <source>Cooling level %1</source>
+        <translation>Niveau de refroidissement %1</translation>
+    </message>
+    <message>
+        <source>Heating default setpoint</source>
+        <translation>Consigne de chauffage par défaut</translation>
+    </message>
+    <message>
+        <source>Cooling default setpoint</source>
+        <translation>Consigne de refroidissement par défaut</translation>
+    </message>
+    <message>
+        <source>Cooling off by default</source>
+        <translation>Refroidissement arrêté par défaut</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programme activé</translation>
+    </message>
+    <message>
+        <source>%1 active</source>
+        <translation>%1 actif</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAutoDetect</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <source>Havrel Server Autodetection</source>
+        <translation>Détection automatique du serveur Havrel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogConnect</name>
+    <message>
+        <source>Controller connexion...</source>
+        <translation>Connexion à l&apos;automate...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;Wago PLC connexion&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;Connexion à l&apos;automate Wago&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;The connexion to the controller is used to program the failsafe mode. To establish a connexion with the controller, you need first to configure its network IP address. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;The default value of the controller IP Address is &lt;/span&gt;&lt;span style=&quot; font-size:9pt; font-style:italic; color:#797979;&quot;&gt;10.0.0.123&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;You can find more informations on the support web site : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%SUPPORT_URL%&quot;&gt;&lt;span style=&quot; font-size:9pt; text-decoration: underline; color:#0000ff;&quot;&gt;%SUPPORT_URL%&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;La connexion à l&apos;automate sert à programmer le mode de secours. Pour établir une connexion avec l&apos;automate, vous devez d&apos;abord configurer son adresse IP sur le réseau. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;L&apos;adresse IP par défaut de l&apos;automate est &lt;/span&gt;&lt;span style=&quot; font-size:9pt; font-style:italic; color:#797979;&quot;&gt;10.0.0.123&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;&lt;br/&gt;&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:9pt; color:#797979;&quot;&gt;Vous trouverez plus d&apos;informations sur le site d&apos;assistance : &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%SUPPORT_URL%&quot;&gt;&lt;span style=&quot; font-size:9pt; text-decoration: underline; color:#0000ff;&quot;&gt;%SUPPORT_URL%&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>PLC IP Address :</source>
+        <translation>Adresse IP de l&apos;automate :</translation>
+    </message>
+    <message>
+        <source>10.0.0.123</source>
+        <translation>10.0.0.123</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreateNewImage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Havrel Image Creator</source>
+        <translation>Havrel Image Creator</translation>
+    </message>
+    <message>
+        <source>Step 1 : Select your Machine :</source>
+        <translation>Étape 1 : choisissez votre machine :</translation>
+    </message>
+    <message>
+        <source>Step 2 : Select Version :</source>
+        <translation>Étape 2 : choisissez la version :</translation>
+    </message>
+    <message>
+        <source>Stable Versions</source>
+        <translation>Versions stables</translation>
+    </message>
+    <message>
+        <source>All Versions</source>
+        <translation>Toutes les versions</translation>
+    </message>
+    <message>
+        <source>Step 3 : Download Image or select a local image file.</source>
+        <translation>Étape 3 : téléchargez une image ou choisissez un fichier image local.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Select image file</source>
+        <translation>Choisir un fichier image</translation>
+    </message>
+    <message>
+        <source>Step 4 : Select flash target (USB Disk or SDCard) :</source>
+        <translation>Étape 4 : choisissez la cible (clé USB ou carte SD) :</translation>
+    </message>
+    <message>
+        <source>Step 5 : Write image to target</source>
+        <translation>Étape 5 : écrire l&apos;image sur la cible</translation>
+    </message>
+    <message>
+        <source>Write USB or SDCard</source>
+        <translation>Écrire sur USB ou carte SD</translation>
+    </message>
+    <message>
+        <source>Please select an image to write</source>
+        <translation>Veuillez choisir une image à écrire</translation>
+    </message>
+    <message>
+        <source>Only http and https addresses can be downloaded: %1</source>
+        <translation>Seules les adresses http et https peuvent être téléchargées : %1</translation>
+    </message>
+    <message>
+        <source>The address %1 does not end with a usable file name.</source>
+        <translation>L&apos;adresse %1 ne se termine pas par un nom de fichier utilisable.</translation>
+    </message>
+    <message>
+        <source>There already exists a file called %1 in the current directory. Overwrite?</source>
+        <translation>Un fichier nommé %1 existe déjà dans le dossier courant. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Downloading %1.</source>
+        <translation>Téléchargement de %1.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Échec du téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2
 The partial file was removed.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>only %1 of %2 bytes arrived</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Downloaded %1.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Open Havrel Image</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DialogFlashDevice</name>
-        <message>
-            <source>Flash Remote UI Device</source>
-            <translation>Flasher un appareil Remote UI</translation>
-        </message>
-        <message>
-            <source>No supported board is available in this version.</source>
-            <translation>Aucune carte prise en charge n'est disponible dans cette version.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogOpenOnline</name>
-        <message>
-            <source>Retrieve configuration...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Server IP Address :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove saved login</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Credentials</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Admin password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kept in memory until you quit Havrel Installer, never saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only if this box has an admin password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to connect!
+        <translation>Le téléchargement de %1 a échoué : %2
+Le fichier incomplet a été supprimé.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes arrived</source>
+        <translation>seuls %1 octets sur %2 sont arrivés</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 téléchargé.</translation>
+    </message>
+    <message>
+        <source>Open Havrel Image</source>
+        <translation>Ouvrir une image Havrel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDaliDeviceConfig</name>
+    <message>
+        <source>Dali device configuration</source>
+        <translation>Configuration de l&apos;équipement DALI</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Fade rate</source>
+        <translation>Vitesse de variation</translation>
+    </message>
+    <message>
+        <source>Fade time</source>
+        <translation>Temps de variation</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Valeur max.</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Valeur min.</translation>
+    </message>
+    <message>
+        <source>System failure level</source>
+        <translation>Niveau en cas de panne système</translation>
+    </message>
+    <message>
+        <source>Power on level</source>
+        <translation>Niveau à la mise sous tension</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDaliMasterItem</name>
+    <message>
+        <source>Dali Item</source>
+        <translation>Élément DALI</translation>
+    </message>
+    <message>
+        <source>Device type:</source>
+        <translation>Type d&apos;équipement :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Group Address:</source>
+        <translation>Adresse de groupe :</translation>
+    </message>
+    <message>
+        <source>Address presence:</source>
+        <translation>Adresse de présence :</translation>
+    </message>
+    <message>
+        <source>Address light level:</source>
+        <translation>Adresse de luminosité :</translation>
+    </message>
+    <message>
+        <source>Off timeout (ms):</source>
+        <translation>Délai d&apos;extinction (ms) :</translation>
+    </message>
+    <message>
+        <source>Address button 1:</source>
+        <translation>Adresse du bouton 1 :</translation>
+    </message>
+    <message>
+        <source>Address button 2:</source>
+        <translation>Adresse du bouton 2 :</translation>
+    </message>
+    <message>
+        <source>Address button 3:</source>
+        <translation>Adresse du bouton 3 :</translation>
+    </message>
+    <message>
+        <source>Address button 4:</source>
+        <translation>Adresse du bouton 4 :</translation>
+    </message>
+    <message>
+        <source>Address IR remote control:</source>
+        <translation>Adresse de la télécommande IR :</translation>
+    </message>
+    <message>
+        <source>Address buttons:</source>
+        <translation>Adresse des boutons :</translation>
+    </message>
+    <message>
+        <source>Dali Ballast</source>
+        <translation>Ballast DALI</translation>
+    </message>
+    <message>
+        <source>Dali Ballast Group</source>
+        <translation>Groupe de ballasts DALI</translation>
+    </message>
+    <message>
+        <source>Multi Sensor Type 1</source>
+        <translation>Multicapteur type 1</translation>
+    </message>
+    <message>
+        <source>Push Button Sensor Type 1</source>
+        <translation>Capteur bouton-poussoir type 1</translation>
+    </message>
+    <message>
+        <source>Multi Sensor Type 2</source>
+        <translation>Multicapteur type 2</translation>
+    </message>
+    <message>
+        <source>Push Button Sensor Type 2</source>
+        <translation>Capteur bouton-poussoir type 2</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>Group address: %1</source>
+        <translation>Adresse de groupe : %1</translation>
+    </message>
+    <message>
+        <source>Presence_address: %1 Light_address: %2</source>
+        <translation>Adresse présence : %1 Adresse luminosité : %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Button1: %1 Button2: %2 Button3: %3 Button4: %4</source>
+        <translation>Bouton1 : %1 Bouton2 : %2 Bouton3 : %3 Bouton4 : %4</translation>
+    </message>
+    <message>
+        <source>Presence_address: %1 Light_address: %2 IR_address: %3</source>
+        <translation>Adresse présence : %1 Adresse luminosité : %2 Adresse IR : %3</translation>
+    </message>
+    <message>
+        <source>Buttons_address: %1</source>
+        <translation>Adresse boutons : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeleteImpact</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>Deleted with it (%1)</source>
+        <translation>Supprimés avec (%1)</translation>
+    </message>
+    <message>
+        <source>Everything in the room.</source>
+        <translation>Tout ce qui est dans la pièce.</translation>
+    </message>
+    <message>
+        <source>Its own IOs.</source>
+        <translation>Ses propres IO.</translation>
+    </message>
+    <message>
+        <source>Rules deleted (%1)</source>
+        <translation>Règles supprimées (%1)</translation>
+    </message>
+    <message>
+        <source>They use something that is being deleted.</source>
+        <translation>Elles utilisent quelque chose qui va être supprimé.</translation>
+    </message>
+    <message>
+        <source>Script rules that will never run (%1)</source>
+        <translation>Règles script qui ne s&apos;exécuteront jamais (%1)</translation>
+    </message>
+    <message>
+        <source>No trigger left: the script is kept, but the server never runs it.</source>
+        <translation>Plus aucun déclencheur : le script est conservé, mais le serveur ne l&apos;exécute jamais.</translation>
+    </message>
+    <message>
+        <source>%1, attached camera &quot;%2&quot;</source>
+        <translation>%1, caméra associée « %2 »</translation>
+    </message>
+    <message>
+        <source>%1, variable &quot;%2&quot;</source>
+        <translation>%1, variable « %2 »</translation>
+    </message>
+    <message>
+        <source>Rules still naming a deleted variable (%1)</source>
+        <translation>Règles qui citent encore une variable supprimée (%1)</translation>
+    </message>
+    <message>
+        <source>The id stays in the rule and is not given to a new IO.</source>
+        <translation>L&apos;identifiant reste dans la règle et n&apos;est pas attribué à un nouvel IO.</translation>
+    </message>
+    <message>
+        <source>%1: link &quot;%2&quot; to %3</source>
+        <translation>%1 : lien « %2 » vers %3</translation>
+    </message>
+    <message>
+        <source>Device links left pointing at nothing (%1)</source>
+        <translation>Liens d&apos;appareils qui ne pointent plus sur rien (%1)</translation>
+    </message>
+    <message>
+        <source>The device still loads, without what that link gave it.</source>
+        <translation>L&apos;appareil se charge toujours, sans ce que ce lien lui apportait.</translation>
+    </message>
+    <message>
+        <source>No rule and no other device uses them.</source>
+        <translation>Aucune règle ni aucun autre appareil ne les utilise.</translation>
+    </message>
+    <message>
+        <source>No rule and no device uses it.</source>
+        <translation>Aucune règle ni aucun appareil ne l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>This also changes the rest of the project:</source>
+        <translation>Cela modifie aussi le reste du projet :</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFlashDevice</name>
+    <message>
+        <source>Flash Remote UI Device</source>
+        <translation>Flasher un appareil Remote UI</translation>
+    </message>
+    <message>
+        <source>No supported board is available in this version.</source>
+        <translation>Aucune carte prise en charge n&apos;est disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOList</name>
+    <message>
+        <source>Choose an item...</source>
+        <translation>Choisir un élément...</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRoom</name>
+    <message>
+        <source>New Room...</source>
+        <translation>Nouvelle pièce...</translation>
+    </message>
+    <message>
+        <source>Add a new room</source>
+        <translation>Ajouter une nouvelle pièce</translation>
+    </message>
+    <message>
+        <source>Room name:</source>
+        <translation>Nom de la pièce :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please give a room name and select the wanted room type from the right list.&lt;/p&gt;&lt;p&gt;The room type correspond to the category in which the room will be found.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez saisir un nom de pièce et choisir le type de pièce voulu dans la liste de droite.&lt;/p&gt;&lt;p&gt;Le type de pièce correspond à la catégorie dans laquelle la pièce sera classée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Room type:</source>
+        <translation>Type de pièce :</translation>
+    </message>
+    <message>
+        <source>Living room</source>
+        <translation>Salon</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Cuisine</translation>
+    </message>
+    <message>
+        <source>Bedroom</source>
+        <translation>Chambre</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Dining room</source>
+        <translation>Salle à manger</translation>
+    </message>
+    <message>
+        <source>Cellar</source>
+        <translation>Cave</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <source>Outside / Garden</source>
+        <translation>Extérieur / Jardin</translation>
+    </message>
+    <message>
+        <source>Bathroom / WC</source>
+        <translation>Salle de bain / WC</translation>
+    </message>
+    <message>
+        <source>Corridor / Hall</source>
+        <translation>Couloir / Entrée</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A room with this name already exists! Please use an other one...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Une pièce portant ce nom existe déjà ! Veuillez en choisir un autre...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please give a valid room name...</source>
+        <translation>Veuillez saisir un nom de pièce valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRule</name>
+    <message>
+        <source>New Rule</source>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Add a new rule</source>
+        <translation>Ajouter une nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Rule name:</source>
+        <translation>Nom de la règle :</translation>
+    </message>
+    <message>
+        <source>Rule type:</source>
+        <translation>Type de règle :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A rule already exists with that name! Please change it...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Une règle porte déjà ce nom ! Veuillez le modifier...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please give a valid rule name...</source>
+        <translation>Veuillez saisir un nom de règle valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOpenOnline</name>
+    <message>
+        <source>Retrieve configuration...</source>
+        <translation>Récupérer la configuration...</translation>
+    </message>
+    <message>
+        <source>Havrel Server IP Address :</source>
+        <translation>Adresse IP du serveur Havrel :</translation>
+    </message>
+    <message>
+        <source>Remove saved login</source>
+        <translation>Supprimer l&apos;identifiant enregistré</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Identifiants</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Admin password:</source>
+        <translation>Mot de passe admin :</translation>
+    </message>
+    <message>
+        <source>Kept in memory until you quit Havrel Installer, never saved</source>
+        <translation>Gardé en mémoire jusqu&apos;à la fermeture de Havrel Installer, jamais enregistré</translation>
+    </message>
+    <message>
+        <source>Only if this box has an admin password</source>
+        <translation>Seulement si ce boîtier a un mot de passe admin</translation>
+    </message>
+    <message>
+        <source>Failed to connect!
 Please check your credentials.
 HTTP error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server answer has no io.xml or rules.xml.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the request:
+        <translation>Échec de la connexion !
+Veuillez vérifier vos identifiants.
+Erreur HTTP : </translation>
+    </message>
+    <message>
+        <source>The server answer has no io.xml or rules.xml.</source>
+        <translation>La réponse du serveur ne contient ni io.xml ni rules.xml.</translation>
+    </message>
+    <message>
+        <source>The server refused the request:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to load config files!</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>DialogOptions</name>
-        <message>
-            <source>Havrel Installer - Options</source>
-            <translation>Havrel Installer - Options</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Configuration</translation>
-        </message>
-        <message>
-            <source>Application language:</source>
-            <translation>Langue de l'application :</translation>
-        </message>
-        <message>
-            <source>Default Wago PLC IP Address:</source>
-            <translation>Adresse IP par défaut de l'automate Wago :</translation>
-        </message>
-        <message>
-            <source>x.x.x.x</source>
-            <translation>x.x.x.x</translation>
-        </message>
-        <message>
-            <source>System default language</source>
-            <translation>Langue du système</translation>
-        </message>
-        <message>
-            <source>Relaunch required</source>
-            <translation>Redémarrage nécessaire</translation>
-        </message>
-        <message>
-            <source>Havrel Installer need to be restarted for the new settings to take effect. Do it now or later after saving your work.</source>
-            <translation>Havrel Installer doit être redémarré pour que les nouveaux réglages prennent effet. Faites-le maintenant ou plus tard, après avoir enregistré votre travail.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogSaveOnline</name>
-        <message>
-            <source>Send configuration...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Havrel Server IP address :</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Remove saved login</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Connect through the Havrel remote access service</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Credentials</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Show password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Admin password:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kept in memory until you quit Havrel Installer, never saved</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Only if this box has an admin password</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Do you want to upload this configuration to Havrel Server at address %1?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Failed to connect!
+        <translation>Le serveur a refusé la requête :
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to load config files!</source>
+        <translation>Échec du chargement des fichiers de configuration !</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>Voulez-vous vraiment supprimer cet hôte enregistré (%1) ?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOptions</name>
+    <message>
+        <source>Havrel Installer - Options</source>
+        <translation>Havrel Installer - Options</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Application language:</source>
+        <translation>Langue de l&apos;application :</translation>
+    </message>
+    <message>
+        <source>Default Wago PLC IP Address:</source>
+        <translation>Adresse IP par défaut de l&apos;automate Wago :</translation>
+    </message>
+    <message>
+        <source>x.x.x.x</source>
+        <translation>x.x.x.x</translation>
+    </message>
+    <message>
+        <source>System default language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Relaunch required</source>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message>
+        <source>Havrel Installer need to be restarted for the new settings to take effect. Do it now or later after saving your work.</source>
+        <translation>Havrel Installer doit être redémarré pour que les nouveaux réglages prennent effet. Faites-le maintenant ou plus tard, après avoir enregistré votre travail.</translation>
+    </message>
+    <message>
+        <source>Wago PLC FTP password:</source>
+        <translation>Mot de passe FTP de l&apos;automate Wago :</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSaveOnline</name>
+    <message>
+        <source>Send configuration...</source>
+        <translation>Envoyer la configuration...</translation>
+    </message>
+    <message>
+        <source>Havrel Server IP address :</source>
+        <translation>Adresse IP du serveur Havrel :</translation>
+    </message>
+    <message>
+        <source>Remove saved login</source>
+        <translation>Supprimer l&apos;identifiant enregistré</translation>
+    </message>
+    <message>
+        <source>Connect through the Havrel remote access service</source>
+        <translation>Se connecter via le service d&apos;accès à distance Havrel</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Identifiants</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Admin password:</source>
+        <translation>Mot de passe admin :</translation>
+    </message>
+    <message>
+        <source>Kept in memory until you quit Havrel Installer, never saved</source>
+        <translation>Gardé en mémoire jusqu&apos;à la fermeture de Havrel Installer, jamais enregistré</translation>
+    </message>
+    <message>
+        <source>Only if this box has an admin password</source>
+        <translation>Seulement si ce boîtier a un mot de passe admin</translation>
+    </message>
+    <message>
+        <source>Do you want to upload this configuration to Havrel Server at address %1?</source>
+        <translation>Voulez-vous envoyer cette configuration au serveur Havrel à l&apos;adresse %1 ?</translation>
+    </message>
+    <message>
+        <source>Failed to connect!
 Please check your credentials.
 HTTP error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the request:
+        <translation>Échec de la connexion !
+Veuillez vérifier vos identifiants.
+Erreur HTTP : </translation>
+    </message>
+    <message>
+        <source>The server refused the request:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error when loading config files!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The project file %1 cannot be read: nothing was sent to the server.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This server is too old to store devices: update havrel_server, or remove the devices from this project.</source>
-            <translation type="unfinished" />
-        </message>
-        <message numerus="yes">
-            <source>This will delete %n device(s) on the server: %1
+        <translation>Le serveur a refusé la requête :
+%1</translation>
+    </message>
+    <message>
+        <source>Error when loading config files!</source>
+        <translation>Erreur lors du chargement des fichiers de configuration !</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be read: nothing was sent to the server.</source>
+        <translation>Le fichier de projet %1 ne peut pas être lu : rien n&apos;a été envoyé au serveur.</translation>
+    </message>
+    <message>
+        <source>This server is too old to store devices: update havrel_server, or remove the devices from this project.</source>
+        <translation>Ce serveur est trop ancien pour enregistrer des appareils : mettez à jour havrel_server ou retirez les appareils de ce projet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will delete %n device(s) on the server: %1
 
 Continue?</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
-            </translation>
-        </message>
-        <message>
-            <source>Configuration successfully uploaded.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server refused the configuration:
+        <translation>
+            <numerusform>Cela va supprimer %n appareil sur le serveur : %1
+
+Continuer ?</numerusform>
+            <numerusform>Cela va supprimer %n appareils sur le serveur : %1
+
+Continuer ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Configuration successfully uploaded.</source>
+        <translation>Configuration envoyée avec succès.</translation>
+    </message>
+    <message>
+        <source>The server refused the configuration:
 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>FormRules</name>
-        <message>
-            <source>Home</source>
-            <translation>Maison</translation>
-        </message>
-        <message>
-            <source>Rules</source>
-            <translation>Règles</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Project management   </source>
-            <translation>Gestion du projet   </translation>
-        </message>
-        <message>
-            <source>Wago PLC   </source>
-            <translation>Automate Wago   </translation>
-        </message>
-        <message>
-            <source>Havrel Server   </source>
-            <translation>Serveur Havrel   </translation>
-        </message>
-        <message>
-            <source>Tools   </source>
-            <translation>Outils   </translation>
-        </message>
-        <message>
-            <source>Auto Detect</source>
-            <translation>Détection auto</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Retour</translation>
-        </message>
-        <message>
-            <source>About Qt</source>
-            <translation>À propos de Qt</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>Create print report</source>
-            <translation>Créer un rapport d'impression</translation>
-        </message>
-        <message>
-            <source>Wago PLC</source>
-            <translation>Automate Wago</translation>
-        </message>
-        <message>
-            <source>Havrel Server</source>
-            <translation>Serveur Havrel</translation>
-        </message>
-        <message>
-            <source>Tools</source>
-            <translation>Outils</translation>
-        </message>
-        <message>
-            <source>New projet...</source>
-            <translation>Nouveau projet...</translation>
-        </message>
-        <message>
-            <source>Open a projet...</source>
-            <translation>Ouvrir un projet...</translation>
-        </message>
-        <message>
-            <source>Open a backup archive...</source>
-            <translation>Ouvrir une archive de sauvegarde...</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Enregistrer</translation>
-        </message>
-        <message>
-            <source>Save project as...</source>
-            <translation>Enregistrer le projet sous...</translation>
-        </message>
-        <message>
-            <source>By rooms...</source>
-            <translation>Par pièces...</translation>
-        </message>
-        <message>
-            <source>By inputs/outputs</source>
-            <translation>Par entrées/sorties</translation>
-        </message>
-        <message>
-            <source>Connect</source>
-            <translation>Se connecter</translation>
-        </message>
-        <message>
-            <source>Disconnect</source>
-            <translation>Se déconnecter</translation>
-        </message>
-        <message>
-            <source>Send failsafe program</source>
-            <translation>Envoyer le programme de secours</translation>
-        </message>
-        <message>
-            <source>Upgrade PLC firmware</source>
-            <translation>Mettre à jour le firmware de l'automate</translation>
-        </message>
-        <message>
-            <source>Flash PLC with custom firmware...</source>
-            <translation>Flasher l'automate avec un firmware personnalisé...</translation>
-        </message>
-        <message>
-            <source>Flash PLC with custom firmware</source>
-            <translation>Flasher l'automate avec un firmware personnalisé</translation>
-        </message>
-        <message>
-            <source>DALI configuration...</source>
-            <translation>Configuration DALI...</translation>
-        </message>
-        <message>
-            <source>Set DMX4ALL IP Address</source>
-            <translation>Définir l'adresse IP du DMX4ALL</translation>
-        </message>
-        <message>
-            <source>Upload Dali Master 647 CSV configuration</source>
-            <translation>Envoyer la configuration CSV du Dali Master 647</translation>
-        </message>
-        <message>
-            <source>Download project from Havrel Server...</source>
-            <translation>Télécharger le projet depuis le serveur Havrel...</translation>
-        </message>
-        <message>
-            <source>Send project to Havrel Server...</source>
-            <translation>Envoyer le projet au serveur Havrel...</translation>
-        </message>
-        <message>
-            <source>Flash Remote UI Device...</source>
-            <translation>Flasher un appareil Remote UI...</translation>
-        </message>
-        <message>
-            <source>Create New Image</source>
-            <translation>Créer une nouvelle image</translation>
-        </message>
-        <message>
-            <source>Disconnected.</source>
-            <translation>Déconnecté.</translation>
-        </message>
-        <message>
-            <source>Nouveau</source>
-            <translation>Nouveau</translation>
-        </message>
-        <message>
-            <source>[*] %1</source>
-            <translation>[*] %1</translation>
-        </message>
-        <message>
-            <source>Connected (%1)</source>
-            <translation>Connecté (%1)</translation>
-        </message>
-        <message>
-            <source>Connection failed!</source>
-            <translation>La connexion a échoué !</translation>
-        </message>
-        <message>
-            <source>Wago PLC is not connected!</source>
-            <translation>L'automate Wago n'est pas connecté !</translation>
-        </message>
-        <message>
-            <source>Wait timeout reached, error in communication!</source>
-            <translation>Délai d'attente dépassé, erreur de communication !</translation>
-        </message>
-        <message>
-            <source>Unknown error!</source>
-            <translation>Erreur inconnue !</translation>
-        </message>
-        <message>
-            <source>The PLC firmware update is not available in this version.</source>
-            <translation>La mise à jour du firmware de l'automate n'est pas disponible dans cette version.</translation>
-        </message>
-        <message>
-            <source>Please wait...</source>
-            <translation>Veuillez patienter...</translation>
-        </message>
-        <message>
-            <source>Creating %p%</source>
-            <translation>Création %p%</translation>
-        </message>
-        <message>
-            <source>Loading PLC %p%</source>
-            <translation>Chargement de l'automate %p%</translation>
-        </message>
-        <message>
-            <source>Canceled</source>
-            <translation>Annulé</translation>
-        </message>
-        <message>
-            <source>Wago PLC upgrade not supported on your PLC!</source>
-            <translation>La mise à jour n'est pas prise en charge par votre automate !</translation>
-        </message>
-        <message>
-            <source>Your PLC can be upgraded to the latest version right now, do it?</source>
-            <translation>Votre automate peut être mis à jour vers la dernière version dès maintenant. Le faire ?</translation>
-        </message>
-        <message>
-            <source>The WAGO PLC have to be upgraded.
+        <translation>Le serveur a refusé la configuration :
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>Voulez-vous vraiment supprimer cet hôte enregistré (%1) ?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogWagoFirmwareUpdate</name>
+    <message>
+        <source>Wago PLC firmware upgrade</source>
+        <translation>Mise à jour du firmware de l&apos;automate Wago</translation>
+    </message>
+    <message>
+        <source>Wago PLC Update</source>
+        <translation>Mise à jour de l&apos;automate Wago</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;You are going to update your PLC to the latest Havrel software. This update system is only available to Wago PLC (750-841/750-849/750-881).&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Warning !&lt;/span&gt; The PLC will be completely erased. You will need to reload the failsafe configuration after upgrading.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Warning !&lt;/span&gt; When upgrading a 750-849 PLC running on a KNX installation, a full reinstallation of the KNX link is required from ETS (.SYM_XML file).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-size:11pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Vous allez mettre à jour votre automate avec le dernier logiciel Havrel. Cette mise à jour n&apos;est disponible que pour les automates Wago (750-841/750-849/750-881).&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Attention !&lt;/span&gt; L&apos;automate sera entièrement effacé. Vous devrez recharger la configuration de secours après la mise à jour.&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-style:italic; color:#8b0000;&quot;&gt;Attention !&lt;/span&gt; Lors de la mise à jour d&apos;un automate 750-849 sur une installation KNX, une réinstallation complète du lien KNX depuis ETS est nécessaire (fichier .SYM_XML).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Start update</source>
+        <translation>Lancer la mise à jour</translation>
+    </message>
+    <message>
+        <source>The PLC model is not known, so no boot project can be chosen for it. Connect to the PLC first, or choose the boot project files yourself.</source>
+        <translation>Le modèle de l&apos;automate est inconnu, aucun projet de démarrage ne peut donc être choisi pour lui. Connectez-vous d&apos;abord à l&apos;automate, ou choisissez vous-même les fichiers du projet de démarrage.</translation>
+    </message>
+    <message>
+        <source>No boot project is available for the PLC model %1. Choose the boot project files yourself.</source>
+        <translation>Aucun projet de démarrage n&apos;est disponible pour le modèle d&apos;automate %1. Choisissez vous-même les fichiers du projet de démarrage.</translation>
+    </message>
+    <message>
+        <source>No check file was chosen for the boot project %1.</source>
+        <translation>Aucun fichier de contrôle n&apos;a été choisi pour le projet de démarrage %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file %1:
+%2</source>
+        <translation>Impossible de lire le fichier %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormDali</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Addressing</source>
+        <translation>Adressage</translation>
+    </message>
+    <message>
+        <source>All ON</source>
+        <translation>Tout allumer</translation>
+    </message>
+    <message>
+        <source>All OFF</source>
+        <translation>Tout éteindre</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Properties #1</source>
+        <translation>Propriétés #1</translation>
+    </message>
+    <message>
+        <source>Light ON</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Light OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Clignoter</translation>
+    </message>
+    <message>
+        <source>Stop blinking</source>
+        <translation>Arrêter le clignotement</translation>
+    </message>
+    <message>
+        <source>Faire clignoter pendant 20 secondes</source>
+        <translation>Faire clignoter pendant 20 secondes</translation>
+    </message>
+    <message>
+        <source>Property...</source>
+        <translation>Propriété...</translation>
+    </message>
+    <message>
+        <source>DALI Groups</source>
+        <translation>Groupes DALI</translation>
+    </message>
+    <message>
+        <source>Group ON</source>
+        <translation>Allumer le groupe</translation>
+    </message>
+    <message>
+        <source>Group OFF</source>
+        <translation>Éteindre le groupe</translation>
+    </message>
+    <message>
+        <source>Blink group</source>
+        <translation>Faire clignoter le groupe</translation>
+    </message>
+    <message>
+        <source>Stop group blinking</source>
+        <translation>Arrêter le clignotement du groupe</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>FormDaliMaster</name>
+    <message>
+        <source>Wago Dali Master 753-647</source>
+        <translation>Maître DALI Wago 753-647</translation>
+    </message>
+    <message>
+        <source>Use this page to configure connected devices on the DALI bus. You should list all devices (ECG, Sensors, Buttons) and their address. This is required to make the DALI master module work correctly with Havrel.</source>
+        <translation>Cette page sert à configurer les équipements raccordés au bus DALI. Listez tous les équipements (ballasts, capteurs, boutons) avec leur adresse. C&apos;est nécessaire pour que le module maître DALI fonctionne correctement avec Havrel.</translation>
+    </message>
+    <message>
+        <source>Load from PLC</source>
+        <translation>Charger depuis l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Send to PLC</source>
+        <translation>Envoyer à l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Load from a file</source>
+        <translation>Charger un fichier</translation>
+    </message>
+    <message>
+        <source>Export to a file</source>
+        <translation>Exporter vers un fichier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Type d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>Off Timeout</source>
+        <translation>Délai d&apos;extinction</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Do you want to remove selected item?</source>
+        <translation>Voulez-vous retirer l&apos;élément sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Open wago DALI Master file</source>
+        <translation>Ouvrir un fichier maître DALI Wago</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1 with read access</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en lecture</translation>
+    </message>
+    <message>
+        <source>Save to wago DALI Master file</source>
+        <translation>Enregistrer dans un fichier maître DALI Wago</translation>
+    </message>
+    <message>
+        <source>Unable to open file %1 with write access</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture</translation>
+    </message>
+    <message>
+        <source>Connecting to PLC...</source>
+        <translation>Connexion à l&apos;automate...</translation>
+    </message>
+    <message>
+        <source>Login into PLC...</source>
+        <translation>Authentification sur l&apos;automate...</translation>
+    </message>
+    <message>
+        <source>Selecting context...</source>
+        <translation>Sélection du contexte...</translation>
+    </message>
+    <message>
+        <source>Downloading configuration from PLC...</source>
+        <translation>Téléchargement de la configuration depuis l&apos;automate...</translation>
+    </message>
+    <message>
+        <source>Uploading configuration to PLC...</source>
+        <translation>Envoi de la configuration à l&apos;automate...</translation>
+    </message>
+    <message>
+        <source>Error connecting to PLC</source>
+        <translation>Erreur de connexion à l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Failed to login into PLC</source>
+        <translation>Échec de l&apos;authentification sur l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Failed to switch context on PLC</source>
+        <translation>Échec du changement de contexte sur l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Failed to send configuration to PLC</source>
+        <translation>Échec de l&apos;envoi de la configuration à l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Rebooting PLC... Please wait.</source>
+        <translation>Redémarrage de l&apos;automate... Veuillez patienter.</translation>
+    </message>
+</context>
+<context>
+    <name>FormRules</name>
+    <message>
+        <source>Home</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>FrameBox</source>
+        <translation>FrameBox</translation>
+    </message>
+    <message>
+        <source>FrameHeader</source>
+        <translation>FrameHeader</translation>
+    </message>
+    <message>
+        <source>FrameTitle</source>
+        <translation>FrameTitle</translation>
+    </message>
+    <message>
+        <source>Add Item   </source>
+        <translation>Ajouter un élément   </translation>
+    </message>
+    <message>
+        <source>HeaderButton</source>
+        <translation>HeaderButton</translation>
+    </message>
+    <message>
+        <source>InnerFrame</source>
+        <translation>InnerFrame</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>EMail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Touchscreen</source>
+        <translation>Écran tactile</translation>
+    </message>
+    <message>
+        <source>Push Notification</source>
+        <translation>Notification push</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Interrupteur</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Shutter</source>
+        <translation>Volet</translation>
+    </message>
+    <message>
+        <source>DALI/DMX</source>
+        <translation>DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI/DMX RGB</source>
+        <translation>DALI/DMX RVB</translation>
+    </message>
+    <message>
+        <source>Temperature sensor</source>
+        <translation>Capteur de température</translation>
+    </message>
+    <message>
+        <source>Analog Input/Output</source>
+        <translation>Entrée/sortie analogique</translation>
+    </message>
+    <message>
+        <source>RGB Light</source>
+        <translation>Lumière RVB</translation>
+    </message>
+    <message>
+        <source>Analog Input</source>
+        <translation>Entrée analogique</translation>
+    </message>
+    <message>
+        <source>Analog Output</source>
+        <translation>Sortie analogique</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrée texte</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Sortie texte</translation>
+    </message>
+    <message>
+        <source>Switch input</source>
+        <translation>Entrée interrupteur</translation>
+    </message>
+    <message>
+        <source>Switch triple click</source>
+        <translation>Interrupteur triple clic</translation>
+    </message>
+    <message>
+        <source>Switch long press</source>
+        <translation>Interrupteur appui long</translation>
+    </message>
+    <message>
+        <source>Smart Shutter</source>
+        <translation>Volet intelligent</translation>
+    </message>
+    <message>
+        <source>Light dimmer</source>
+        <translation>Variateur de lumière</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Lumière RVB</translation>
+    </message>
+    <message>
+        <source>Ping Switch</source>
+        <translation>Interrupteur ping</translation>
+    </message>
+    <message>
+        <source>Wake On Lan Output</source>
+        <translation>Sortie Wake On Lan</translation>
+    </message>
+    <message>
+        <source>Normal Switch</source>
+        <translation>Interrupteur normal</translation>
+    </message>
+    <message>
+        <source>Switch triple</source>
+        <translation>Interrupteur triple</translation>
+    </message>
+    <message>
+        <source>Switch Long press</source>
+        <translation>Interrupteur appui long</translation>
+    </message>
+    <message>
+        <source>Analog input</source>
+        <translation>Entrée analogique</translation>
+    </message>
+    <message>
+        <source>Analog output</source>
+        <translation>Sortie analogique</translation>
+    </message>
+    <message>
+        <source>Hue Wizard</source>
+        <translation>Assistant Hue</translation>
+    </message>
+    <message>
+        <source>Philips Hue</source>
+        <translation>Philips Hue</translation>
+    </message>
+    <message>
+        <source>Light Dimmer</source>
+        <translation>Variateur de lumière</translation>
+    </message>
+    <message>
+        <source>Light Dimmer RGB</source>
+        <translation>Variateur de lumière RVB</translation>
+    </message>
+    <message>
+        <source>Zigbee2mqtt device</source>
+        <translation>Appareil Zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>Home Assistant MQTT discovery...</source>
+        <translation>Découverte MQTT Home Assistant...</translation>
+    </message>
+    <message>
+        <source>Window or roller shutter</source>
+        <translation>Fenêtre ou volet roulant</translation>
+    </message>
+    <message>
+        <source>Rain sensor</source>
+        <translation>Capteur de pluie</translation>
+    </message>
+    <message>
+        <source>Device from a template...</source>
+        <translation>Appareil depuis un modèle...</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Music zone</source>
+        <translation>Zone musicale</translation>
+    </message>
+    <message>
+        <source>Audio amplifier</source>
+        <translation>Amplificateur audio</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Remote UI</translation>
+    </message>
+    <message>
+        <source>Remote UI device</source>
+        <translation>Appareil Remote UI</translation>
+    </message>
+    <message>
+        <source>Relay Output</source>
+        <translation>Sortie relais</translation>
+    </message>
+    <message>
+        <source>Internal Variable</source>
+        <translation>Variable interne</translation>
+    </message>
+    <message>
+        <source>Scenario variable</source>
+        <translation>Variable de scénario</translation>
+    </message>
+    <message>
+        <source>Time/Scheduling Variable</source>
+        <translation>Variable horaire/planification</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Unknown type (%1)</source>
+        <translation>Type inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; and its IOs</source>
+        <translation>l&apos;appareil « %1 » et ses IO</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot; and everything in it</source>
+        <translation>la pièce « %1 » et tout ce qu&apos;elle contient</translation>
+    </message>
+    <message>
+        <source>Deleted with its device</source>
+        <translation>Supprimé avec son appareil</translation>
+    </message>
+    <message>
+        <source>Normal Condition</source>
+        <translation>Condition normale</translation>
+    </message>
+    <message>
+        <source>Condition on output event</source>
+        <translation>Condition sur événement de sortie</translation>
+    </message>
+    <message>
+        <source>Condition at start</source>
+        <translation>Condition au démarrage</translation>
+    </message>
+    <message>
+        <source>Script Condition</source>
+        <translation>Condition script</translation>
+    </message>
+    <message>
+        <source>Normal Action</source>
+        <translation>Action normale</translation>
+    </message>
+    <message>
+        <source>E-Mail Action</source>
+        <translation>Action e-mail</translation>
+    </message>
+    <message>
+        <source>Script Action</source>
+        <translation>Action script</translation>
+    </message>
+    <message>
+        <source>Touchscreen Action</source>
+        <translation>Action écran tactile</translation>
+    </message>
+    <message>
+        <source>Push Notification Action</source>
+        <translation>Action notification push</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>You must select an input.</source>
+        <translation>Vous devez choisir une entrée.</translation>
+    </message>
+    <message>
+        <source>You must select an output.</source>
+        <translation>Vous devez choisir une sortie.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item &quot;%1&quot;</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clone rule</source>
+        <translation>Dupliquer la règle</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Error when creating the object!</source>
+        <translation>Erreur lors de la création de l&apos;objet !</translation>
+    </message>
+    <message>
+        <source>Are you sure to clone the selected rule?</source>
+        <translation>Voulez-vous vraiment dupliquer la règle sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the rule?</source>
+        <translation>Voulez-vous vraiment supprimer la règle ?</translation>
+    </message>
+    <message>
+        <source>Sorry, this is not implemented !</source>
+        <translation>Désolé, ce n&apos;est pas implémenté !</translation>
+    </message>
+    <message>
+        <source>Do you want to automatically convert the rules?</source>
+        <translation>Voulez-vous convertir automatiquement les règles ?</translation>
+    </message>
+    <message>
+        <source>Warning, the rules with double/triple were not converted, do it manually.</source>
+        <translation>Attention, les règles avec double/triple clic n&apos;ont pas été converties, faites-le manuellement.</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a triple click switch?</source>
+        <translation>Voulez-vous vraiment convertir cet interrupteur en interrupteur triple clic ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a standard switch?</source>
+        <translation>Voulez-vous vraiment convertir cet interrupteur en interrupteur standard ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to convert this switch into a long press switch?</source>
+        <translation>Voulez-vous vraiment convertir cet interrupteur en interrupteur appui long ?</translation>
+    </message>
+    <message>
+        <source>Do you want to convert to a smart shutter?</source>
+        <translation>Voulez-vous convertir en volet intelligent ?</translation>
+    </message>
+    <message>
+        <source>Do you want to convert to normal shutter?</source>
+        <translation>Voulez-vous convertir en volet normal ?</translation>
+    </message>
+    <message>
+        <source>Internal error!</source>
+        <translation>Erreur interne !</translation>
+    </message>
+    <message>
+        <source>Move to...</source>
+        <translation>Déplacer vers...</translation>
+    </message>
+    <message>
+        <source>Moves with its device</source>
+        <translation>Se déplace avec son appareil</translation>
+    </message>
+    <message>
+        <source>Edit the time program...</source>
+        <translation>Modifier le programme horaire...</translation>
+    </message>
+    <message>
+        <source>Display the associated rules</source>
+        <translation>Afficher les règles associées</translation>
+    </message>
+    <message>
+        <source>Delete device and its IOs...</source>
+        <translation>Supprimer l&apos;appareil et ses IO...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Display the camera view</source>
+        <translation>Afficher la vue de la caméra</translation>
+    </message>
+    <message>
+        <source>Convert to normal shutter</source>
+        <translation>Convertir en volet normal</translation>
+    </message>
+    <message>
+        <source>Convert to smart shutter</source>
+        <translation>Convertir en volet intelligent</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Edit Remote UI</source>
+        <translation>Modifier la Remote UI</translation>
+    </message>
+    <message>
+        <source>Edit the time ranges...</source>
+        <translation>Modifier les plages horaires...</translation>
+    </message>
+    <message>
+        <source>Convert in triple switch...</source>
+        <translation>Convertir en interrupteur triple...</translation>
+    </message>
+    <message>
+        <source>Convert in long press switch...</source>
+        <translation>Convertir en interrupteur appui long...</translation>
+    </message>
+    <message>
+        <source>Convert in normal switch...</source>
+        <translation>Convertir en interrupteur normal...</translation>
+    </message>
+    <message>
+        <source>Link a setpoint...</source>
+        <translation>Associer une consigne...</translation>
+    </message>
+    <message>
+        <source>You need to add one room at least!</source>
+        <translation>Vous devez ajouter au moins une pièce !</translation>
+    </message>
+    <message>
+        <source>You must select a room prior adding elements!</source>
+        <translation>Vous devez choisir une pièce avant d&apos;ajouter des éléments !</translation>
+    </message>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Découverte MQTT Home Assistant</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Not connected to an FTP server</source>
+        <translation>Non connecté à un serveur FTP</translation>
+    </message>
+    <message>
+        <source>An argument holds a line break (CR or LF); the command was not sent</source>
+        <translation>Un argument contient un saut de ligne (CR ou LF) ; la commande n&apos;a pas été envoyée</translation>
+    </message>
+    <message>
+        <source>The device of the transfer no longer exists</source>
+        <translation>Le périphérique du transfert n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Cannot open the device to receive %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le périphérique de réception de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the data to send as %1: %2</source>
+        <translation>Impossible d&apos;ouvrir les données à envoyer sous le nom %1 : %2</translation>
+    </message>
+    <message>
+        <source>The device to receive %1 is not writable</source>
+        <translation>Le périphérique de réception de %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>The data to send as %1 is not readable</source>
+        <translation>Les données à envoyer sous le nom %1 ne sont pas lisibles</translation>
+    </message>
+    <message>
+        <source>The server closed the connection:
+%1</source>
+        <translation>Le serveur a fermé la connexion :
+%1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed:
+%2</source>
+        <translation>La connexion à %1 a échoué :
+%2</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Échec de l&apos;authentification :
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Échec du changement de dossier :
+%1</translation>
+    </message>
+    <message>
+        <source>Removing file failed:
+%1</source>
+        <translation>Échec de la suppression du fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Setting binary mode failed:
+%1</source>
+        <translation>Échec du passage en mode binaire :
+%1</translation>
+    </message>
+    <message>
+        <source>Passive mode refused:
+%1</source>
+        <translation>Mode passif refusé :
+%1</translation>
+    </message>
+    <message>
+        <source>Unexpected passive-mode reply:
+%1</source>
+        <translation>Réponse inattendue en mode passif :
+%1</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from the server:
+%1</source>
+        <translation>Réponse inattendue du serveur :
+%1</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Échec du téléchargement du fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Échec de l&apos;envoi du fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>L&apos;écriture de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Reading the data to send as %1 failed: %2</source>
+        <translation>La lecture des données à envoyer sous le nom %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Data connection to %1 failed: %2</source>
+        <translation>La connexion de données à %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Download of %1 ended after %2 of %3 bytes</source>
+        <translation>Le téléchargement de %1 s&apos;est arrêté après %2 octets sur %3</translation>
+    </message>
+    <message>
+        <source>The server ended the upload of %1 before all data was sent</source>
+        <translation>Le serveur a terminé l&apos;envoi de %1 avant que toutes les données soient transmises</translation>
+    </message>
+    <message>
+        <source>The server sent an overlong reply line</source>
+        <translation>Le serveur a envoyé une ligne de réponse trop longue</translation>
+    </message>
+    <message>
+        <source>The server sent an overlong reply</source>
+        <translation>Le serveur a envoyé une réponse trop longue</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection</source>
+        <translation>Le serveur %1 a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Hôte %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Connexion refusée par l&apos;hôte %1</translation>
+    </message>
+    <message>
+        <source>Connection to %1 timed out</source>
+        <translation>Délai dépassé pour la connexion à %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed: %2</source>
+        <translation>La connexion à %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Connection to %1 failed: %2</source>
+        <translation>Connexion à %1 en échec : %2</translation>
+    </message>
+    <message>
+        <source>Data connection to %1 timed out</source>
+        <translation>Délai dépassé pour la connexion de données à %1</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time</source>
+        <translation>Le serveur %1 n&apos;a pas répondu à temps</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTree</name>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Time program, edited from the climate</source>
+        <translation>Programme horaire, modifié depuis le climat</translation>
+    </message>
+    <message>
+        <source>Not supported by the server: kept in the file but it will not run</source>
+        <translation>Non pris en charge par le serveur : conservé dans le fichier, mais ne s&apos;exécutera pas</translation>
+    </message>
+</context>
+<context>
+    <name>IntroPage</name>
+    <message>
+        <source>Heating setpoint wizard</source>
+        <translation>Assistant de consigne de chauffage</translation>
+    </message>
+    <message>
+        <source>This wizard will help you create rules for managing you heating system with a setpoint. It will link the temperature sensor with the setpoint variable and create all assiociated rules. Those rules will let user change the setpoint directly on the Havrel user interface.</source>
+        <translation>Cet assistant vous aide à créer les règles de gestion de votre chauffage avec une consigne. Il associe le capteur de température à la variable de consigne et crée toutes les règles correspondantes. Ces règles permettent à l&apos;utilisateur de modifier la consigne directement dans l&apos;interface Havrel.</translation>
+    </message>
+    <message>
+        <source>Setpoint name:</source>
+        <translation>Nom de la consigne :</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Consigne</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Project management   </source>
+        <translation>Gestion du projet   </translation>
+    </message>
+    <message>
+        <source>Wago PLC   </source>
+        <translation>Automate Wago   </translation>
+    </message>
+    <message>
+        <source>Havrel Server   </source>
+        <translation>Serveur Havrel   </translation>
+    </message>
+    <message>
+        <source>Tools   </source>
+        <translation>Outils   </translation>
+    </message>
+    <message>
+        <source>Auto Detect</source>
+        <translation>Détection auto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Create print report</source>
+        <translation>Créer un rapport d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Wago PLC</source>
+        <translation>Automate Wago</translation>
+    </message>
+    <message>
+        <source>Havrel Server</source>
+        <translation>Serveur Havrel</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>New projet...</source>
+        <translation>Nouveau projet...</translation>
+    </message>
+    <message>
+        <source>Open a projet...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Open a backup archive...</source>
+        <translation>Ouvrir une archive de sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save project as...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>By rooms...</source>
+        <translation>Par pièces...</translation>
+    </message>
+    <message>
+        <source>By inputs/outputs</source>
+        <translation>Par entrées/sorties</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Send failsafe program</source>
+        <translation>Envoyer le programme de secours</translation>
+    </message>
+    <message>
+        <source>Upgrade PLC firmware</source>
+        <translation>Mettre à jour le firmware de l&apos;automate</translation>
+    </message>
+    <message>
+        <source>Flash PLC with custom firmware...</source>
+        <translation>Flasher l&apos;automate avec un firmware personnalisé...</translation>
+    </message>
+    <message>
+        <source>Flash PLC with custom firmware</source>
+        <translation>Flasher l&apos;automate avec un firmware personnalisé</translation>
+    </message>
+    <message>
+        <source>DALI configuration...</source>
+        <translation>Configuration DALI...</translation>
+    </message>
+    <message>
+        <source>Set DMX4ALL IP Address</source>
+        <translation>Définir l&apos;adresse IP du DMX4ALL</translation>
+    </message>
+    <message>
+        <source>Upload Dali Master 647 CSV configuration</source>
+        <translation>Envoyer la configuration CSV du Dali Master 647</translation>
+    </message>
+    <message>
+        <source>Download project from Havrel Server...</source>
+        <translation>Télécharger le projet depuis le serveur Havrel...</translation>
+    </message>
+    <message>
+        <source>Send project to Havrel Server...</source>
+        <translation>Envoyer le projet au serveur Havrel...</translation>
+    </message>
+    <message>
+        <source>Flash Remote UI Device...</source>
+        <translation>Flasher un appareil Remote UI...</translation>
+    </message>
+    <message>
+        <source>Create New Image</source>
+        <translation>Créer une nouvelle image</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Déconnecté.</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>[*] %1</source>
+        <translation>[*] %1</translation>
+    </message>
+    <message>
+        <source>Connected (%1)</source>
+        <translation>Connecté (%1)</translation>
+    </message>
+    <message>
+        <source>Connection failed!</source>
+        <translation>La connexion a échoué !</translation>
+    </message>
+    <message>
+        <source>Wago PLC is not connected!</source>
+        <translation>L&apos;automate Wago n&apos;est pas connecté !</translation>
+    </message>
+    <message>
+        <source>Wait timeout reached, error in communication!</source>
+        <translation>Délai d&apos;attente dépassé, erreur de communication !</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>Erreur inconnue !</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Creating %p%</source>
+        <translation>Création %p%</translation>
+    </message>
+    <message>
+        <source>Loading PLC %p%</source>
+        <translation>Chargement de l&apos;automate %p%</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Wago PLC upgrade not supported on your PLC!</source>
+        <translation>La mise à jour n&apos;est pas prise en charge par votre automate !</translation>
+    </message>
+    <message>
+        <source>Your PLC can be upgraded to the latest version right now, do it?</source>
+        <translation>Votre automate peut être mis à jour vers la dernière version dès maintenant. Le faire ?</translation>
+    </message>
+    <message>
+        <source>The WAGO PLC have to be upgraded.
 
 It is actually running the version %1, the last version is %2.
 You can do it now, but the PLC memory would be cleared.
 
 Do you want to do it now?</source>
-            <translation>L'automate WAGO doit être mis à jour.
+        <translation>L&apos;automate WAGO doit être mis à jour.
 
 Il utilise actuellement la version %1, la dernière version est %2.
-Vous pouvez le faire maintenant, mais la mémoire de l'automate sera effacée.
+Vous pouvez le faire maintenant, mais la mémoire de l&apos;automate sera effacée.
 
 Voulez-vous le faire maintenant ?</translation>
-        </message>
-        <message>
-            <source>Wago Codesys Boot Files (*.PRG *.CHK)</source>
-            <translation>Fichiers de démarrage Wago Codesys (*.PRG *.CHK)</translation>
-        </message>
-        <message>
-            <source>Too many files selected, please select only one .PRG and one .CHK file</source>
-            <translation>Trop de fichiers sélectionnés, sélectionnez un seul fichier .PRG et un seul fichier .CHK</translation>
-        </message>
-        <message>
-            <source>Not all required files selected, please select one .PRG and one .CHK file</source>
-            <translation>Il manque des fichiers, sélectionnez un fichier .PRG et un fichier .CHK</translation>
-        </message>
-        <message>
-            <source>DALI configuration tool is not available on your PLC!</source>
-            <translation>L'outil de configuration DALI n'est pas disponible pour votre automate !</translation>
-        </message>
-        <message>
-            <source>DMX4ALL configuration is not available on your PLC!</source>
-            <translation>La configuration DMX4ALL n'est pas disponible pour votre automate !</translation>
-        </message>
-        <message>
-            <source>Please enter the IP address of the DMX4ALL:</source>
-            <translation>Saisissez l'adresse IP du DMX4ALL :</translation>
-        </message>
-        <message>
-            <source>Wrong IP Address!</source>
-            <translation>Adresse IP incorrecte !</translation>
-        </message>
-        <message>
-            <source>IP Address changed successfully</source>
-            <translation>Adresse IP modifiée avec succès</translation>
-        </message>
-        <message>
-            <source>The project was modified, do you want to save it?</source>
-            <translation>Le projet a été modifié, voulez-vous l'enregistrer ?</translation>
-        </message>
-        <message>
-            <source>Choose a project folder...</source>
-            <translation>Choisir un dossier de projet...</translation>
-        </message>
-        <message>
-            <source>Loading in progress...</source>
-            <translation>Chargement en cours...</translation>
-        </message>
-        <message>
-            <source>Project loaded: %1</source>
-            <translation>Projet chargé : %1</translation>
-        </message>
-        <message>
-            <source>The file %1 is not valid or is truncated. Only part of the project could be loaded: saving now would overwrite the original file with this incomplete data.</source>
-            <translation>Le fichier %1 n'est pas valide ou est tronqué. Seule une partie du projet a pu être chargée : enregistrer maintenant écraserait le fichier d'origine avec ces données incomplètes.</translation>
-        </message>
-        <message>
-            <source>Some rules use inputs or outputs that do not exist in this project:
+    </message>
+    <message>
+        <source>Wago Codesys Boot Files (*.PRG *.CHK)</source>
+        <translation>Fichiers de démarrage Wago Codesys (*.PRG *.CHK)</translation>
+    </message>
+    <message>
+        <source>Too many files selected, please select only one .PRG and one .CHK file</source>
+        <translation>Trop de fichiers sélectionnés, sélectionnez un seul fichier .PRG et un seul fichier .CHK</translation>
+    </message>
+    <message>
+        <source>Not all required files selected, please select one .PRG and one .CHK file</source>
+        <translation>Il manque des fichiers, sélectionnez un fichier .PRG et un fichier .CHK</translation>
+    </message>
+    <message>
+        <source>DALI configuration tool is not available on your PLC!</source>
+        <translation>L&apos;outil de configuration DALI n&apos;est pas disponible pour votre automate !</translation>
+    </message>
+    <message>
+        <source>DMX4ALL configuration is not available on your PLC!</source>
+        <translation>La configuration DMX4ALL n&apos;est pas disponible pour votre automate !</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the DMX4ALL:</source>
+        <translation>Saisissez l&apos;adresse IP du DMX4ALL :</translation>
+    </message>
+    <message>
+        <source>Wrong IP Address!</source>
+        <translation>Adresse IP incorrecte !</translation>
+    </message>
+    <message>
+        <source>IP Address changed successfully</source>
+        <translation>Adresse IP modifiée avec succès</translation>
+    </message>
+    <message>
+        <source>The project was modified, do you want to save it?</source>
+        <translation>Le projet a été modifié, voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Choose a project folder...</source>
+        <translation>Choisir un dossier de projet...</translation>
+    </message>
+    <message>
+        <source>Loading in progress...</source>
+        <translation>Chargement en cours...</translation>
+    </message>
+    <message>
+        <source>Project loaded: %1</source>
+        <translation>Projet chargé : %1</translation>
+    </message>
+    <message>
+        <source>The file %1 is not valid or is truncated. Only part of the project could be loaded: saving now would overwrite the original file with this incomplete data.</source>
+        <translation>Le fichier %1 n&apos;est pas valide ou est tronqué. Seule une partie du projet a pu être chargée : enregistrer maintenant écraserait le fichier d&apos;origine avec ces données incomplètes.</translation>
+    </message>
+    <message>
+        <source>Some rules use inputs or outputs that do not exist in this project:
 
 %1
 
 Those references have been kept as they are, so saving the project will not destroy the rules using them. Fix or remove them if they are not expected.</source>
-            <translation>Certaines règles utilisent des entrées ou des sorties qui n'existent pas dans ce projet :
+        <translation>Certaines règles utilisent des entrées ou des sorties qui n&apos;existent pas dans ce projet :
 
 %1
 
 Ces références ont été conservées telles quelles : enregistrer le projet ne détruira pas les règles qui les utilisent. Corrigez-les ou supprimez-les si elles ne sont pas attendues.</translation>
-        </message>
-        <message>
-            <source>Project saved: %1</source>
-            <translation>Projet enregistré : %1</translation>
-        </message>
-        <message>
-            <source>The project could not be written to %1.</source>
-            <translation>Le projet n'a pas pu être écrit dans %1.</translation>
-        </message>
-        <message>
-            <source>Havrel Installer</source>
-            <translation>Havrel Installer</translation>
-        </message>
-        <message>
-            <source>version: %1</source>
-            <translation>version : %1</translation>
-        </message>
-        <message>
-            <source>More informations are available on the website:</source>
-            <translation>Plus d'informations sont disponibles sur le site web :</translation>
-        </message>
-        <message>
-            <source>No temporary project folder could be created in %1: backup archives and projects from the server cannot be opened in this session.</source>
-            <translation>Aucun dossier de projet temporaire n'a pu être créé dans %1 : les archives de sauvegarde et les projets du serveur ne peuvent pas être ouverts pendant cette session.</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Échec</translation>
-        </message>
-        <message>
-            <source>The failsafe program could not be sent: the Wago PLC is not connected.</source>
-            <translation>Le programme de secours n'a pas pu être envoyé : l'automate Wago n'est pas connecté.</translation>
-        </message>
-        <message>
-            <source>io.xml was only partly read and rules.xml could not be read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>io.xml was only partly read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>rules.xml could not be read when this project was opened.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Saving it into %1 would overwrite the original files with incomplete data: choose another folder.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineConfig</name>
-        <message>
-            <source>This server has an admin password. Enter it in the "Admin password" field (again if the previous admin session expired).</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Wrong admin password.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This server only accepts this request over https. Use its address alone (or https://address/api.php) instead of http://.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No admin password is set on this server: leave the "Admin password" field empty.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Administration is unavailable (havrel-container cannot be reached; it is only available on Havrel OS). Try again in a moment.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server cannot reach its system service (havrel-container) to check the admin password. Try again in a moment.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Administration is being enabled on this box. Try again in a moment; restart the box if this lasts more than 2 minutes.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>An update is already in progress on this box.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Change the household password of this box first.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Someone has just set the admin password of this box.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Internal server error. The details are in the havrel_server log.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server accepted the admin password but returned no admin session. Try again.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many attempts, try again in %1 s.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Too many attempts, try again later.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The admin password must have at least %1 characters.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(device without id)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineLoginRows</name>
-        <message>
-            <source>Are you sure you want to delete this saved host (%1) ?</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OnlineSession</name>
-        <message>
-            <source>The certificate of the server %1 is not the one it showed before. The connection was refused: someone may be intercepting it. If the server was reinstalled, delete its saved login to trust its new certificate.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TextEdit</name>
-        <message>
-            <source>Havrel Installer - Report</source>
-            <translation>Havrel Installer - Rapport</translation>
-        </message>
-        <message>
-            <source>By room</source>
-            <translation>Par pièce</translation>
-        </message>
-        <message>
-            <source>I/O list</source>
-            <translation>Liste des E/S</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Project saved: %1</source>
+        <translation>Projet enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The project could not be written to %1.</source>
+        <translation>Le projet n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>version: %1</source>
+        <translation>version : %1</translation>
+    </message>
+    <message>
+        <source>More informations are available on the website:</source>
+        <translation>Plus d&apos;informations sont disponibles sur le site web :</translation>
+    </message>
+    <message>
+        <source>No temporary project folder could be created in %1: backup archives and projects from the server cannot be opened in this session.</source>
+        <translation>Aucun dossier de projet temporaire n&apos;a pu être créé dans %1 : les archives de sauvegarde et les projets du serveur ne peuvent pas être ouverts pendant cette session.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>The failsafe program could not be sent: the Wago PLC is not connected.</source>
+        <translation>Le programme de secours n&apos;a pas pu être envoyé : l&apos;automate Wago n&apos;est pas connecté.</translation>
+    </message>
+    <message>
+        <source>io.xml was only partly read and rules.xml could not be read when this project was opened.</source>
+        <translation>io.xml n&apos;a été lu qu&apos;en partie et rules.xml n&apos;a pas pu être lu à l&apos;ouverture de ce projet.</translation>
+    </message>
+    <message>
+        <source>io.xml was only partly read when this project was opened.</source>
+        <translation>io.xml n&apos;a été lu qu&apos;en partie à l&apos;ouverture de ce projet.</translation>
+    </message>
+    <message>
+        <source>rules.xml could not be read when this project was opened.</source>
+        <translation>rules.xml n&apos;a pas pu être lu à l&apos;ouverture de ce projet.</translation>
+    </message>
+    <message>
+        <source>Saving it into %1 would overwrite the original files with incomplete data: choose another folder.</source>
+        <translation>L&apos;enregistrer dans %1 écraserait les fichiers d&apos;origine avec des données incomplètes : choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The installer could not create its temporary folder, so a backup or a project from the server cannot be opened.</source>
+        <translation>L&apos;installateur n&apos;a pas pu créer son dossier temporaire : impossible d&apos;ouvrir une sauvegarde ou un projet du serveur.</translation>
+    </message>
+    <message>
+        <source>Havrel backup (*.zip)</source>
+        <translation>Sauvegarde Havrel (*.zip)</translation>
+    </message>
+    <message>
+        <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
+        <translation>Cette sauvegarde contient aussi local_config.xml (les réglages du boîtier). Il a été ignoré : l&apos;installateur ne traite que io.xml et rules.xml. Restaurez-le depuis l&apos;interface web.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineConfig</name>
+    <message>
+        <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
+        <translation>Ce serveur a un mot de passe admin. Saisissez-le dans le champ « Mot de passe admin » (à nouveau si la session admin précédente a expiré).</translation>
+    </message>
+    <message>
+        <source>Wrong admin password.</source>
+        <translation>Mot de passe admin incorrect.</translation>
+    </message>
+    <message>
+        <source>This server only accepts this request over https. Use its address alone (or https://address/api.php) instead of http://.</source>
+        <translation>Ce serveur n&apos;accepte cette requête qu&apos;en https. Utilisez son adresse seule (ou https://adresse/api.php) au lieu de http://.</translation>
+    </message>
+    <message>
+        <source>No admin password is set on this server: leave the &quot;Admin password&quot; field empty.</source>
+        <translation>Aucun mot de passe admin n&apos;est défini sur ce serveur : laissez le champ « Mot de passe admin » vide.</translation>
+    </message>
+    <message>
+        <source>Administration is unavailable (havrel-container cannot be reached; it is only available on Havrel OS). Try again in a moment.</source>
+        <translation>L&apos;administration est indisponible (havrel-container est injoignable ; il n&apos;existe que sur Havrel OS). Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server cannot reach its system service (havrel-container) to check the admin password. Try again in a moment.</source>
+        <translation>Le serveur ne parvient pas à joindre son service système (havrel-container) pour vérifier le mot de passe admin. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Administration is being enabled on this box. Try again in a moment; restart the box if this lasts more than 2 minutes.</source>
+        <translation>L&apos;administration est en cours d&apos;activation sur ce boîtier. Réessayez dans un instant ; redémarrez le boîtier si cela dure plus de 2 minutes.</translation>
+    </message>
+    <message>
+        <source>An update is already in progress on this box.</source>
+        <translation>Une mise à jour est déjà en cours sur ce boîtier.</translation>
+    </message>
+    <message>
+        <source>Change the household password of this box first.</source>
+        <translation>Changez d&apos;abord le mot de passe du foyer de ce boîtier.</translation>
+    </message>
+    <message>
+        <source>Someone has just set the admin password of this box.</source>
+        <translation>Quelqu&apos;un vient de définir le mot de passe admin de ce boîtier.</translation>
+    </message>
+    <message>
+        <source>Internal server error. The details are in the havrel_server log.</source>
+        <translation>Erreur interne du serveur. Les détails sont dans le journal de havrel_server.</translation>
+    </message>
+    <message>
+        <source>The server accepted the admin password but returned no admin session. Try again.</source>
+        <translation>Le serveur a accepté le mot de passe admin mais n&apos;a renvoyé aucune session admin. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Too many attempts, try again in %1 s.</source>
+        <translation>Trop de tentatives, réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Too many attempts, try again later.</source>
+        <translation>Trop de tentatives, réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The admin password must have at least %1 characters.</source>
+        <translation>Le mot de passe admin doit comporter au moins %1 caractères.</translation>
+    </message>
+    <message>
+        <source>(device without id)</source>
+        <translation>(appareil sans identifiant)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSession</name>
+    <message>
+        <source>The certificate of the server %1 is not the one it showed before. The connection was refused: someone may be intercepting it. If the server was reinstalled, delete its saved login to trust its new certificate.</source>
+        <translation>Le certificat du serveur %1 n&apos;est pas celui qu&apos;il présentait auparavant. La connexion a été refusée : quelqu&apos;un l&apos;intercepte peut-être. Si le serveur a été réinstallé, supprimez son identifiant enregistré pour faire confiance à son nouveau certificat.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
+        <translation>Le serveur n&apos;a pas répondu en %1 s : la requête a été interrompue. Vérifiez l&apos;adresse et que le serveur est en marche, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
+        <translation>Ce projet utilise le format io.xml « %1 », et cette version de Havrel Installer ne connaît que les formats jusqu&apos;à %2. Il est ouvert en lecture seule : l&apos;enregistrer perdrait ce que cette version ne sait pas représenter. Mettez à jour Havrel Installer pour modifier ce projet.</translation>
+    </message>
+    <message>
+        <source>The io.xml of this project declares an invalid format &quot;%1&quot;. It is opened read-only: saving it could drop what this version does not understand. Fix the format attribute of &lt;home&gt; to modify this project.</source>
+        <translation>Le io.xml de ce projet déclare un format invalide « %1 ». Il est ouvert en lecture seule : l&apos;enregistrer pourrait perdre ce que cette version ne comprend pas. Corrigez l&apos;attribut format de &lt;home&gt; pour modifier ce projet.</translation>
+    </message>
+    <message>
+        <source>The property name &quot;%1&quot; of %2 is not a valid XML name: rename it before saving.</source>
+        <translation>Le nom de propriété « %1 » de %2 n&apos;est pas un nom XML valide : renommez-le avant d&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>The property &quot;%1&quot; of %2 holds a character that XML cannot store.</source>
+        <translation>La propriété « %1 » de %2 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>The kept XML of %1 is not well-formed or is nested too deeply.</source>
+        <translation>Le XML conservé de %1 est mal formé ou trop profondément imbriqué.</translation>
+    </message>
+    <message>
+        <source>IO %1</source>
+        <translation>IO %1</translation>
+    </message>
+    <message>
+        <source>The wall-panel pages of %1 are not well-formed XML.</source>
+        <translation>Les pages d&apos;écran mural de %1 ne sont pas du XML bien formé.</translation>
+    </message>
+    <message>
+        <source>A time range of %1 holds a character that XML cannot store.</source>
+        <translation>Une plage horaire de %1 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>A link of %1 holds a character that XML cannot store.</source>
+        <translation>Un lien de %1 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>A parameter of %1 holds a character that XML cannot store.</source>
+        <translation>Un paramètre de %1 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>room &quot;%1&quot;</source>
+        <translation>la pièce « %1 »</translation>
+    </message>
+    <message>
+        <source>The name or type of %1 holds a character that XML cannot store.</source>
+        <translation>Le nom ou le type de %1 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>the home element</source>
+        <translation>l&apos;élément home</translation>
+    </message>
+    <message>
+        <source>The project holds a character that XML cannot store; %1 was not written.</source>
+        <translation>Le projet contient un caractère que XML ne peut pas stocker ; %1 n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>Input with id &quot;%1&quot; already exists!</source>
+        <translation>Une entrée avec l&apos;identifiant « %1 » existe déjà !</translation>
+    </message>
+    <message>
+        <source>Output with id &quot;%1&quot; already exists!</source>
+        <translation>Une sortie avec l&apos;identifiant « %1 » existe déjà !</translation>
+    </message>
+    <message>
+        <source>Device with id &quot;%1&quot; already exists!</source>
+        <translation>Un appareil avec l&apos;identifiant « %1 » existe déjà !</translation>
+    </message>
+    <message>
+        <source>This file is not correctly formated!</source>
+        <translation>Ce fichier n&apos;est pas correctement formaté !</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 for writing: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 en écriture : %2</translation>
+    </message>
+    <message>
+        <source>not every byte could be written (is the disk full?)</source>
+        <translation>tous les octets n&apos;ont pas pu être écrits (le disque est-il plein ?)</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>L&apos;écriture de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>rule &quot;%1&quot;</source>
+        <translation>la règle « %1 »</translation>
+    </message>
+    <message>
+        <source>A condition of %1 holds a character that XML cannot store.</source>
+        <translation>Une condition de %1 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>An action of %1 holds a character that XML cannot store.</source>
+        <translation>Une action de %1 contient un caractère que XML ne peut pas stocker.</translation>
+    </message>
+    <message>
+        <source>Missing IO (%1)</source>
+        <translation>IO manquant (%1)</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>sortie</translation>
+    </message>
+    <message>
+        <source>... and %1 more (the full list is written to the application log)</source>
+        <translation>... et %1 de plus (la liste complète est écrite dans le journal de l&apos;application)</translation>
+    </message>
+    <message>
+        <source>The file holds no root element.</source>
+        <translation>Le fichier ne contient aucun élément racine.</translation>
+    </message>
+    <message>
+        <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
+        <translation>L&apos;élément « %1 » ne peut pas être lu : les éléments de rules.xml doivent porter le préfixe « havrel ».</translation>
+    </message>
+</context>
+<context>
+    <name>RulesPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Do you want the rules to be automatically created?</source>
+        <translation>Voulez-vous que les règles soient créées automatiquement ?</translation>
+    </message>
+    <message>
+        <source>Create the rules</source>
+        <translation>Créer les règles</translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>The wizard is going to create 2 rules that would start or stop the heating system from the setpoint value. Those rules will not have any actions, you need to add them yourself.</source>
+        <translation>L&apos;assistant va créer 2 règles qui démarrent ou arrêtent le chauffage selon la valeur de consigne. Ces règles n&apos;auront aucune action, vous devez les ajouter vous-même.</translation>
+    </message>
+</context>
+<context>
+    <name>TempWizard</name>
+    <message>
+        <source>Heating setpoint wizard</source>
+        <translation>Assistant de consigne de chauffage</translation>
+    </message>
+</context>
+<context>
+    <name>TextEdit</name>
+    <message>
+        <source>Havrel Installer - Report</source>
+        <translation>Havrel Installer - Rapport</translation>
+    </message>
+    <message>
+        <source>By room</source>
+        <translation>Par pièce</translation>
+    </message>
+    <message>
+        <source>I/O list</source>
+        <translation>Liste des E/S</translation>
+    </message>
+</context>
 </TS>
