@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -229,6 +230,31 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "bare pass error: %s\n", qPrintable(reader.errorString()));
     }
 
+    // The same io.xml as an installer might write it by hand: no identifiers, so
+    // the load draws every one of them.
+    const QString bare_ids = dir.filePath("io_noids.xml");
+    {
+        QFile in(io);
+        in.open(QIODevice::ReadOnly);
+        QString text = QString::fromUtf8(in.readAll());
+        text.remove(QRegularExpression(QStringLiteral(" (id|iid|oid)=\"[^\"]*\"")));
+        QFile out(bare_ids);
+        out.open(QIODevice::WriteOnly);
+        out.write(text.toUtf8());
+    }
+    std::vector<double> noIdTimes;
+    int drawn = 0;
+    for (int run = 0; run < 3; ++run) {
+        clearProject();
+        timer.start();
+        if (!loadIOXml(bare_ids)) {
+            std::fprintf(stderr, "io.xml without ids: load failed\n");
+            return 1;
+        }
+        noIdTimes.push_back(timer.nsecsElapsed() / 1e6);
+        drawn = RoomList::instance()->inputCount() + RoomList::instance()->outputCount();
+    }
+
     const double save = bestOf(saveTimes);
     const double loadIo = bestOf(loadIoTimes);
     const double loadRules = bestOf(loadRulesTimes);
@@ -242,6 +268,8 @@ int main(int argc, char **argv)
     std::printf("bare QXmlStreamReader pass: best %8.1f ms   median %8.1f ms\n", bare, median(bareTimes));
     std::printf("load + save:                best %8.1f ms (goal < 1000 ms)\n", save + loadIo + loadRules);
     std::printf("io.xml load / bare pass:    %.2fx (goal <= 3x)\n", loadIo / bare);
+    std::printf("load io.xml without ids:    best %8.1f ms   median %8.1f ms (%d entries)\n", bestOf(noIdTimes),
+                median(noIdTimes), drawn);
     std::printf("second save identical:      %s\n", identical ? "yes" : "NO");
     std::printf("peak memory: %ld KiB after building, %ld KiB at the end\n", peakAfterBuild, peakKiB());
     clearProject();

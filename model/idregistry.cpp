@@ -9,8 +9,8 @@ IdRegistry *IdRegistry::instance()
 
 void IdRegistry::add(const std::string &id)
 {
-    if (!id.empty())
-        m_ids.insert(id);
+    if (!id.empty() && m_ids.insert(id).second)
+        ++m_generation;
 }
 
 bool IdRegistry::contains(const std::string &id) const
@@ -21,4 +21,5 @@ bool IdRegistry::contains(const std::string &id) const
 void IdRegistry::clear()
 {
     m_ids.clear();
+    ++m_generation;
 }

@@ -17,6 +17,8 @@ public:
     void clear();
     int size() const { return static_cast<int>(m_ids.size()); }
     const std::set<std::string> &ids() const { return m_ids; }
+    // Grows at every change, so that a cache of taken identifiers can tell.
+    unsigned long long generation() const { return m_generation; }
 
 private:
     IdRegistry() = default;
@@ -25,6 +27,7 @@ private:
     IdRegistry &operator=(const IdRegistry &) = delete;
 
     std::set<std::string> m_ids;
+    unsigned long long m_generation = 0;
 };
 
 // Also reachable as Havrel::IdRegistry from model code.

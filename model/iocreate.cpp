@@ -2,6 +2,7 @@
 // construction through the type registry.
 #include "model/roomlist.h"
 
+#include <map>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -38,9 +39,115 @@ std::string controllerHost()
     return kDefaultWagoHost;
 }
 
-void putInto(Room *room, IOBase *io, bool inputs, bool outputs, bool outputsFirst)
+// The number n when the identifier is the prefix followed by n in decimal
+// without leading zeros (the only way prefix + n can equal it).
+bool idNumber(const std::string &id, const std::string &prefix, unsigned long long &n)
 {
-    if (!room)
+    if (id.size() <= prefix.size() || id.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::size_t digits = id.size() - prefix.size();
+    if (digits > 19 || (id[prefix.size()] == '0' && digits > 1))
+        return false;
+    n = 0;
+    for (std::size_t i = prefix.size(); i < id.size(); ++i) {
+        const char c = id[i];
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    return true;
+}
+
+// Calls f with every identifier that makes prefix + n taken: "id" and "iid" of
+// inputs, "id" and "oid" of outputs, and what IdRegistry holds.
+template<typename F>
+void forEachTakenId(const std::vector<Room *> &rooms, const std::string &prefix, F f)
+{
+    for (const Room *room : rooms) {
+        for (const IOBase *io : room->inputs) {
+            f(io->params().hotValue(Params::HotId));
+            f(io->params().hotValue(Params::HotIid));
+        }
+        for (const IOBase *io : room->outputs) {
+            f(io->params().hotValue(Params::HotId));
+            f(io->params().hotValue(Params::HotOid));
+        }
+    }
+    const std::set<std::string> &reserved = IdRegistry::instance()->ids();
+    for (auto it = reserved.lower_bound(prefix); it != reserved.end() && it->compare(0, prefix.size(), prefix) == 0; ++it)
+        f(&*it);
+}
+
+} // namespace
+
+RoomList::IdCacheScope::IdCacheScope()
+{
+    ++RoomList::instance()->m_idCacheDepth;
+}
+
+RoomList::IdCacheScope::~IdCacheScope()
+{
+    RoomList *list = RoomList::instance();
+    if (--list->m_idCacheDepth == 0)
+        list->m_idCache.reset();
+}
+
+void RoomList::forgetIdCache()
+{
+    if (m_idCache)
+        m_idCache->prefixes.clear();
+}
+
+std::string RoomList::makeUniqueId(const std::string &prefix) const
+{
+    // prefix + n is taken when findInput or findOutput would find it (the "id"
+    // and "iid" of inputs, the "id" and "oid" of outputs) or IdRegistry holds it.
+    if (m_idCacheDepth > 0) {
+        const unsigned long long generation = IdRegistry::instance()->generation();
+        if (!m_idCache)
+            m_idCache = std::make_unique<IdCache>();
+        if (m_idCache->registryGeneration != generation) {
+            m_idCache->prefixes.clear();
+            m_idCache->registryGeneration = generation;
+        }
+        auto found = m_idCache->prefixes.find(prefix);
+        if (found == m_idCache->prefixes.end()) {
+            IdCache::Prefix entry;
+            forEachTakenId(rooms, prefix, [&](const std::string *id) {
+                unsigned long long n = 0;
+                if (id && idNumber(*id, prefix, n))
+                    entry.taken.insert(n);
+            });
+            found = m_idCache->prefixes.emplace(prefix, std::move(entry)).first;
+        }
+        IdCache::Prefix &entry = found->second;
+        while (entry.taken.count(entry.next))
+            ++entry.next;
+        return prefix + std::to_string(entry.next);
+    }
+
+    // One walk marks every n so taken, instead of one walk per candidate.
+    std::size_t entries = 0;
+    for (const Room *room : rooms)
+        entries += room->inputs.size() + room->outputs.size();
+    // At most this many numbers can be taken, so the answer lies below it.
+    const std::size_t limit = 2 * entries + IdRegistry::instance()->ids().size() + 1;
+    std::vector<bool> taken(limit, false);
+    forEachTakenId(rooms, prefix, [&](const std::string *id) {
+        unsigned long long n = 0;
+        if (id && idNumber(*id, prefix, n) && n < limit)
+            taken[static_cast<std::size_t>(n)] = true;
+    });
+    for (std::size_t n = 0; n < limit; ++n) {
+        if (!taken[n])
+            return prefix + std::to_string(n);
+    }
+    return prefix + std::to_string(limit); // not reached: fewer numbers are taken
+}
+
+void RoomList::place(Room *room, IOBase *io, bool inputs, bool outputs, bool outputsFirst)
+{
+    if (!room || !io)
         return;
     if (outputsFirst) {
         if (outputs)
@@ -53,60 +160,20 @@ void putInto(Room *room, IOBase *io, bool inputs, bool outputs, bool outputsFirs
         if (outputs)
             room->addOutput(io);
     }
-}
-
-} // namespace
-
-std::string RoomList::makeUniqueId(const std::string &prefix) const
-{
-    // prefix + n is taken when findInput or findOutput would find it (the "id"
-    // and "iid" of inputs, the "id" and "oid" of outputs) or IdRegistry holds it.
-    // One walk marks every n so taken, instead of one walk per candidate: an
-    // identifier takes n only when its suffix is n written without leading zeros.
-    const IdRegistry *registry = IdRegistry::instance();
-    std::size_t entries = 0;
-    for (const Room *room : rooms)
-        entries += room->inputs.size() + room->outputs.size();
-    // At most this many numbers can be taken, so the answer lies below it.
-    const std::size_t limit = 2 * entries + registry->ids().size() + 1;
-    std::vector<bool> taken(limit, false);
-
-    auto mark = [&](const std::string *id) {
-        if (!id || id->size() <= prefix.size() || id->compare(0, prefix.size(), prefix) != 0)
-            return;
-        const std::size_t digits = id->size() - prefix.size();
-        if (digits > 19 || ((*id)[prefix.size()] == '0' && digits > 1))
-            return;
-        unsigned long long n = 0;
-        for (std::size_t i = prefix.size(); i < id->size(); ++i) {
-            const char c = (*id)[i];
-            if (c < '0' || c > '9')
-                return;
-            n = n * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (n < limit)
-            taken[static_cast<std::size_t>(n)] = true;
-    };
-
-    for (const Room *room : rooms) {
-        for (const IOBase *io : room->inputs) {
-            mark(io->params().hotValue(Params::HotId));
-            mark(io->params().hotValue(Params::HotIid));
-        }
-        for (const IOBase *io : room->outputs) {
-            mark(io->params().hotValue(Params::HotId));
-            mark(io->params().hotValue(Params::HotOid));
-        }
+    if (!m_idCache)
+        return;
+    for (auto &[prefix, entry] : m_idCache->prefixes) {
+        auto note = [&, p = &prefix, e = &entry](const std::string *id) {
+            unsigned long long n = 0;
+            if (id && idNumber(*id, *p, n))
+                e->taken.insert(n);
+        };
+        note(io->params().hotValue(Params::HotId));
+        if (inputs)
+            note(io->params().hotValue(Params::HotIid));
+        if (outputs)
+            note(io->params().hotValue(Params::HotOid));
     }
-    const std::set<std::string> &reserved = registry->ids();
-    for (auto it = reserved.lower_bound(prefix); it != reserved.end() && it->compare(0, prefix.size(), prefix) == 0; ++it)
-        mark(&*it);
-
-    for (std::size_t n = 0; n < limit; ++n) {
-        if (!taken[n])
-            return prefix + std::to_string(n);
-    }
-    return prefix + std::to_string(limit); // not reached: fewer numbers are taken
 }
 
 std::string RoomList::nextFreeVarSave() const
@@ -172,13 +239,13 @@ IOBase *RoomList::createInput(Params &params, Room *room)
     if (type == "InputTimer") {
         setDefault(params, "msec", "0");
         io = IOFactory::instance().create(type, params, 0, std::string());
-        putInto(room, io, true, true, false);
+        place(room, io, true, true, false);
     } else if (type == "scenario" || internal) {
         io = IOFactory::instance().create(type, params, 0, std::string());
-        putInto(room, io, true, true, false);
+        place(room, io, true, true, false);
     } else {
         io = IOFactory::instance().create(type, params, 1, std::string());
-        putInto(room, io, true, false, false);
+        place(room, io, true, false, false);
     }
     return io;
 }
@@ -214,7 +281,7 @@ IOBase *RoomList::createOutput(Params &params, Room *room)
         params.add("id", makeUniqueId("output_"));
 
     IOBase *io = IOFactory::instance().create(type, params, 2, std::string());
-    putInto(room, io, false, true, false);
+    place(room, io, false, true, false);
     return io;
 }
 
@@ -230,7 +297,7 @@ IOBase *RoomList::createCamera(Params &params, Room *room)
         params.add("id", params.get("iid") + "_" + params.get("oid"));
 
     IOBase *io = IOFactory::instance().create(params.get("type"), params, 3, std::string());
-    putInto(room, io, true, true, true);
+    place(room, io, true, true, true);
     return io;
 }
 
@@ -244,7 +311,7 @@ IOBase *RoomList::createAudio(Params &params, Room *room)
         params.add("iid", makeUniqueId("input_"));
 
     IOBase *io = IOFactory::instance().create(params.get("type"), params, 3, std::string());
-    putInto(room, io, true, true, true);
+    place(room, io, true, true, true);
     return io;
 }
 
@@ -259,7 +326,7 @@ IOBase *RoomList::createAVReceiver(Params &params, Room *room)
 
     // Always the receiver IO, whatever "type" says.
     IOBase *io = IOFactory::instance().create("AVReceiver", params, 3, std::string());
-    putInto(room, io, true, true, true);
+    place(room, io, true, true, true);
     io->avReceiverInputSources();
     return io;
 }
@@ -269,7 +336,7 @@ Device *RoomList::createDevice(Params &params, Room *room)
     if (!params.exists("id"))
         params.add("id", makeUniqueId("device_"));
     auto *device = new Device(params);
-    putInto(room, device, true, true, false);
+    place(room, device, true, true, false);
     return device;
 }
 

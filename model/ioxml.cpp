@@ -544,20 +544,7 @@ bool saveIOXml(const QString &path, QString *errorMessage)
             *errorMessage = formatMessage;
         return false;
     }
-    const QString problem = ioXmlWriteProblem();
-    if (!problem.isEmpty()) {
-        qWarning().noquote() << "saveIOXml():" << problem;
-        if (errorMessage)
-            *errorMessage = problem;
-        return false;
-    }
-    QByteArray data;
-    if (!renderProjectXml(data, &writeIOConfig)) {
-        if (errorMessage)
-            *errorMessage = QCoreApplication::translate("QObject", "The project holds a character that XML cannot store; %1 was not written.").arg(path);
-        return false;
-    }
-    return writeProjectFile(path, data, errorMessage);
+    return saveProjectXml(path, "saveIOXml():", ioXmlWriteProblem(), &writeIOConfig, errorMessage);
 }
 
 // ---- Reading ------------------------------------------------------------------
@@ -814,6 +801,8 @@ bool readIOConfig(QXmlStreamReader &reader, QIODevice *device)
     if (device)
         reader.setDevice(device);
 
+    // IOs without an identifier draw theirs without a walk over the project each.
+    RoomList::IdCacheScope idCache;
     LoadIndex index;
     LoadIndex *previous = g_loadIndex;
     if (!previous) {

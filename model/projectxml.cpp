@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -319,6 +320,24 @@ bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODev
     setupProjectXmlWriter(writer);
     const bool ok = write(writer, &buffer);
     return ok && !writer.hasError();
+}
+
+bool saveProjectXml(const QString &path, const char *saver, const QString &problem,
+                    bool (*write)(QXmlStreamWriter &, QIODevice *), QString *errorMessage)
+{
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << saver << problem;
+        if (errorMessage)
+            *errorMessage = problem;
+        return false;
+    }
+    QByteArray data;
+    if (!renderProjectXml(data, write)) {
+        if (errorMessage)
+            *errorMessage = QCoreApplication::translate("QObject", "The project holds a character that XML cannot store; %1 was not written.").arg(path);
+        return false;
+    }
+    return writeProjectFile(path, data, errorMessage);
 }
 
 bool writeProjectFile(const QString &path, const QByteArray &data, QString *errorMessage)

@@ -71,6 +71,11 @@ bool writeProjectFile(const QString &path, const QByteArray &data, QString *erro
 // when the stream writer met an error (a character XML cannot hold).
 bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODevice *));
 
+// The common end of both savers: refuses with the problem when there is one
+// (logged under the saver's name), else renders the document and writes the file.
+bool saveProjectXml(const QString &path, const char *saver, const QString &problem,
+                    bool (*write)(QXmlStreamWriter &, QIODevice *), QString *errorMessage);
+
 // Outcome of reading a project file, for callers that need more than a flag.
 struct XmlLoadResult
 {

@@ -211,6 +211,7 @@ bool RoomList::hasDevices() const
 
 bool RoomList::removeInput(IOBase *io, bool deleteIO)
 {
+    forgetIdCache();
     for (Room *room : rooms) {
         const auto it = std::find(room->inputs.begin(), room->inputs.end(), io);
         if (it != room->inputs.end()) {
@@ -223,6 +224,7 @@ bool RoomList::removeInput(IOBase *io, bool deleteIO)
 
 bool RoomList::removeOutput(IOBase *io, bool deleteIO)
 {
+    forgetIdCache();
     for (Room *room : rooms) {
         const auto it = std::find(room->outputs.begin(), room->outputs.end(), io);
         if (it != room->outputs.end()) {
@@ -304,6 +306,7 @@ bool RoomList::moveIO(IOBase *io, Room *target)
 
 void RoomList::removeRoomAt(int index)
 {
+    forgetIdCache();
     if (index < 0 || index >= roomCount())
         return;
     Room *room = rooms[index];
@@ -313,12 +316,14 @@ void RoomList::removeRoomAt(int index)
 
 void RoomList::removeRoom(Room *room)
 {
+    forgetIdCache();
     rooms.erase(std::remove(rooms.begin(), rooms.end(), room), rooms.end());
     delete room;
 }
 
 void RoomList::clear()
 {
+    forgetIdCache();
     // Last to first; each room leaves the list before its teardown removes rules.
     // The rules of all rooms are handled first in one walk, in the order the
     // rooms' teardowns would handle them, so closing a large project does not

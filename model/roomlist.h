@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/params.h"
@@ -70,6 +73,21 @@ public:
 
     // First free prefix + n (n from 0) over inputs, outputs and IdRegistry.
     std::string makeUniqueId(const std::string &prefix) const;
+
+    // While one lives, makeUniqueId remembers per prefix the numbers taken and
+    // the lowest free one, so creating many IOs without identifiers (a load)
+    // does not walk the project once per IO. The answers stay the same: the
+    // create operations note what they add, removals and IdRegistry changes drop
+    // the memory. Inside one, IOs enter rooms only through the create operations
+    // and no IO's identifier is edited.
+    class IdCacheScope
+    {
+    public:
+        IdCacheScope();
+        ~IdCacheScope();
+        IdCacheScope(const IdCacheScope &) = delete;
+        IdCacheScope &operator=(const IdCacheScope &) = delete;
+    };
     // First free "var_save" number of the project's smart shutters.
     std::string nextFreeVarSave() const;
 
@@ -81,6 +99,25 @@ public:
     ~RoomList();
     RoomList(const RoomList &) = delete;
     RoomList &operator=(const RoomList &) = delete;
+
+private:
+    // Per prefix: every number taken, and one below which all are taken.
+    struct IdCache
+    {
+        struct Prefix
+        {
+            std::unordered_set<unsigned long long> taken;
+            unsigned long long next = 0;
+        };
+        std::map<std::string, Prefix> prefixes;
+        unsigned long long registryGeneration = 0;
+    };
+    // Appends the IO to the room's lists and notes its identifiers in the cache.
+    void place(Room *room, IOBase *io, bool inputs, bool outputs, bool outputsFirst);
+    void forgetIdCache();
+
+    mutable std::unique_ptr<IdCache> m_idCache;
+    int m_idCacheDepth = 0;
 };
 
 // The IO followed, when it is a device, by its members; null gives {null}.

@@ -152,7 +152,14 @@ private:
     {
         return m_reader.qualifiedName() == QLatin1String(qualifiedName);
     }
+    // Elements are matched with their prefix "havrel". One that is plainly meant as
+    // a rule, condition or action under another prefix of the project namespace, or
+    // under none, would be dropped with everything in it and lost at the next save:
+    // the load fails instead, saying why.
+    bool refusedPrefix(const char *localName);
 
+    QStringList m_projectPrefixes;
+    bool m_rootPrefixed = false;
     QXmlStreamReader &m_reader;
     ResolveIndex m_index;
     std::vector<std::unique_ptr<Rule>> m_rules;
@@ -171,12 +178,44 @@ bool RulesReader::read()
     return !m_reader.hasError() && rootSeen;
 }
 
+bool RulesReader::refusedPrefix(const char *localName)
+{
+    const QStringView qualified = m_reader.qualifiedName();
+    const qsizetype colon = qualified.indexOf(QLatin1Char(':'));
+    const QStringView prefix = colon < 0 ? QStringView() : qualified.left(colon);
+    const QStringView local = colon < 0 ? qualified : qualified.mid(colon + 1);
+    if (local != QLatin1String(localName) || prefix == QLatin1String("havrel"))
+        return false;
+    // Unprefixed: refused under a default namespace that is the project's, or in a
+    // file whose root is not "havrel:" either (nothing of it could be read); a
+    // stray one in a file of ours is dropped.
+    if (prefix.isEmpty() ? !(m_projectPrefixes.contains(QString()) || !m_rootPrefixed)
+                         : !m_projectPrefixes.contains(prefix.toString()))
+        return false;
+    m_reader.raiseError(QCoreApplication::translate("QObject", "The element \"%1\" cannot be read: the elements of "
+                                                               "rules.xml must carry the prefix \"havrel\".")
+                            .arg(qualified));
+    return true;
+}
+
 void RulesReader::readRoot()
 {
+    m_rootPrefixed = m_reader.qualifiedName().startsWith(QLatin1String("havrel:"));
+    // Prefixes that the root binds to the project namespace ("" for the default).
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute &a : attributes) {
+        const QStringView name = a.qualifiedName();
+        if (a.value() != projectNamespaceUri)
+            continue;
+        if (name == QLatin1String("xmlns"))
+            m_projectPrefixes << QString();
+        else if (name.startsWith(QLatin1String("xmlns:")))
+            m_projectPrefixes << name.mid(6).toString();
+    }
     while (m_reader.readNextStartElement()) {
         if (named("havrel:rule"))
             readRule();
-        else
+        else if (!refusedPrefix("rule"))
             m_reader.skipCurrentElement();
     }
 }
@@ -194,7 +233,7 @@ void RulesReader::readRule()
             readCondition(rule.get(), ruleName);
         else if (named("havrel:action"))
             readAction(rule.get(), ruleName);
-        else
+        else if (!refusedPrefix("condition") && !refusedPrefix("action"))
             m_reader.skipCurrentElement();
     }
     m_rules.push_back(std::move(rule));
@@ -633,20 +672,7 @@ bool saveRulesXml(const QString &path, QString *errorMessage)
             *errorMessage = ioFormatMessage();
         return false;
     }
-    const QString problem = rulesXmlWriteProblem();
-    if (!problem.isEmpty()) {
-        qWarning().noquote() << "saveRulesXml():" << problem;
-        if (errorMessage)
-            *errorMessage = problem;
-        return false;
-    }
-    QByteArray data;
-    if (!renderProjectXml(data, &writeRules)) {
-        if (errorMessage)
-            *errorMessage = QCoreApplication::translate("QObject", "The project holds a character that XML cannot store; %1 was not written.").arg(path);
-        return false;
-    }
-    return writeProjectFile(path, data, errorMessage);
+    return saveProjectXml(path, "saveRulesXml():", rulesXmlWriteProblem(), &writeRules, errorMessage);
 }
 
 // ---- Reading ------------------------------------------------------------------

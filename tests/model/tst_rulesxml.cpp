@@ -302,11 +302,16 @@ private slots:
     void otherPrefixesHoldNoRule_data()
     {
         QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("loads");
+        // Rules under another binding of the project namespace would be dropped and
+        // lost at the next save: the load fails instead (nothing is added).
         QTest::newRow("other prefix")
-            << QByteArray(header + "<h:rules xmlns:h=\"" + projectNamespaceUri.toUtf8() + "\"><h:rule name=\"a\"/></h:rules>");
+            << QByteArray(header + "<h:rules xmlns:h=\"" + projectNamespaceUri.toUtf8() + "\"><h:rule name=\"a\"/></h:rules>")
+            << false;
         QTest::newRow("default namespace")
-            << QByteArray(header + "<rules xmlns=\"" + projectNamespaceUri.toUtf8() + "\"><rule name=\"a\"/></rules>");
-        QTest::newRow("empty root") << QByteArray(header + "<havrel:rules/>");
+            << QByteArray(header + "<rules xmlns=\"" + projectNamespaceUri.toUtf8() + "\"><rule name=\"a\"/></rules>")
+            << false;
+        QTest::newRow("empty root") << QByteArray(header + "<havrel:rules/>") << true;
     }
 
     void undeclaredPrefixIsRead()
@@ -341,7 +346,8 @@ private slots:
     void otherPrefixesHoldNoRule()
     {
         QFETCH(QByteArray, data);
-        QVERIFY(loadBytes(data));
+        QFETCH(bool, loads);
+        QCOMPARE(loadBytes(data), loads);
         QCOMPARE(RuleList::instance()->count(), 0);
     }
 
