@@ -7,59 +7,20 @@
 #include "model/roomlist.h"
 #include "model/rule.h"
 
-#include <QAbstractItemDelegate>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
-#include <QMimeData>
-#include <QUrl>
 
 using namespace RuleRows;
 
 ActionTreeWidget::ActionTreeWidget(QWidget *parent)
-    : QTreeWidget(parent)
+    : RuleEntryTreeWidget(parent)
 {
-    setAcceptDrops(true);
-    setDragEnabled(false);
-    auto *delegate = new TwoLineItemDelegate;
-    delegate->setParent(this);
-    setItemDelegate(delegate);
 }
 
-QStringList ActionTreeWidget::mimeTypes() const
+bool ActionTreeWidget::acceptsDroppedId(const std::string &id) const
 {
-    return {QStringLiteral("text/uri-list")};
-}
-
-Qt::DropActions ActionTreeWidget::supportedDropActions() const
-{
-    return Qt::CopyAction | Qt::MoveAction;
-}
-
-bool ActionTreeWidget::dropMimeData(QTreeWidgetItem *, int, const QMimeData *data, Qt::DropAction)
-{
-    if (!data)
-        return false;
-    Havrel::RoomList *rooms = Havrel::RoomList::instance();
-    const QList<QUrl> urls = data->urls();
-    for (const QUrl &url : urls) {
-        const std::string id = toStd(url.toString());
-        if (!rooms->findOutput(id))
-            return false;
-        emit ioDropped(fromStd(id));
-    }
-    return true;
-}
-
-void ActionTreeWidget::clearItems()
-{
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        if (QAbstractItemDelegate *delegate = itemDelegateForRow(row)) {
-            setItemDelegateForRow(row, nullptr);
-            delete delegate;
-        }
-    }
-    clear();
+    return Havrel::RoomList::instance()->findOutput(id) != nullptr;
 }
 
 namespace ActionRows {
@@ -197,10 +158,7 @@ std::unique_ptr<Havrel::Action> make(int type, Havrel::IOBase *io)
 
 bool move(Havrel::Rule *rule, int index, bool up)
 {
-    if (!rule || index < 0 || index >= static_cast<int>(rule->actions.size()))
-        return false;
-    const int count = static_cast<int>(rule->actions.size());
-    if (count < 2 || (up && index == 0) || (!up && index == count - 1))
+    if (!rule || !canMove(static_cast<int>(rule->actions.size()), index, up))
         return false;
     if (up)
         rule->moveActionUp(index);
@@ -211,7 +169,7 @@ bool move(Havrel::Rule *rule, int index, bool up)
 
 bool remove(Havrel::Rule *rule, int index)
 {
-    if (!rule || index < 0 || index >= static_cast<int>(rule->actions.size()))
+    if (!rule || entryIndex(static_cast<int>(rule->actions.size()), index) < 0)
         return false;
     delete rule->removeAction(index);
     return true;

@@ -7,59 +7,21 @@
 #include "model/roomlist.h"
 #include "model/rule.h"
 
-#include <QAbstractItemDelegate>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
-#include <QMimeData>
-#include <QUrl>
 
 using namespace RuleRows;
 
 ConditionTreeWidget::ConditionTreeWidget(QWidget *parent)
-    : QTreeWidget(parent)
+    : RuleEntryTreeWidget(parent)
 {
-    setAcceptDrops(true);
-    setDragEnabled(false);
-    auto *delegate = new TwoLineItemDelegate;
-    delegate->setParent(this);
-    setItemDelegate(delegate);
 }
 
-QStringList ConditionTreeWidget::mimeTypes() const
+bool ConditionTreeWidget::acceptsDroppedId(const std::string &id) const
 {
-    return {QStringLiteral("text/uri-list")};
-}
-
-Qt::DropActions ConditionTreeWidget::supportedDropActions() const
-{
-    return Qt::CopyAction | Qt::MoveAction;
-}
-
-bool ConditionTreeWidget::dropMimeData(QTreeWidgetItem *, int, const QMimeData *data, Qt::DropAction)
-{
-    if (!data)
-        return false;
     Havrel::RoomList *rooms = Havrel::RoomList::instance();
-    const QList<QUrl> urls = data->urls();
-    for (const QUrl &url : urls) {
-        const std::string id = toStd(url.toString());
-        if (!rooms->findInput(id) && !rooms->findOutput(id))
-            return false;
-        emit ioDropped(fromStd(id));
-    }
-    return true;
-}
-
-void ConditionTreeWidget::clearItems()
-{
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        if (QAbstractItemDelegate *delegate = itemDelegateForRow(row)) {
-            setItemDelegateForRow(row, nullptr);
-            delete delegate;
-        }
-    }
-    clear();
+    return rooms->findInput(id) || rooms->findOutput(id);
 }
 
 namespace ConditionRows {
@@ -239,10 +201,7 @@ std::unique_ptr<Havrel::Condition> make(int type, Havrel::IOBase *io)
 
 bool move(Havrel::Rule *rule, int index, bool up)
 {
-    if (!rule || index < 0 || index >= static_cast<int>(rule->conditions.size()))
-        return false;
-    const int count = static_cast<int>(rule->conditions.size());
-    if (count < 2 || (up && index == 0) || (!up && index == count - 1))
+    if (!rule || !canMove(static_cast<int>(rule->conditions.size()), index, up))
         return false;
     if (up)
         rule->moveConditionUp(index);
@@ -253,7 +212,7 @@ bool move(Havrel::Rule *rule, int index, bool up)
 
 bool remove(Havrel::Rule *rule, int index)
 {
-    if (!rule || index < 0 || index >= static_cast<int>(rule->conditions.size()))
+    if (!rule || entryIndex(static_cast<int>(rule->conditions.size()), index) < 0)
         return false;
     delete rule->removeCondition(index);
     return true;

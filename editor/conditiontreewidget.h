@@ -1,12 +1,10 @@
 #pragma once
 
+#include "editor/ruleentrytreewidget.h"
+
 #include <QString>
-#include <QStringList>
-#include <QTreeWidget>
 
 #include <memory>
-
-class QMimeData;
 
 namespace Havrel {
 class Condition;
@@ -18,24 +16,14 @@ class Rule;
 // stands for condition i of the rule: rows hold no pointer. IOs dragged from the
 // home tree may be dropped here; each accepted identifier is announced with
 // ioDropped, on which the page adds a standard condition.
-class ConditionTreeWidget : public QTreeWidget
+class ConditionTreeWidget : public RuleEntryTreeWidget
 {
     Q_OBJECT
 public:
     explicit ConditionTreeWidget(QWidget *parent = nullptr);
 
-    QStringList mimeTypes() const override;
-    Qt::DropActions supportedDropActions() const override;
-    // True when every URL named an IO (an input, else an output); what the URLs
-    // before a refused one added stays. Parent, index and action are not used.
-    bool dropMimeData(QTreeWidgetItem *parent, int index, const QMimeData *data,
-                      Qt::DropAction action) override;
-
-    // Removes every row, with any delegate set for a single row.
-    void clearItems();
-
-signals:
-    void ioDropped(const QString &id);
+protected:
+    bool acceptsDroppedId(const std::string &id) const override;
 };
 
 namespace ConditionRows {

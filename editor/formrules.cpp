@@ -354,6 +354,11 @@ void FormRules::PopulateRoomsTree()
 
     home->expandAll();
     collapseProgramItems(home);
+    // The box keeps its text across a reload or a new project: the tree must
+    // match what the box says.
+    const QString homeFilter = ui->filterEditHome->text();
+    if (!homeFilter.isEmpty())
+        on_filterEditHome_textChanged(homeFilter);
 
     QCoreApplication::processEvents();
     home->setUpdatesEnabled(true);
@@ -373,6 +378,10 @@ void FormRules::PopulateRulesTree()
         addItemRule(rules->get(index), index == 0);
         pump.maybeRun();
     }
+    // Refilled after a load or a deletion while the box still holds a filter.
+    const QString rulesFilter = ui->filterEditRules->text();
+    if (!rulesFilter.isEmpty())
+        on_filterEditRules_textChanged(rulesFilter);
     ui->tree_rules->setUpdatesEnabled(true);
     QCoreApplication::processEvents();
 }

@@ -45,10 +45,19 @@ int entryIndex(const QTreeWidget *tree, const QTreeWidgetItem *row, int listLeng
     if (!tree || !row)
         return -1;
     // Compared by address only: a row freed by a rebuild is never dereferenced.
-    const int index = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(row));
-    if (index < 0 || index >= listLength)
-        return -1;
-    return index;
+    return entryIndex(listLength, tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(row)));
+}
+
+int entryIndex(int listLength, int index)
+{
+    return index >= 0 && index < listLength ? index : -1;
+}
+
+bool canMove(int listLength, int index, bool up)
+{
+    if (entryIndex(listLength, index) < 0)
+        return false;
+    return up ? index > 0 : index < listLength - 1;
 }
 
 } // namespace RuleRows

@@ -26,5 +26,10 @@ QString displayName(const Havrel::IOBase *io);
 // of a list of that length; -1 otherwise (no row, a row of another tree, a stale
 // row, an index past the list).
 int entryIndex(const QTreeWidget *tree, const QTreeWidgetItem *row, int listLength);
+// The index when it lies within a list of that length; -1 otherwise.
+int entryIndex(int listLength, int index);
+// Whether the entry at the index of a list of that length can move one place
+// up or down (false for an index outside the list).
+bool canMove(int listLength, int index, bool up);
 
 } // namespace RuleRows

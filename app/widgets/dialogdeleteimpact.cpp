@@ -30,6 +30,9 @@ QString impactIOLabel(const Havrel::IOBase *io)
     const QString name = fromStd(io->param("name"));
     if (name.isEmpty())
         return id;
+    // Two-sided IOs may carry only "iid" and "oid": no empty parentheses.
+    if (id.isEmpty())
+        return name;
     return QCoreApplication::translate("DialogDeleteImpact", "%1 (%2)").arg(name, id);
 }
 

@@ -72,6 +72,12 @@ private slots:
         QCOMPARE(impactIOLabel(&named), QStringLiteral("Lamp (io_1)"));
         QCOMPARE(impactIOLabel(&unnamed), QStringLiteral("io_2"));
         QCOMPARE(impactIOLabel(&emptyName), QStringLiteral("io_3"));
+        Params twoSided;
+        twoSided.add("iid", "input_2");
+        twoSided.add("oid", "output_2");
+        twoSided.add("name", "Player");
+        IOBase noId(twoSided, "audio", 0, 3, "");
+        QCOMPARE(impactIOLabel(&noId), QStringLiteral("Player"));
         Rule typed(rule("Evening", "Lights"));
         Rule untyped(rule("Morning", ""));
         QCOMPARE(impactRuleLabel(&typed), QStringLiteral("Evening (Lights)"));

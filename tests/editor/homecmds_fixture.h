@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 using Havrel::Device;
 using Havrel::IOBase;
@@ -146,3 +147,34 @@ inline void resetProject()
     DialogOpeners::instance().reset();
     UiPrompt::reset();
 }
+
+// A home tree with its page state over a project whose first room is "Living";
+// the test classes call these from their init() and cleanup().
+struct HomeFixture
+{
+    std::unique_ptr<QTreeWidget> tree;
+    std::unique_ptr<HomePageState> page;
+    RecordingOpeners openers;
+    Room *living = nullptr;
+
+    // With filled, the tree shows the project and "Living" is the current room.
+    void setUpHome(bool filled)
+    {
+        resetProject();
+        openers = RecordingOpeners();
+        tree = std::make_unique<QTreeWidget>();
+        page = std::make_unique<HomePageState>(tree.get());
+        living = new Room("Living", "salon");
+        RoomList::instance()->addRoom(living);
+        if (filled) {
+            fillTree(*page);
+            page->setCurrentRoom(living);
+        }
+    }
+    void tearDownHome()
+    {
+        page.reset();
+        tree.reset();
+        resetProject();
+    }
+};

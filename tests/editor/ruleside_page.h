@@ -4,10 +4,14 @@
 
 #include "ruleside_fixture.h"
 
+#include "app/widgets/twolineitemdelegate.h"
 #include "app/widgets/uiprompt.h"
+#include "editor/actiontreewidget.h"
+#include "editor/conditiontreewidget.h"
 #include "editor/formrules.h"
 #include "editor/treeitems.h"
 
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 namespace RuleSide {
@@ -50,5 +54,29 @@ struct Page
 
     FormRules page;
 };
+
+// A row of the tree written as the page writes it.
+inline QTreeWidgetItem *addRow(ConditionTreeWidget &tree, const Havrel::Condition *condition)
+{
+    auto *row = new QTreeWidgetItem(&tree);
+    ConditionRows::write(row, condition);
+    return row;
+}
+inline QTreeWidgetItem *addRow(ActionTreeWidget &tree, const Havrel::Action *action)
+{
+    auto *row = new QTreeWidgetItem(&tree);
+    ActionRows::write(row, action);
+    return row;
+}
+
+// What both the condition and the action tree set up at construction.
+inline void verifyEntryTreeSetup(const RuleEntryTreeWidget &tree)
+{
+    QVERIFY(tree.acceptDrops());
+    QVERIFY(!tree.dragEnabled());
+    QVERIFY(qobject_cast<TwoLineItemDelegate *>(tree.itemDelegate()));
+    QCOMPARE(tree.mimeTypes(), QStringList{QStringLiteral("text/uri-list")});
+    QCOMPARE(tree.supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
+}
 
 } // namespace RuleSide

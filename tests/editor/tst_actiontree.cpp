@@ -25,13 +25,6 @@ namespace {
 constexpr int First = TwoLineItemDelegate::FirstLineRole;
 constexpr int Second = TwoLineItemDelegate::SecondLineRole;
 
-QTreeWidgetItem *addRow(ActionTreeWidget &tree, const Havrel::Action *action)
-{
-    auto *row = new QTreeWidgetItem(&tree);
-    ActionRows::write(row, action);
-    return row;
-}
-
 } // namespace
 
 class TestActionTree : public QObject
@@ -45,11 +38,7 @@ private slots:
     void treeSetup()
     {
         ActionTreeWidget tree;
-        QVERIFY(tree.acceptDrops());
-        QVERIFY(!tree.dragEnabled());
-        QVERIFY(qobject_cast<TwoLineItemDelegate *>(tree.itemDelegate()));
-        QCOMPARE(tree.mimeTypes(), QStringList{QStringLiteral("text/uri-list")});
-        QCOMPARE(tree.supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
+        verifyEntryTreeSetup(tree);
     }
 
     void standardRows()

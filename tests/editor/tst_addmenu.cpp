@@ -36,14 +36,9 @@ DialogOutcome created(IOBase *io, bool okNext = false, const char *ioType = "")
 
 } // namespace
 
-class TestAddMenu : public QObject
+class TestAddMenu : public QObject, private HomeFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QTreeWidget> tree;
-    std::unique_ptr<HomePageState> page;
-    RecordingOpeners openers;
-    Room *living = nullptr;
 
     QStringList childTexts(Room *room)
     {
@@ -57,24 +52,8 @@ class TestAddMenu : public QObject
 private slots:
     void initTestCase() { UiPrompt::setScripted(true); }
 
-    void init()
-    {
-        resetProject();
-        openers = RecordingOpeners();
-        tree = std::make_unique<QTreeWidget>();
-        page = std::make_unique<HomePageState>(tree.get());
-        living = new Room("Living", "salon");
-        RoomList::instance()->addRoom(living);
-        fillTree(*page);
-        page->setCurrentRoom(living);
-    }
-
-    void cleanup()
-    {
-        page.reset();
-        tree.reset();
-        resetProject();
-    }
+    void init() { setUpHome(true); }
+    void cleanup() { tearDownHome(); }
 
     void menuEntries()
     {

@@ -29,13 +29,6 @@ namespace {
 constexpr int First = TwoLineItemDelegate::FirstLineRole;
 constexpr int Second = TwoLineItemDelegate::SecondLineRole;
 
-QTreeWidgetItem *addRow(ConditionTreeWidget &tree, const Havrel::Condition *condition)
-{
-    auto *row = new QTreeWidgetItem(&tree);
-    ConditionRows::write(row, condition);
-    return row;
-}
-
 QMimeData *urls(const QStringList &ids)
 {
     auto *data = new QMimeData;
@@ -59,11 +52,7 @@ private slots:
     void treeSetup()
     {
         ConditionTreeWidget tree;
-        QVERIFY(tree.acceptDrops());
-        QVERIFY(!tree.dragEnabled());
-        QVERIFY(qobject_cast<TwoLineItemDelegate *>(tree.itemDelegate()));
-        QCOMPARE(tree.mimeTypes(), QStringList{QStringLiteral("text/uri-list")});
-        QCOMPARE(tree.supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
+        verifyEntryTreeSetup(tree);
     }
 
     void standardAndOutputRows()

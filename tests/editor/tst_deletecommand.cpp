@@ -203,11 +203,10 @@ private slots:
         Device *keptDevice = makeDevice(garage, "Keeper");
         keptDevice->links.push_back({"output", lamp->param("id"), ""});
         makeRule("Uses lamp", "L", lamp, button);
-        Rule *script = makeRule("Script", "S", stay);
+        Rule *script = makeRule("Script", "S");
         auto *c = new Havrel::Condition(Havrel::Condition::Script);
         c->scriptInputs.push_back(button);
         script->conditions.insert(script->conditions.begin(), c);
-        script->actions.clear();
         fillTree(*page);
         page->setCurrentRoom(living);
 

@@ -422,6 +422,21 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("inout:device_1"));
     }
 
+    // A filter typed before a reload still applies to the refilled trees.
+    void filtersSurviveReload()
+    {
+        FormRules page;
+        load(page);
+        page.findChild<QLineEdit *>("filterEditHome")->setText(QStringLiteral("gar"));
+        page.findChild<QLineEdit *>("filterEditRules")->setText(QStringLiteral("input:Sensor"));
+        load(page);
+        QTreeWidget *home = page.homeTree();
+        QVERIFY(home->topLevelItem(0)->isHidden());
+        QVERIFY(!home->topLevelItem(2)->isHidden());
+        QCOMPARE(shownRules(page.rulesTree()), QStringList{"Heat"});
+        QCOMPARE(page.rulesTree()->currentItem()->text(1), QStringLiteral("Heat"));
+    }
+
     void doubleClicks()
     {
         FormRules page;

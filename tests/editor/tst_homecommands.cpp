@@ -63,14 +63,10 @@ public slots:
     void itemLightOn() { ran << QStringLiteral("itemLightOn"); }
 };
 
-class TestHomeCommands : public QObject
+class TestHomeCommands : public QObject, private HomeFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<QTreeWidget> tree;
-    std::unique_ptr<HomePageState> page;
-    RecordingOpeners openers;
-    Room *living = nullptr;
     Room *kitchen = nullptr;
 
     QStringList menuOf(QTreeWidgetItem *item)
@@ -84,20 +80,17 @@ private slots:
 
     void init()
     {
-        resetProject();
-        openers = RecordingOpeners();
-        tree = std::make_unique<QTreeWidget>();
-        page = std::make_unique<HomePageState>(tree.get());
-        living = new Room("Living", "salon");
+        setUpHome(false);
         kitchen = new Room("Kitchen", "cuisine");
-        RoomList::instance()->addRoom(living);
     }
 
     void cleanup()
     {
-        page.reset();
-        tree.reset();
-        resetProject();
+        // Only the tests that need a second room hand the kitchen to the list.
+        if (!RoomList::instance()->containsRoom(kitchen))
+            delete kitchen;
+        kitchen = nullptr;
+        tearDownHome();
     }
 
     void menus_data()

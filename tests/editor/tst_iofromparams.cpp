@@ -9,14 +9,9 @@
 
 #include <memory>
 
-class TestIOFromParams : public QObject
+class TestIOFromParams : public QObject, private HomeFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QTreeWidget> tree;
-    std::unique_ptr<HomePageState> page;
-    RecordingOpeners openers;
-    Room *living = nullptr;
 
     void acceptUnchanged()
     {
@@ -31,24 +26,8 @@ class TestIOFromParams : public QObject
 private slots:
     void initTestCase() { UiPrompt::setScripted(true); }
 
-    void init()
-    {
-        resetProject();
-        openers = RecordingOpeners();
-        tree = std::make_unique<QTreeWidget>();
-        page = std::make_unique<HomePageState>(tree.get());
-        living = new Room("Living", "salon");
-        RoomList::instance()->addRoom(living);
-        fillTree(*page);
-        page->setCurrentRoom(living);
-    }
-
-    void cleanup()
-    {
-        page.reset();
-        tree.reset();
-        resetProject();
-    }
+    void init() { setUpHome(true); }
+    void cleanup() { tearDownHome(); }
 
     void mqttSwitch()
     {
