@@ -104,7 +104,14 @@ AppSettings::AppSettings()
         entry.username = m_settings.value(kLegacyUserKey).toString();
         entry.password = m_settings.value(kLegacyPassKey).toString();
         entry.host = m_settings.value(kServerHostKey).toString();
-        saveAuth(entry);
+        // A server found on the network again must not wipe the login already saved
+        // for it: without legacy credentials there is nothing to bring over.
+        const bool legacyCredentials = m_settings.contains(kLegacyUserKey) || m_settings.contains(kLegacyPassKey);
+        bool known = false;
+        for (const AuthEntry &saved : authList())
+            known = known || saved.host == entry.host;
+        if (legacyCredentials || !known)
+            saveAuth(entry);
         m_settings.remove(kServerHostKey);
         m_settings.remove(kLegacyUserKey);
         m_settings.remove(kLegacyPassKey);

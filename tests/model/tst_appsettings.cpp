@@ -93,6 +93,7 @@ private slots:
     void saveAndRemoveRules();
     void legacyLoginConverted_data();
     void legacyLoginConverted();
+    void legacyHostOnlyAddsNewServer();
     void ftpPassword();
     void fileIsOwnerOnly();
 
@@ -346,8 +347,9 @@ void TestAppSettings::legacyLoginConverted_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QJsonArray>("expected");
-    QTest::newRow("host only, existing entry updated")
-        << QString() << QString() << logins({{"first", "P-First", "A"}, {"", "", "H"}});
+    // A server found again keeps the login saved for it.
+    QTest::newRow("host only, existing entry kept")
+        << QString() << QString() << logins({{"first", "P-First", "A"}, {"stale", "P-Stale", "H"}});
     QTest::newRow("with user and clear password")
         << QStringLiteral("olduser") << QStringLiteral("Legacy-Clear-99")
         << logins({{"first", "P-First", "A"}, {"olduser", "Legacy-Clear-99", "H"}});
@@ -378,6 +380,14 @@ void TestAppSettings::legacyLoginConverted()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains(password.toUtf8()));
     }
+}
+
+void TestAppSettings::legacyHostOnlyAddsNewServer()
+{
+    QVERIFY(!run({"save", "first", "P-First", "A", "serverhost", "N"}).state.isEmpty());
+    const ChildRun r = run({});
+    QCOMPARE(r.state.value("auth").toArray(), logins({{"first", "P-First", "A"}, {"", "", "N"}}));
+    QVERIFY(!rawStore()->contains(QStringLiteral("havrel/havrel_host")));
 }
 
 void TestAppSettings::ftpPassword()
