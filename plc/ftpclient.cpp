@@ -512,11 +512,7 @@ void FtpClient::onReply(int code, const QString &text)
         if (preliminary)
             return;
         if (code == 230 || code == 202) {
-            QPointer<FtpClient> self(this);
-            setState(LoggedIn);
-            if (!self)
-                return;
-            finishCurrent(false);
+            finishLogin();
         } else if (code == 331) {
             const QString password = c.secret;
             c.secret.fill(QLatin1Char(' '));
@@ -529,15 +525,10 @@ void FtpClient::onReply(int code, const QString &text)
     case Step::Pass:
         if (preliminary)
             return;
-        if (code == 230 || code == 202) {
-            QPointer<FtpClient> self(this);
-            setState(LoggedIn);
-            if (!self)
-                return;
-            finishCurrent(false);
-        } else {
+        if (code == 230 || code == 202)
+            finishLogin();
+        else
             fail(ServerError, tr("Login failed:\n%1").arg(reply), false);
-        }
         return;
     case Step::Cwd:
         if (preliminary)
@@ -645,6 +636,15 @@ void FtpClient::onReply(int code, const QString &text)
 }
 
 // --- data connection -------------------------------------------------------------------------
+
+void FtpClient::finishLogin()
+{
+    // A slot of stateChanged may delete the client.
+    QPointer<FtpClient> self(this);
+    setState(LoggedIn);
+    if (self)
+        finishCurrent(false);
+}
 
 void FtpClient::startDataConnection(quint16 port)
 {

@@ -122,6 +122,7 @@ private:
     void sendPassive();
     void onReply(int code, const QString &text);
     void onTransferReply(int code, const QString &text);
+    void finishLogin();
     void startDataConnection(quint16 port);
     void onDataConnected();
     void onDataReadyRead();
@@ -184,3 +185,6 @@ private:
     int m_replyTimeoutMs = DefaultReplyTimeoutMs;
     int m_inSocketSlot = 0;          // >0 while a socket's signal is being handled
 };
+
+// The name under which the controller tools know their FTP client.
+using QFtp = FtpClient;

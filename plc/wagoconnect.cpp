@@ -171,6 +171,10 @@ void WagoConnect::SendCommand(const QString &command, QObject *receiver, const Q
 
 void WagoConnect::mainTick()
 {
+    // A reply handler still runs (a modal question, say): until it returns the
+    // socket hands over no further reply, so nothing is sent or timed meanwhile.
+    if (m_handlerDepth > 0)
+        return;
     if (!current.command.isEmpty() && current.awaitsReply && current.response.isEmpty()) {
         ++current.ticks;
         qDebug().noquote() << QStringLiteral("mainTick(): timeout=%1").arg(current.ticks);
@@ -181,6 +185,8 @@ void WagoConnect::mainTick()
         if (ticking)
             ticking->stop();
         const QString command = current.command;
+        // Given up: a reply that comes while error() is being shown must not reach its slot.
+        current = WagoCommand();
         emit error(3);
         qDebug().noquote() << QStringLiteral("WagoConnect: Error, timeout waiting reply for command: \"%1\"").arg(command);
         // Unless a handler has already started a new attempt, which must live on.
@@ -218,6 +224,10 @@ void WagoConnect::readPendingDatagrams()
         const int nul = data.indexOf('\0');
         if (nul >= 0)
             data.truncate(nul);
+        // A line end is never part of a reply; a controller that ends its lines
+        // must still be understood.
+        while (data.endsWith('\n') || data.endsWith('\r'))
+            data.chop(1);
 
         // Taken out of `current` before any handler runs, so that a handler that
         // lets the event loop run (a modal question) cannot lose a command sent meanwhile.
@@ -225,6 +235,7 @@ void WagoConnect::readPendingDatagrams()
         answered.response = QString::fromUtf8(data);
         current = WagoCommand();
 
+        ++m_handlerDepth;
         if (answered.receiver && !answered.slot.isEmpty()) {
             const QByteArray slotName = answered.slot.toUtf8();
             if (!QMetaObject::invokeMethod(answered.receiver.data(), slotName.constData(), Qt::DirectConnection,
@@ -234,6 +245,7 @@ void WagoConnect::readPendingDatagrams()
             qDebug() << "WagoConnect: receiver gone, reply to" << answered.command << "dropped";
         }
         emit responseReceived(answered.command, answered.response);
+        --m_handlerDepth;
         qDebug().noquote() << "mainTick(): received: " + answered.response;
     }
 }

@@ -121,6 +121,8 @@ private:
     QList<WagoCommand> commands;
     WagoCommand current;
     WagoModbus *m_modbus = nullptr;
+    // Reply slots and responseReceived handlers running (nested modal loops count).
+    int m_handlerDepth = 0;
 
     WagoPorts m_ports;
     int m_tickMs = 50;

@@ -70,6 +70,8 @@ void WagoUploader::startUpload(QString address)
     releaseTimer();
     index = 0;
     m_timer = new QTimer();
+    // Never early: the controller is given its whole tick for each command.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &WagoUploader::timerUpload);
     m_timer->start(m_tickMs);
 }

@@ -403,7 +403,7 @@ void ControllerSim::answer(const QString &command)
     if (reply.isNull())
         reply = builtInAnswer(command);
     if (!reply.isNull())
-        sendTo(reply, m_replyDelay);
+        sendTo(reply + m_replySuffix, m_replyDelay);
 }
 
 QByteArray ControllerSim::builtInAnswer(const QString &command)

@@ -135,6 +135,9 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     // Delay of every answer, in ms.
     void setReplyDelay(int ms) { m_replyDelay = ms; }
+    // Bytes added to every answer (a line end such as "\r\n"), as some command
+    // servers end their replies.
+    void setReplySuffix(const QByteArray &suffix) { m_replySuffix = suffix; }
     // Next datagrams whose command begins with the keyword (the first word) get
     // these answers, one per datagram, before the built-in vocabulary answers again.
     void queueReply(const QString &keyword, const Reply &reply);
@@ -208,6 +211,7 @@ private:
     bool m_echoUnknown = true;
     bool m_silent = false;
     int m_replyDelay = 0;
+    QByteArray m_replySuffix;
     QHash<QString, QQueue<Reply>> m_script;
     QHash<QString, std::function<QByteArray(const QString &)>> m_handlers;
 

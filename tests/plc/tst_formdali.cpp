@@ -68,7 +68,7 @@ class TestFormDali : public QObject
     }
 
     // Nothing queued, and the simulator heard nothing for a while.
-    void settle(int quietMs = 60)
+    void settle(int quietMs = 30)
     {
         int last = -1;
         (void)QTest::qWaitFor([&] {
@@ -99,6 +99,18 @@ class TestFormDali : public QObject
     }
 
     void select(int address) { lightList()->setCurrentRow(address - 1); }
+
+    // The simulated device's parameters: 7 3 254 1 100 90.
+    void setParameters(int address)
+    {
+        SimDaliDevice &device = sim->dali().device(address);
+        device.fadeRate = 7;
+        device.fadeTime = 3;
+        device.maxLevel = 254;
+        device.minLevel = 1;
+        device.systemFailureLevel = 100;
+        device.powerOnLevel = 90;
+    }
 
     // Chooses a group and waits for the memberships to be loaded.
     bool chooseGroup(int group)
@@ -448,6 +460,34 @@ private slots:
 
     // ---- group membership ----
 
+    // A controller that ends every reply with a line end is understood all the same.
+    void repliesWithLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+    }
+
+    void repliesWithLineEnds()
+    {
+        QFETCH(QByteArray, suffix);
+        sim->setReplySuffix(suffix);
+        sim->dali().device(3).groups = 0x2;
+        QVERIFY(visit(QStringLiteral("101")));
+        QCOMPARE(page->usedAddressList().size(), 64);
+        QCOMPARE(page->usedAddressList().mid(0, 4), QList<bool>({true, false, true, false}));
+        QVERIFY(chooseGroup(2));
+        QCOMPARE(groupListTexts(), QStringList({"Lumière #3=3"}));
+        setParameters(3);
+        select(3);
+        QTest::mouseClick(button("buttonAdvanced"), Qt::LeftButton);
+        QVERIFY(waitIdle());
+        QPointer<DialogDaliDeviceConfig> dialog = page->findChild<DialogDaliDeviceConfig *>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->powerOnLevel(), 90);
+        dialog->reject();
+    }
+
     void groupMembership()
     {
         QVERIFY(visit(QStringLiteral("10101")));
@@ -789,7 +829,8 @@ private slots:
             QVERIFY(sim->waitForCommand(Status, 3));
             link().Disconnect();
         }
-        QVERIFY(down.wait(3000) || down.count() == 1);
+        // Disconnect() above has emitted already; a time-out is still awaited.
+        QVERIFY(down.count() == 1 || down.wait(3000));
         QVERIFY(!page->isPolling());
         const int polls = sim->countReceived(Status);
         linkErrors.clear();
@@ -844,13 +885,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QList<int>, shown);
         QVERIFY(visit(QStringLiteral("101")));
-        SimDaliDevice &device = sim->dali().device(3);
-        device.fadeRate = 7;
-        device.fadeTime = 3;
-        device.maxLevel = 254;
-        device.minLevel = 1;
-        device.systemFailureLevel = 100;
-        device.powerOnLevel = 90;
+        setParameters(3);
         if (!reply.isEmpty())
             sim->queueReply(QStringLiteral("WAGO_DALI_GET_DEVICE_INFO"), reply);
 
@@ -883,13 +918,8 @@ private slots:
     void parametersRoundTrip()
     {
         QVERIFY(visit(QStringLiteral("0001")));
-        SimDaliDevice &device = sim->dali().device(4);
-        device.fadeRate = 7;
-        device.fadeTime = 3;
-        device.maxLevel = 254;
-        device.minLevel = 1;
-        device.systemFailureLevel = 100;
-        device.powerOnLevel = 90;
+        setParameters(4);
+        const SimDaliDevice &device = sim->dali().device(4);
 
         UiPrompt::queueMenuEntry(QStringLiteral("Propriétés..."));
         rightClickLight(4);

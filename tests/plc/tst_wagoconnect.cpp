@@ -143,6 +143,10 @@ private slots:
         QTest::newRow("NUL and trailing bytes")
             << QByteArray("WAGO_GET_VERSION 2.2 750-881\0\x01garbage WAGO", 37) << quint16(0) << normal
             << "2.2" << "750-881" << "update 2.2 2.3" << false;
+        QTest::newRow("CR LF line end") << QByteArray("WAGO_GET_VERSION 2.2 750-881\r\n") << quint16(0) << normal
+                                        << "2.2" << "750-881" << "update 2.2 2.3" << false;
+        QTest::newRow("LF after two words") << QByteArray("WAGO_GET_VERSION 1.9\n") << quint16(842) << normal
+                                            << "1.9" << "750-842" << "" << true;
     }
 
     void connect_firmware()
@@ -174,8 +178,10 @@ private slots:
             QTRY_COMPARE(sim->modbusRequests().size(), 1);
             const QByteArray frame = sim->modbusRequests().first();
             QCOMPARE(frame.mid(2).toHex(), QByteArray("000000060103201200" "01"));
+            // The answer (split: 30 ms apart) is handled when the request ends.
+            QTRY_VERIFY(!link().modbus()->isBusy());
         }
-        QTest::qWait(150); // the Modbus answer (split: 30 ms) and anything late
+        QTest::qWait(40); // anything late
         QCOMPARE(link().getWagoModel(), model);
         if (!typeRead)
             QCOMPARE(sim->modbusRequests().size(), 0);
@@ -257,12 +263,12 @@ private slots:
         QVERIFY(connectToSim());
         events.clear();
         Receiver r;
-        sim->queueReply(QStringLiteral("WAGO_DALI_GET_ADDR"), QByteArray("WAGO_DALI_GET_ADDR 1"), 600);
+        sim->queueReply(QStringLiteral("WAGO_DALI_GET_ADDR"), QByteArray("WAGO_DALI_GET_ADDR 1"), 400);
         link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
         link().SendCommand(QStringLiteral("WAGO_DALI_CENTRAL 1 1"));
         QTRY_VERIFY(!link().isConnected());
         QCOMPARE(events, (QStringList{QStringLiteral("error 3"), QStringLiteral("disconnected")}));
-        QTest::qWait(700);
+        QTest::qWait(250); // past the late reply (30 ticks of 10 ms, then 100 ms more)
         QVERIFY(r.calls.isEmpty()); // never called for a command that timed out
         // What was queued behind it was never sent and is dropped by the next Connect.
         QCOMPARE(sim->countReceived(QStringLiteral("WAGO_DALI_CENTRAL")), 0);
@@ -270,6 +276,30 @@ private slots:
         QVERIFY(connectToSim());
         QTest::qWait(100);
         QCOMPARE(sim->countReceived(QStringLiteral("WAGO_DALI_CENTRAL")), 0);
+    }
+
+    void error3_lateReplyDuringErrorHandler()
+    {
+        // The main window shows error 3 in a modal box before the link is down: a
+        // reply that comes meanwhile must not reach the slot of the command given up.
+        QVERIFY(connectToSim());
+        events.clear();
+        Receiver r;
+        sim->queueReply(QStringLiteral("WAGO_DALI_GET_ADDR"), QByteArray("WAGO_DALI_GET_ADDR 1"), 350);
+        bool waited = false;
+        QMetaObject::Connection box = connect(&link(), &WagoConnect::error, this, [&waited](int e) {
+            if (e == 3 && !waited) {
+                waited = true;
+                QTest::qWait(250);
+            }
+        });
+        link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
+        QTRY_VERIFY(!link().isConnected());
+        QObject::disconnect(box);
+        QVERIFY(waited);
+        QVERIFY2(r.calls.isEmpty(), qPrintable(r.calls.join(QLatin1Char(','))));
+        QCOMPARE(events.filter(QRegularExpression(QStringLiteral("^(error|disconnected)"))),
+                 (QStringList{QStringLiteral("error 3"), QStringLiteral("disconnected")}));
     }
 
     void error2_beforeConnected()
@@ -455,6 +485,27 @@ private slots:
         QVERIFY(sim->sendUnsolicited("late"));
         QTest::qWait(50);
         QCOMPARE(r.calls.size(), 1);
+    }
+
+    void modalLoopInReplyHandler()
+    {
+        // A handler that runs a modal loop (the update question) holds the link's
+        // socket: nothing it sends meanwhile could have its reply read, so the link
+        // must not time out on it.
+        fastTimings(10, 30, 100);
+        QVERIFY(connectToSim());
+        events.clear();
+        Receiver r;
+        r.onReply = [] { QTest::qWait(800); }; // longer than heartbeat + time-out
+        link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
+        QTRY_COMPARE(r.calls.size(), 1);
+        QVERIFY2(events.filter(QStringLiteral("error")).isEmpty(), qPrintable(events.join(QLatin1Char(','))));
+        QVERIFY(link().isConnected());
+        // The heartbeats queued meanwhile go out and are answered afterwards.
+        const int heartbeats = sim->countReceived(QStringLiteral("WAGO_GET_VERSION"));
+        QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_GET_VERSION"), heartbeats + 2));
+        QVERIFY(link().isConnected());
+        QCOMPARE(link().getWagoModel(), QStringLiteral("750-881"));
     }
 
     void resetPlc()
