@@ -74,6 +74,23 @@ void OnlineLoginRows::indexChanged(int index)
     updateAdminRow();
 }
 
+void OnlineLoginRows::showAddress(const QString &host)
+{
+    for (int i = 0; i < m_logins.size(); ++i) {
+        if (m_logins.at(i).host == host) {
+            m_w.comboIP->setCurrentIndex(i);
+            indexChanged(i);
+            return;
+        }
+    }
+    m_w.comboIP->setCurrentIndex(-1);
+    m_w.comboIP->setEditText(host);
+    m_w.editUsername->clear();
+    m_w.editPass->clear();
+    m_w.editAdminPass->clear();
+    updateAdminRow();
+}
+
 void OnlineLoginRows::removeSelected()
 {
     const int index = m_w.comboIP->currentIndex();

@@ -2,6 +2,7 @@
 
 #include "model/appsettings.h"
 
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -12,7 +13,6 @@
 
 class QAnimationLabel;
 class QComboBox;
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -42,6 +42,10 @@ public:
     {
         if (ui->pushButtonDelPref->icon().isNull())
             ui->pushButtonDelPref->setIcon(dialog->style()->standardIcon(QStyle::SP_TrashIcon));
+        // The user name has a row of its own above the password grid: its label
+        // takes the grid's label width, so that the fields line up.
+        const int labelWidth = qMax(ui->label_3->sizeHint().width(), ui->labelAdminPass->sizeHint().width());
+        ui->label_2->setMinimumWidth(qMax(labelWidth, ui->label_2->sizeHint().width()));
         Widgets widgets;
         widgets.comboIP = ui->comboIP;
         widgets.editUsername = ui->editUsername;
@@ -58,6 +62,10 @@ public:
     void load();
     void updateAdminRow();
     void indexChanged(int index);
+    // Shows the address found by the discovery: its saved login when there is
+    // one, else the bare address with empty credentials (the login of another
+    // server is not offered to it).
+    void showAddress(const QString &host);
     // Asks, then forgets the selected saved login; nothing without a selection.
     void removeSelected();
     // Steps of OK before the request: disable, animate, save the login, keep the

@@ -57,6 +57,11 @@ void DialogOpenOnline::changeEvent(QEvent *event)
     }
 }
 
+void DialogOpenOnline::showAddress(const QString &host)
+{
+    m_rows->showAddress(host);
+}
+
 void DialogOpenOnline::updateAdminRow()
 {
     m_rows->updateAdminRow();

@@ -23,6 +23,8 @@ public:
     ~DialogOpenOnline() override;
 
     OnlineSession *session() const { return m_session; }
+    // Puts an address found on the network in the address box.
+    void showAddress(const QString &host);
 
 protected:
     void changeEvent(QEvent *event) override;

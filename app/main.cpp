@@ -116,8 +116,14 @@ int main(int argc, char *argv[])
 
     Havrel::UserNotice::setHandler(showNotice);
 
-    MainWindow window;
+    // The project folder of the command line is opened once the window is on
+    // screen, so that the busy dialog and the messages after loading stand over
+    // it rather than over an empty desktop.
+    const QStringList arguments = QCoreApplication::arguments();
+    MainWindow window(arguments.mid(0, 1));
     window.show();
+    if (arguments.size() > 1)
+        window.openProject(arguments.at(1));
     const int result = app.exec();
     Havrel::UserNotice::setHandler({});
     return result;

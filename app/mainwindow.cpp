@@ -6,6 +6,7 @@
 #include "app/dialogopenonline.h"
 #include "app/dialogsaveonline.h"
 #include "app/dialogoptions.h"
+#include "app/adminsessioncache.h"
 #include "app/platform.h"
 #include "app/widgets/uiprompt.h"
 #include "app/widgets/widgetipaddr.h"
@@ -562,8 +563,20 @@ void MainWindow::on_btAutodetect_clicked()
     DialogAutoDetect dialog(nullptr);
     if (UiPrompt::exec(&dialog) != QDialog::Accepted)
         return;
-    AppSettings::instance()->setServerHost(dialog.getAddress()); // "havrel/havrel_host"
-    on_actionOuvrir_un_projet_en_ligne_triggered();
+    const QString address = dialog.getAddress();
+    AppSettings *settings = AppSettings::instance();
+    settings->setServerHost(address); // "havrel/havrel_host"
+    openFromServer(address);
+    // Once a login of that very address is saved, the key must not become a
+    // login at the next start: that would empty its user name and password.
+    QList<AuthEntry> logins = settings->authList();
+    bool saved = false;
+    for (AuthEntry &login : logins) {
+        saved = saved || login.host == address;
+        wipeString(login.password);
+    }
+    if (saved)
+        settings->settings().remove(QStringLiteral("havrel/havrel_host"));
 }
 
 void MainWindow::on_actionFlashRemoteUI_triggered()
@@ -705,9 +718,16 @@ void MainWindow::on_actionOpenBackupArchive_triggered()
 
 void MainWindow::on_actionOuvrir_un_projet_en_ligne_triggered()
 {
+    openFromServer(QString());
+}
+
+void MainWindow::openFromServer(const QString &address)
+{
     if (!maybeSave() || !hasTempFolder())
         return;
     DialogOpenOnline dialog(m_tempPath, nullptr);
+    if (!address.isEmpty())
+        dialog.showAddress(address);
     if (UiPrompt::exec(&dialog) != QDialog::Accepted)
         return;
     clearProject();

@@ -100,6 +100,8 @@ private:
     bool projectHasNoFolder() const;
     // False, after saying so, when the temporary folder could not be made.
     bool hasTempFolder();
+    // The download command; a discovered address, when given, is shown in the dialog.
+    void openFromServer(const QString &address);
     void clearProject();
     void setControllerActions(bool connected);
     void updateWago(const QString &programFile, const QString &checksumFile);

@@ -36,6 +36,12 @@ inline void saveLogin(const QString &host, const QString &user, const QString &p
     AppSettings::instance()->saveAuth(AuthEntry{user, password, host});
 }
 
+// Left edge of a named widget of the dialog, in dialog coordinates.
+inline int leftOf(QDialog *d, const char *name)
+{
+    return d->findChild<QWidget *>(QLatin1String(name))->mapTo(d, QPoint(0, 0)).x();
+}
+
 inline QComboBox *combo(QDialog *d) { return d->findChild<QComboBox *>(QStringLiteral("comboIP")); }
 inline QLineEdit *edit(QDialog *d, const char *name) { return d->findChild<QLineEdit *>(QLatin1String(name)); }
 

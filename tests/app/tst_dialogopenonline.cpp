@@ -75,6 +75,16 @@ private slots:
         QVERIFY(dialog.grab().save(QCoreApplication::applicationDirPath() + "/dialogopenonline.png"));
     }
 
+    // The user name field stands right above the password field.
+    void credentialFieldsLineUp()
+    {
+        DialogOpenOnline dialog(m_target.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(leftOf(&dialog, "editUsername"), leftOf(&dialog, "editPass"));
+        QCOMPARE(leftOf(&dialog, "editUsername"), leftOf(&dialog, "editAdminPass"));
+    }
+
     void formAtStart()
     {
         DialogOpenOnline dialog(m_target.path());

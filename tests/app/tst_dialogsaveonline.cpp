@@ -86,6 +86,16 @@ private slots:
         QVERIFY(dialog.grab().save(QCoreApplication::applicationDirPath() + "/dialogsaveonline.png"));
     }
 
+    // The user name field stands right above the password field.
+    void credentialFieldsLineUp()
+    {
+        DialogSaveOnline dialog(m_project->path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(leftOf(&dialog, "editUsername"), leftOf(&dialog, "editPass"));
+        QCOMPARE(leftOf(&dialog, "editUsername"), leftOf(&dialog, "editAdminPass"));
+    }
+
     void formAtStart()
     {
         DialogSaveOnline dialog(m_project->path());

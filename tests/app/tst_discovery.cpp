@@ -7,7 +7,9 @@
 #include "model/appsettings.h"
 #include "peers/discoveryresponder.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +31,16 @@ QStringList rows(DialogAutoDetect &d)
     for (int i = 0; i < list(d)->count(); ++i)
         r << list(d)->item(i)->text();
     return r;
+}
+
+// Scripted discovery dialog: OK as soon as the first server is listed.
+int okOnFirstAnswer(QDialog *dialog)
+{
+    auto *l = dialog->findChild<QListWidget *>(QStringLiteral("list"));
+    if (!QTest::qWaitFor([l] { return l->count() == 1; }, 3000))
+        return int(QDialog::Rejected);
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    return dialog->result();
 }
 
 } // namespace
@@ -182,19 +194,65 @@ private slots:
         qputenv("HAVREL_DISCOVERY_PORT", QByteArray::number(responder->port()));
         responder->setAnswers({"HAVREL_IP192.168.7.7"});
         MainWindow w(QStringList{QStringLiteral("havrel_installer")});
-        UiPrompt::queueDialog([](QDialog *dialog) {
-            auto *l = dialog->findChild<QListWidget *>(QStringLiteral("list"));
-            if (!QTest::qWaitFor([l] { return l->count() == 1; }, 3000))
-                return int(QDialog::Rejected);
-            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            return dialog->result();
-        });
+        UiPrompt::queueDialog(okOnFirstAnswer);
         QMetaObject::invokeMethod(&w, "on_btAutodetect_clicked");
         qunsetenv("HAVREL_DISCOVERY_ADDR");
         qunsetenv("HAVREL_DISCOVERY_PORT");
         QCOMPARE(AppSettings::instance()->value(QStringLiteral("havrel/havrel_host")).toString(),
                  QStringLiteral("192.168.7.7"));
         QCOMPARE(responder->received().size(), 1);
+    }
+
+    // The server dialog that follows shows the server just chosen, not the last
+    // saved one; a saved login of that address is offered, another server's is not.
+    void serverDialogShowsTheChosenAddress_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("hostKeyKept");
+        QTest::newRow("new server") << QStringLiteral("192.168.7.8") << QString() << QString() << true;
+        // A saved login of the address: the key would empty it at the next start.
+        QTest::newRow("saved server") << QStringLiteral("192.168.7.9") << QStringLiteral("bob")
+                                      << QStringLiteral("pw9") << false;
+    }
+
+    void serverDialogShowsTheChosenAddress()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, hostKeyKept);
+        AppSettings *settings = AppSettings::instance();
+        settings->settings().remove(QStringLiteral("authList"));
+        settings->saveAuth(AuthEntry{QStringLiteral("alice"), QStringLiteral("pw1"), QStringLiteral("10.0.0.1")});
+        settings->saveAuth(AuthEntry{QStringLiteral("bob"), QStringLiteral("pw9"), QStringLiteral("192.168.7.9")});
+        settings->setValue(QStringLiteral("havrel/current_auth"), 0);
+
+        qputenv("HAVREL_DISCOVERY_ADDR", "127.0.0.1");
+        qputenv("HAVREL_DISCOVERY_PORT", QByteArray::number(responder->port()));
+        responder->setAnswers({"HAVREL_IP" + answer.toUtf8()});
+        MainWindow w(QStringList{QStringLiteral("havrel_installer")});
+        UiPrompt::queueDialog(okOnFirstAnswer);
+        QString shownHost, shownUser, shownPassword;
+        bool opened = false;
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            opened = dialog->objectName() == QLatin1String("DialogOpenOnline");
+            shownHost = dialog->findChild<QComboBox *>(QStringLiteral("comboIP"))->currentText();
+            shownUser = dialog->findChild<QLineEdit *>(QStringLiteral("editUsername"))->text();
+            shownPassword = dialog->findChild<QLineEdit *>(QStringLiteral("editPass"))->text();
+            return int(QDialog::Rejected);
+        });
+        QMetaObject::invokeMethod(&w, "on_btAutodetect_clicked");
+        qunsetenv("HAVREL_DISCOVERY_ADDR");
+        qunsetenv("HAVREL_DISCOVERY_PORT");
+        QVERIFY(opened);
+        QCOMPARE(shownHost, answer);
+        QCOMPARE(shownUser, user);
+        QCOMPARE(shownPassword, password);
+        QCOMPARE(settings->settings().contains(QStringLiteral("havrel/havrel_host")), hostKeyKept);
+        settings->settings().remove(QStringLiteral("authList"));
+        settings->settings().remove(QStringLiteral("havrel/havrel_host"));
     }
 };
 
