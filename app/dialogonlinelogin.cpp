@@ -99,7 +99,7 @@ void OnlineLoginRows::removeSelected()
     const QString host = m_logins.at(index).host;
     const auto answer = UiPrompt::question(
         m_dialog, kTitle,
-        QCoreApplication::translate(m_dialog->metaObject()->className(),
+        QCoreApplication::translate("OnlineLoginRows",
                                     "Are you sure you want to delete this saved host (%1) ?").arg(host),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)

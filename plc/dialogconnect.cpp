@@ -5,6 +5,7 @@
 #include "plc/wagoconnect.h"
 
 #include <QEvent>
+#include <QLayout>
 
 DialogConnect::DialogConnect(bool hostOnly_, QWidget *parent)
     : QDialog(parent)
@@ -15,6 +16,8 @@ DialogConnect::DialogConnect(bool hostOnly_, QWidget *parent)
     fillSupportLink();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->ip_address->setText(AppSettings::instance()->wagoHost());
+    // The wrapped help text decides the height: without this the support link is cut off.
+    resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }
 
 DialogConnect::~DialogConnect()

@@ -666,10 +666,6 @@ HTTP-Fehler: </translation>
         <source>Failed to load config files!</source>
         <translation>Die Konfigurationsdateien konnten nicht geladen werden!</translation>
     </message>
-    <message>
-        <source>Are you sure you want to delete this saved host (%1) ?</source>
-        <translation>Möchten Sie diesen gespeicherten Host (%1) wirklich löschen?</translation>
-    </message>
 </context>
 <context>
     <name>DialogOptions</name>
@@ -808,10 +804,6 @@ Fortfahren?</numerusform>
 %1</source>
         <translation>Der Server hat die Konfiguration abgelehnt:
 %1</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this saved host (%1) ?</source>
-        <translation>Möchten Sie diesen gespeicherten Host (%1) wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -2129,6 +2121,13 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>(device without id)</source>
         <translation>(Gerät ohne ID)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineLoginRows</name>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>Möchten Sie diesen gespeicherten Host (%1) wirklich löschen?</translation>
     </message>
 </context>
 <context>

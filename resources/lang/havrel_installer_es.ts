@@ -666,10 +666,6 @@ Error HTTP: </translation>
         <source>Failed to load config files!</source>
         <translation>¡No se pudieron cargar los archivos de configuración!</translation>
     </message>
-    <message>
-        <source>Are you sure you want to delete this saved host (%1) ?</source>
-        <translation>¿Seguro que desea eliminar este host guardado (%1)?</translation>
-    </message>
 </context>
 <context>
     <name>DialogOptions</name>
@@ -808,10 +804,6 @@ Continue?</source>
 %1</source>
         <translation>El servidor ha rechazado la configuración:
 %1</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this saved host (%1) ?</source>
-        <translation>¿Seguro que desea eliminar este host guardado (%1)?</translation>
     </message>
 </context>
 <context>
@@ -2129,6 +2121,13 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>(device without id)</source>
         <translation>(dispositivo sin identificador)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineLoginRows</name>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>¿Seguro que desea eliminar este host guardado (%1)?</translation>
     </message>
 </context>
 <context>

@@ -666,10 +666,6 @@ Erreur HTTP : </translation>
         <source>Failed to load config files!</source>
         <translation>Échec du chargement des fichiers de configuration !</translation>
     </message>
-    <message>
-        <source>Are you sure you want to delete this saved host (%1) ?</source>
-        <translation>Voulez-vous vraiment supprimer cet hôte enregistré (%1) ?</translation>
-    </message>
 </context>
 <context>
     <name>DialogOptions</name>
@@ -808,10 +804,6 @@ Continuer ?</numerusform>
 %1</source>
         <translation>Le serveur a refusé la configuration :
 %1</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this saved host (%1) ?</source>
-        <translation>Voulez-vous vraiment supprimer cet hôte enregistré (%1) ?</translation>
     </message>
 </context>
 <context>
@@ -2129,6 +2121,13 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>(device without id)</source>
         <translation>(appareil sans identifiant)</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineLoginRows</name>
+    <message>
+        <source>Are you sure you want to delete this saved host (%1) ?</source>
+        <translation>Voulez-vous vraiment supprimer cet hôte enregistré (%1) ?</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,17 @@ private slots:
         QCOMPARE(field(d)->text(), QStringLiteral("10.1.1.1"));
     }
 
+    // The wrapped help text is shown whole, down to the support link.
+    void helpTextNotCutOff()
+    {
+        DialogConnect d(false);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *help = d.findChild<QLabel *>(QStringLiteral("label_3"));
+        QVERIFY(help->height() >= help->heightForWidth(help->width()));
+        d.grab().save(QStringLiteral("dialogconnect.png"));
+    }
+
     void showsStoredHost()
     {
         AppSettings::instance()->setWagoHost(QStringLiteral("192.168.5.9"));
