@@ -65,7 +65,7 @@ def W_VAR(en, fr, endesc, frdesc):
     return P("var", "int", T(en, fr), T(endesc, frdesc), mandatory=True, default="0", mn="0", mx="65535")
 W_VAR_IN = W_VAR("Input number", "Numéro d'entrée",
                  "Number of the digital input on the controller, counted from 0 over all input modules.",
-                 "Numéro de l'entrée numérique sur l'automate, compté à partir de 0 sur tous les modules d'entrée.")
+                 "Numéro de l'entrée numérique sur l'automate, comptée à partir de 0 sur tous les modules d'entrée.")
 W_VAR_OUT = W_VAR("Output number", "Numéro de sortie",
                   "Number of the digital output on the controller, counted from 0 over all output modules.",
                   "Numéro de la sortie numérique sur l'automate, comptée à partir de 0 sur tous les modules de sortie.")
@@ -74,7 +74,7 @@ W_VAR_AN = W_VAR("Channel number", "Numéro de voie",
                  "Numéro de la voie analogique sur l'automate, comptée à partir de 0 sur tous les modules analogiques de ce sens.")
 W_VAR_TEMP = W_VAR("Sensor channel", "Voie de la sonde",
                    "Number of the temperature channel (PT100 or thermocouple module) on the controller, counted from 0.",
-                   "Numéro de la voie de température (module PT100 ou thermocouple) sur l'automate, compté à partir de 0.")
+                   "Numéro de la voie de température (module PT100 ou thermocouple) sur l'automate, comptée à partir de 0.")
 
 SWITCH_STYLES = L(("default", "Default", "Par défaut"), ("door", "Door", "Porte"),
                   ("garage_door", "Garage door", "Porte de garage"), ("motion", "Motion", "Mouvement"),
@@ -111,6 +111,10 @@ def UNIT(default=""):
     return P("unit", "string", T("Unit", "Unité"),
              T("Unit shown after the value (°C, %, W, lux...).",
                "Unité affichée après la valeur (°C, %, W, lux...)."), default=default)
+# Temperature inputs read in °C unless told otherwise (the MQTT imports leave °C out).
+TEMP_UNIT = P("unit", "string", T("Unit", "Unité"),
+              T("Unit shown after the temperature; empty: °C.",
+                "Unité affichée après la température ; vide : °C."), default="°C")
 PRECISION = P("precision", "int", T("Decimals", "Décimales"),
               T("Number of decimals shown in the user interfaces.",
                 "Nombre de décimales affichées dans les interfaces utilisateur."), default="1", mn="0", mx="6")
@@ -254,19 +258,23 @@ def dali(prefix="", en_colour="", fr_colour=""):
     sfx_fr = (" (" + fr_colour + ")") if fr_colour else ""
     return [
         P(prefix + "line", "int", T("DALI line" + sfx_en, "Ligne DALI" + sfx_fr),
-          T("DALI master module (line) of the controller, from 1.", "Module maître DALI (ligne) de l'automate, à partir de 1."),
+          T("DALI line of the controller's DALI master module, from 1 (1 for a single line).",
+            "Ligne DALI du module maître DALI de l'automate, à partir de 1 (1 pour une seule ligne)."),
           mandatory=True, default="1", mn="1", mx="16"),
+        # A DMX channel goes through the same command with 100 added to it.
         P(prefix + "address", "int", T("DALI address" + sfx_en, "Adresse DALI" + sfx_fr),
-          T("Short address of the ballast (0 to 63) or group number (0 to 15) when the group flag is set.",
-            "Adresse courte du ballast (0 à 63) ou numéro de groupe (0 à 15) quand l'indicateur de groupe est coché."),
-          mandatory=True, default="0", mn="0", mx="63"),
+          T("Short address of the ballast (1 to 64), or group number (1 to 16) when the address is a group; a DMX channel is stored plus 100 (channel 5 is 105).",
+            "Adresse courte du ballast (1 à 64), ou numéro de groupe (1 à 16) quand l'adresse est un groupe ; un canal DMX est enregistré plus 100 (le canal 5 donne 105)."),
+          mandatory=True, default="1", mn="1", mx="164"),
         P(prefix + "fade_time", "int", T("Fade time" + sfx_en, "Temps de fondu" + sfx_fr),
-          T("DALI fade time code (0 to 15): 0 changes at once, higher codes fade more slowly.",
-            "Code de temps de fondu DALI (0 à 15) : 0 change immédiatement, les codes plus grands sont plus lents."),
-          default="0", mn="0", mx="15"),
-        P(prefix + "group", "bool", T("Group" + sfx_en, "Groupe" + sfx_fr),
-          T("The address is a DALI group, which drives every ballast of the group at once.",
-            "L'adresse est un groupe DALI, qui commande tous les ballasts du groupe à la fois."), default="false"),
+          T("DALI fade time code (0 to 15) sent with each level: 0 changes at once, higher codes fade more slowly.",
+            "Code de temps de fondu DALI (0 à 15) envoyé avec chaque niveau : 0 change immédiatement, les codes plus grands sont plus lents."),
+          default="1", mn="0", mx="15"),
+        # Stored as "1" or "0": the controller's link table reads "1" exactly.
+        P(prefix + "group", "list", T("Address kind" + sfx_en, "Type d'adresse" + sfx_fr),
+          T("Whether the address is one ballast or a DALI group, which drives every ballast of the group at once.",
+            "Indique si l'adresse désigne un ballast ou un groupe DALI, qui commande tous les ballasts du groupe à la fois."),
+          default="0", lst=L(("0", "Single ballast", "Ballast seul"), ("1", "DALI group", "Groupe DALI"))),
     ]
 
 # KNX
@@ -350,9 +358,7 @@ ACT_SMART = ACT_SHUTTER + [A("set 50", "Move to 50 percent open", "Amener à 50 
                            A("up 10", "Open by 10 percent more", "Ouvrir de 10 pour cent de plus"),
                            A("down 10", "Close by 10 percent more", "Fermer de 10 pour cent de plus"),
                            A("calibrate", "Run a full travel to find the position again", "Faire une course complète pour retrouver la position")]
-ACT_ANALOG = [A("50", "Write the value 50 (any number)", "Écrire la valeur 50 (n'importe quel nombre)"),
-              A("inc 1", "Increase the value by 1", "Augmenter la valeur de 1"),
-              A("dec 1", "Decrease the value by 1", "Diminuer la valeur de 1")]
+ACT_ANALOG = [A("50", "Write the value 50 (any number)", "Écrire la valeur 50 (n'importe quel nombre)")]
 ACT_STRING = [A("text", "Send this text (any text)", "Envoyer ce texte (n'importe quel texte)")]
 ACT_BOOL = [A("true", "Set the state to true", "Passer l'état à vrai"),
             A("false", "Set the state to false", "Passer l'état à faux"),
@@ -363,9 +369,7 @@ ACT_TIMER = [A("true", "Start the timer", "Démarrer la minuterie"),
              A("0:0:30:0", "Change the duration (h:m:s:ms)", "Changer la durée (h:m:s:ms)")]
 ACT_SCENARIO = [A("true", "Start the scenario", "Lancer le scénario"),
                 A("false", "Stop the scenario, when it can be stopped", "Arrêter le scénario, s'il peut l'être")]
-ACT_INT = [A("20", "Set the value to 20 (any number)", "Régler la valeur à 20 (n'importe quel nombre)"),
-           A("inc 1", "Increase the value by 1", "Augmenter la valeur de 1"),
-           A("dec 1", "Decrease the value by 1", "Diminuer la valeur de 1")]
+ACT_INT = [A("20", "Set the value to 20 (any number)", "Régler la valeur à 20 (n'importe quel nombre)")]
 ACT_AUDIO = [A("play", "Play", "Lecture"), A("pause", "Pause", "Pause"), A("stop", "Stop", "Arrêt"),
              A("next", "Next song", "Morceau suivant"), A("previous", "Previous song", "Morceau précédent"),
              A("volume set 30", "Set the volume to 30 percent", "Régler le volume à 30 pour cent"),
@@ -433,10 +437,10 @@ entry("InPlageHoraire", "Weekly time ranges: true while one of the ranges of the
 entry("GpioInputSwitch", "Contact on a GPIO line of the server's board.", "Contact sur une ligne GPIO de la carte du serveur.",
       base() + [GPIO, ACTIVE_LOW, SW_STYLE], conditions=C_SWITCH)
 entry("GpioInputSwitchLongPress", "Push button on a GPIO line that tells a short from a long press.",
-      "Bouton poussoir sur une ligne GPIO qui distingue appui court et appui long.",
+      "Bouton-poussoir sur une ligne GPIO qui distingue l'appui court de l'appui long.",
       base() + [GPIO, ACTIVE_LOW, LONG_TIME], conditions=C_LONG)
 entry("GpioInputSwitchTriple", "Push button on a GPIO line that counts single, double and triple clicks.",
-      "Bouton poussoir sur une ligne GPIO qui compte simples, doubles et triples clics.",
+      "Bouton-poussoir sur une ligne GPIO qui compte les clics simples, doubles et triples.",
       base() + [GPIO, ACTIVE_LOW, TRIPLE_TIME], conditions=C_TRIPLE)
 
 entry("OWTemp", "1-Wire temperature sensor (DS18B20 and alike) read by the server.",
@@ -453,16 +457,16 @@ entry("WIAnalog", "Analog input of a WAGO controller (0-10 V, 4-20 mA...), scale
       base() + [W_HOST, W_PORT, W_VAR_AN, WAGO_MAX, REAL_MAX, AN_FREQ, UNIT(), COEFF_A, COEFF_B, STEP, VMIN, VMAX, PRECISION, AN_STYLE, ENABLED_LOG],
       conditions=C_NUMBER, alias=["WagoInputAnalog"])
 entry("WIDigitalBP", "Push button on a digital input of a WAGO controller: true while pressed.",
-      "Bouton poussoir sur une entrée numérique d'un automate WAGO : vrai tant qu'il est appuyé.",
+      "Bouton-poussoir sur une entrée numérique d'un automate WAGO : vrai tant qu'il est appuyé.",
       base() + [W_HOST, W_PORT, W_VAR_IN, W_KNX, W_841, SW_STYLE], conditions=C_SWITCH, alias=["WagoInputSwitch"])
 entry("WIDigital", "Contact on a digital input of a WAGO controller (door contact, detector, switch).",
       "Contact sur une entrée numérique d'un automate WAGO (contact de porte, détecteur, interrupteur).",
       base() + [W_HOST, W_PORT, W_VAR_IN, W_KNX, INVERTED, SW_STYLE], conditions=C_SWITCH)
 entry("WIDigitalLong", "Push button on a WAGO digital input that tells a short from a long press.",
-      "Bouton poussoir sur une entrée numérique WAGO qui distingue appui court et appui long.",
+      "Bouton-poussoir sur une entrée numérique WAGO qui distingue l'appui court de l'appui long.",
       base() + [W_HOST, W_PORT, W_VAR_IN, W_KNX, W_841, LONG_TIME], conditions=C_LONG, alias=["WagoInputSwitchLongPress"])
 entry("WIDigitalTriple", "Push button on a WAGO digital input that counts single, double and triple clicks.",
-      "Bouton poussoir sur une entrée numérique WAGO qui compte simples, doubles et triples clics.",
+      "Bouton-poussoir sur une entrée numérique WAGO qui compte les clics simples, doubles et triples.",
       base() + [W_HOST, W_PORT, W_VAR_IN, W_KNX, W_841, TRIPLE_TIME], conditions=C_TRIPLE, alias=["WagoInputSwitchTriple"])
 entry("WITemp", "Temperature sensor on a WAGO PT100 or thermocouple module.",
       "Sonde de température sur un module PT100 ou thermocouple WAGO.",
@@ -476,7 +480,7 @@ entry("WebInputAnalog", "Number read from a web page or web API (JSON, XML or te
       base() + WEB_IN + [UNIT(), COEFF_A, COEFF_B, PRECISION, AN_STYLE, ENABLED_LOG], conditions=C_NUMBER)
 entry("WebInputTemp", "Temperature read from a web page or web API (weather service, other system).",
       "Température lue sur une page ou une API web (service météo, autre système).",
-      base() + WEB_IN + [UNIT(), COEFF_A, COEFF_B, PRECISION, ENABLED_LOG], conditions=C_NUMBER)
+      base() + WEB_IN + [TEMP_UNIT, COEFF_A, COEFF_B, PRECISION, ENABLED_LOG], conditions=C_NUMBER)
 entry("WebInputString", "Text read from a web page or web API.", "Texte lu sur une page ou une API web.",
       base() + WEB_IN, conditions=C_NUMBER)
 entry("PingInputSwitch", "True while a host answers ping: tells whether a device or a phone is on the network.",
@@ -497,9 +501,9 @@ entry("KNXInputAnalog", "Number sent on a KNX group address (percent, illuminanc
                                  "Type de donnée de l'adresse de groupe ; décide du décodage du télégramme."),
                          UNIT(), COEFF_A, COEFF_B, PRECISION, AN_STYLE, ENABLED_LOG], conditions=C_NUMBER)
 entry("KNXInputSwitchLongPress", "KNX push button that tells a short from a long press.",
-      "Bouton poussoir KNX qui distingue appui court et appui long.", base() + KNX_IN + [LONG_TIME], conditions=C_LONG)
+      "Bouton-poussoir KNX qui distingue l'appui court de l'appui long.", base() + KNX_IN + [LONG_TIME], conditions=C_LONG)
 entry("KNXInputSwitchTriple", "KNX push button that counts single, double and triple clicks.",
-      "Bouton poussoir KNX qui compte simples, doubles et triples clics.", base() + KNX_IN + [TRIPLE_TIME], conditions=C_TRIPLE)
+      "Bouton-poussoir KNX qui compte les clics simples, doubles et triples.", base() + KNX_IN + [TRIPLE_TIME], conditions=C_TRIPLE)
 entry("KNXInputTemp", "Temperature sent on a KNX group address (datapoint 9.001).",
       "Température envoyée sur une adresse de groupe KNX (type 9.001).",
       base() + KNX_IN + [TEMP_OFFSET, PRECISION, ENABLED_LOG], conditions=C_NUMBER)
@@ -507,7 +511,7 @@ entry("KNXInputTemp", "Temperature sent on a KNX group address (datapoint 9.001)
 # MQTT inputs
 entry("MqttInputTemp", "Temperature published on an MQTT topic (Zigbee2MQTT, ESPHome, Home Assistant...).",
       "Température publiée sur un topic MQTT (Zigbee2MQTT, ESPHome, Home Assistant...).",
-      base() + mqtt_common() + [TOPIC_SUB, M_PATH, UNIT(), TEMP_OFFSET, PRECISION, ENABLED_LOG], conditions=C_NUMBER)
+      base() + mqtt_common() + [TOPIC_SUB, M_PATH, TEMP_UNIT, TEMP_OFFSET, PRECISION, ENABLED_LOG], conditions=C_NUMBER)
 entry("MqttInputAnalog", "Number published on an MQTT topic: humidity, power, illuminance, battery...",
       "Nombre publié sur un topic MQTT : humidité, puissance, éclairement, batterie...",
       base() + mqtt_common() + [TOPIC_SUB, M_PATH, UNIT(), COEFF_A, COEFF_B, PRECISION, AN_STYLE, ENABLED_LOG], conditions=C_NUMBER)
@@ -558,15 +562,15 @@ entry("GpioOutputShutterSmart", "Shutter driven by two GPIO lines whose position
                 P("gpio_down", "int", T("Down GPIO", "GPIO descente"), T("GPIO line that lowers the shutter.", "Ligne GPIO qui descend le volet."), True, "0", "0", "512"),
                 ACTIVE_LOW, TIME_UP, TIME_DOWN], actions=ACT_SMART)
 entry("WOAnalog", "Analog output of a WAGO controller (0-10 V), from a value in its unit.",
-      "Sortie analogique d'un automate WAGO (0-10 V), depuis une valeur dans son unité.",
+      "Sortie analogique d'un automate WAGO (0-10 V), commandée par une valeur dans son unité.",
       base() + [W_HOST, W_PORT, W_VAR_AN, WAGO_MAX, REAL_MAX, UNIT(), COEFF_A, COEFF_B, STEP, VMIN, VMAX, PRECISION, AN_STYLE],
       actions=ACT_ANALOG, alias=["WagoOutputAnalog"])
 entry("WebOutputAnalog", "Number sent to a web API by an HTTP request.", "Nombre envoyé à une API web par une requête HTTP.",
       base() + [P("url", "string", T("URL", "URL"), T("Address called for a new value; __##VALUE##__ is replaced by the value.",
                                                      "Adresse appelée pour une nouvelle valeur ; __##VALUE##__ est remplacé par la valeur."), True),
                 WPATH, FILE_TYPE, FREQ_MS, UNIT(), COEFF_A, COEFF_B, STEP, VMIN, VMAX], actions=ACT_ANALOG)
-entry("WODali", "DALI ballast or DALI group dimmed through the WAGO DALI master.",
-      "Ballast DALI ou groupe DALI gradué par le maître DALI WAGO.",
+entry("WODali", "DALI ballast, DALI group or DMX channel dimmed through the WAGO DALI master.",
+      "Ballast DALI, groupe DALI ou canal DMX commandé en variation par le maître DALI WAGO.",
       base() + [W_HOST, W_PORT] + dali() + [OUT_STYLE], actions=ACT_DIMMER, alias=["WagoOutputDimmer"])
 entry("WODaliRVB", "Colour light made of three DALI ballasts (red, green, blue) on the WAGO DALI master.",
       "Lumière couleur faite de trois ballasts DALI (rouge, vert, bleu) sur le maître DALI WAGO.",
@@ -695,7 +699,7 @@ entry("RemoteUIOutputRelay", "Relay of a Havrel wall panel.", "Relais d'un écra
 
 # Internal
 entry("InputTimer", "Timer: once started it runs for its duration, then becomes true; it can restart by itself.",
-      "Minuterie : une fois démarrée elle court pendant sa durée, puis devient vraie ; elle peut redémarrer d'elle-même.",
+      "Minuterie : une fois démarrée, elle décompte sa durée, puis devient vraie ; elle peut redémarrer d'elle-même.",
       base() + [P("hour", "int", T("Hours", "Heures"), T("Hours of the duration.", "Heures de la durée."), True, "0", "0", "23"),
                 P("min", "int", T("Minutes", "Minutes"), T("Minutes of the duration.", "Minutes de la durée."), True, "0", "0", "59"),
                 P("sec", "int", T("Seconds", "Secondes"), T("Seconds of the duration.", "Secondes de la durée."), True, "0", "0", "59"),
@@ -738,8 +742,8 @@ entry("AVReceiver", "Network A/V receiver (Pioneer, Denon, Onkyo, Marantz, Yamah
                   lst=L(("pioneer", "Pioneer", "Pioneer"), ("denon", "Denon", "Denon"), ("onkyo", "Onkyo", "Onkyo"),
                         ("marantz", "Marantz", "Marantz"), ("yamaha", "Yamaha", "Yamaha"), ("hifirose", "HifiRose (RS520)", "HifiRose (RS520)"))),
                 P("host", "string", T("Address", "Adresse"), T("Address of the receiver on the network.", "Adresse de l'amplificateur sur le réseau."), True, "192.168.1.10"),
-                P("port", "int", T("Port", "Port"), T("TCP port of the receiver's control protocol; empty: the brand's usual port.",
-                                                      "Port TCP du protocole de commande ; vide : le port habituel de la marque."), mn="1", mx="65535")],
+                P("port", "string", T("Port", "Port"), T("TCP port of the receiver's control protocol (1 to 65535); empty: the brand's usual port.",
+                                                         "Port TCP du protocole de commande (1 à 65535) ; vide : le port habituel de la marque."))],
       actions=ACT_AVR)
 AUDIO_COMMON = [P("oid", "string", T("Output identifier", "Identifiant de sortie"), T("Identifier under which rules command the player.",
                                                                                     "Identifiant sous lequel les règles commandent le lecteur."), True, readonly=True),
@@ -767,13 +771,14 @@ CAM_IDS = [P("oid", "string", T("Output identifier", "Identifiant de sortie"), T
                                                                                "Identifiant sous lequel les règles lisent la caméra."), True, readonly=True)]
 entry("Axis", "Axis network camera (snapshots, video, motorised moves).", "Caméra réseau Axis (images, vidéo, mouvements motorisés).",
       base() + CAM_IDS + [CAM_HOST, CAM_PORT, P("model", "string", T("Camera number", "Numéro de caméra"),
-                                               T("Camera number on a video encoder with several inputs; empty: 1.", "Numéro de caméra sur un encodeur vidéo à plusieurs entrées ; vide : 1."), default="1"),
+                                               T("Channel of an Axis video encoder: 1 to 4, or quad to show its four cameras at once; 1 for a single camera.",
+                                                 "Voie d'un encodeur vidéo Axis : 1 à 4, ou quad pour afficher ses quatre caméras à la fois ; 1 pour une caméra seule."), default="1"),
                           CAM_USER, CAM_PASS], actions=ACT_CAMERA)
 entry("Planet", "Planet network camera.", "Caméra réseau Planet.",
       base() + CAM_IDS + [CAM_HOST, CAM_PORT, P("model", "list", T("Model", "Modèle"), T("Model of the camera; chooses the address of its images.",
                                                                                        "Modèle de la caméra ; choisit l'adresse de ses images."), True, "ICA-300",
-                                               lst=L(("ICA-300", "ICA-300", "ICA-300"), ("ICA-302", "ICA-302", "ICA-302"), ("ICA-500", "ICA-500", "ICA-500"),
-                                                     ("ICA-210W", "ICA-210W", "ICA-210W"), ("ICA-HM101", "ICA-HM101", "ICA-HM101"))),
+                                               lst=L(("ICA-210", "ICA-210", "ICA-210"), ("ICA-210W", "ICA-210W", "ICA-210W"), ("ICA-300", "ICA-300", "ICA-300"),
+                                                     ("ICA-302", "ICA-302", "ICA-302"), ("ICA-500", "ICA-500", "ICA-500"))),
                           CAM_USER, CAM_PASS], actions=ACT_CAMERA)
 entry("StandardMjpeg", "Any network camera that serves JPEG snapshots or an MJPEG stream at fixed addresses.",
       "Toute caméra réseau qui sert des images JPEG ou un flux MJPEG à des adresses fixes.",
@@ -783,7 +788,7 @@ entry("StandardMjpeg", "Any network camera that serves JPEG snapshots or an MJPE
                           P("url_mpeg", "string", T("Video URL", "URL vidéo"), T("Address of an MPEG-4 or H.264 stream (rtsp://...).", "Adresse d'un flux MPEG-4 ou H.264 (rtsp://...).")),
                           CAM_USER, CAM_PASS], actions=ACT_CAMERA, alias=["standard_mjpeg"])
 entry("SynoSurveillanceStation", "Camera recorded by Synology Surveillance Station, reached through the NAS.",
-      "Caméra enregistrée par Synology Surveillance Station, jointe par le NAS.",
+      "Caméra enregistrée par Synology Surveillance Station, accessible par le NAS.",
       base() + CAM_IDS + [P("url", "string", T("NAS address", "Adresse du NAS"), T("Address of the DSM web interface, as https://nas:5001.",
                                                                                   "Adresse de l'interface web DSM, sous la forme https://nas:5001."), True),
                           P("username", "string", T("User", "Utilisateur"), T("DSM user allowed in Surveillance Station.", "Utilisateur DSM autorisé dans Surveillance Station."), True),

@@ -6,7 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "model/appsettings.h"
 #include "model/iodoc.h"
@@ -41,6 +44,28 @@ QJsonObject firstNamed(const QJsonArray &array, const QString &key, const QStrin
             return item.toObject();
     }
     return QJsonObject();
+}
+
+// Whether the parameter editor takes the value as it stands: a list key, a
+// "true"/"false" flag, or a number (whole for "int") within the documented bounds.
+bool acceptsValue(const QJsonObject &param, const QString &value)
+{
+    const QString type = param.value("type").toString();
+    if (type == "list") {
+        const QJsonObject choices = param.value("list_value").toObject();
+        return choices.isEmpty() || choices.contains(value);
+    }
+    if (type == "bool")
+        return value == "true" || value == "false";
+    if (type != "int" && type != "float")
+        return true;
+    bool ok = false;
+    const double number = type == "int" ? double(value.toLongLong(&ok)) : value.toDouble(&ok);
+    if (!ok)
+        return false;
+    const QString min = param.value("min").toString();
+    const QString max = param.value("max").toString();
+    return (min.isEmpty() || number >= min.toDouble()) && (max.isEmpty() || number <= max.toDouble());
 }
 
 } // namespace
@@ -355,6 +380,10 @@ private slots:
                 QCOMPARE(q.value("list_value").toObject().keys(), p.value("list_value").toObject().keys());
                 QVERIFY((QStringList{"string", "bool", "int", "float", "list"}).contains(p.value("type").toString()));
                 QVERIFY(!p.value("description").toString().isEmpty());
+                // A default the editor would flag as out of range or no choice helps nobody.
+                if (p.contains("default") && !p.value("default").toString().isEmpty())
+                    QVERIFY2(acceptsValue(p, p.value("default").toString()),
+                             qPrintable(key + ": " + p.value("name").toString()));
             }
             if (en.value("description") != fr.value("description"))
                 ++translated;
@@ -388,6 +417,32 @@ private slots:
                 b.remove("description");
                 QCOMPARE(b, a);
             }
+        }
+    }
+
+    // French punctuation written one way throughout: a blank before ":" and ";"
+    // that open a clause, straight apostrophes.
+    void frenchTypography()
+    {
+        QStringList texts;
+        std::function<void(const QJsonValue &, const QString &)> collect = [&](const QJsonValue &value, const QString &key) {
+            if (value.isObject()) {
+                const QJsonObject object = value.toObject();
+                for (auto it = object.begin(); it != object.end(); ++it)
+                    collect(it.value(), key == "list_value" ? QStringLiteral("label") : it.key());
+            } else if (value.isArray()) {
+                for (const QJsonValue &item : value.toArray())
+                    collect(item, key);
+            } else if (value.isString() && (key == "description" || key == "label")) {
+                texts.append(value.toString());
+            }
+        };
+        collect(m_fr, QString());
+        QVERIFY(texts.size() > 500);
+        const QRegularExpression tight(QStringLiteral("\\S[:;](\\s|$)"));
+        for (const QString &text : qAsConst(texts)) {
+            QVERIFY2(!tight.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(!text.contains(QChar(0x2019)), qPrintable(text));
         }
     }
 
@@ -466,6 +521,37 @@ private slots:
                 QTest::addRow("%s param %s", row.first, qPrintable(param)) << "param" << row.first << param << "";
         }
 
+        // Values that the creation dialogs, the DALI tools and the imports write, as stored.
+        const QList<QPair<const char *, QStringList>> written = {
+            {"WODali", {"address=1", "address=64", "address=164", "group=0", "group=1", "fade_time=0",
+                        "fade_time=10", "line=1"}},
+            {"WODaliRVB", {"raddress=64", "gaddress=105", "bgroup=1", "rgroup=0", "gfade_time=10"}},
+            {"WIAnalog", {"frequency=15.0", "wago_max=32761", "real_max=10", "var=0"}},
+            {"WITemp", {"var=64"}},
+            {"WODigital", {"gtype=light", "knx=true", "wago_841=false"}},
+            {"WOVolet", {"time=60", "impulse_time=200", "var_up=9999"}},
+            {"WOVoletSmart", {"time_up=60", "time_down=60", "impulse_time=200"}},
+            {"WebInputTemp", {"file_type=json", "file_type=xml", "file_type=text", "frequency=10000"}},
+            {"InternalInt", {"value=-9999", "value=20.5", "rw=true", "save=false", "visible=true"}},
+            {"InternalBool", {"value=true", "value=false"}},
+            {"InputTimer", {"hour=23", "min=59", "sec=59", "msec=999", "autostart=true", "autorestart=false"}},
+            {"InputTime", {"day=31", "month=12", "year=2025", "hour=18"}},
+            {"MqttOutputShutter", {"time=60"}},
+            {"MqttInputAnalog", {"precision=2", "port=1883"}},
+            {"Planet", {"model=ICA-210W", "model=ICA-210", "model=ICA-500", "model=ICA-302", "model=ICA-300"}},
+            {"AVReceiver", {"model=pioneer", "model=denon", "model=onkyo", "model=marantz", "model=yamaha",
+                            "model=hifirose", "port="}},
+            {"RemoteUi", {"device_type=waveshare-esp32-p4-86-panel", "device_type=luckfox-pico-86-panel",
+                          "visible=false"}},
+            {"RemoteUIOutputRelay", {"relay_num=1", "relay_num=99", "visible=true"}},
+            {"SynoSurveillanceStation", {"camera_id=0"}},
+        };
+        for (const auto &row : written) {
+            for (const QString &pair : row.second)
+                QTest::addRow("%s writes %s", row.first, qPrintable(pair))
+                    << "accepts" << row.first << pair.section('=', 0, 0) << pair.section('=', 1);
+        }
+
         // Devices: link roles with their value kinds, parameters with their storage.
         const QList<QPair<const char *, QStringList>> roles = {
             {"thermostat", {"current_temp:number", "target_temp:number", "target_temp_low:number", "target_temp_high:number",
@@ -515,7 +601,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, item);
         for (const QJsonObject *catalogue : {&m_en, &m_fr}) {
-            const bool isDevice = kind != "list" && kind != "action" && kind != "param";
+            const bool isDevice = kind != "list" && kind != "action" && kind != "param" && kind != "accepts";
             const QJsonObject doc = isDevice ? IODoc::deviceDoc(*catalogue, entry) : IODoc::typeDoc(*catalogue, entry);
             QVERIFY2(!doc.isEmpty(), qPrintable(entry));
             const QJsonArray params = doc.value("parameters").toArray();
@@ -527,6 +613,10 @@ private slots:
                 QVERIFY(!firstNamed(doc.value("actions").toArray(), "name", name).value("description").toString().isEmpty());
             } else if (kind == "param") {
                 QVERIFY(!firstNamed(params, "name", name).isEmpty());
+            } else if (kind == "accepts") {
+                const QJsonObject param = firstNamed(params, "name", name);
+                QVERIFY2(!param.isEmpty(), qPrintable(name));
+                QVERIFY2(acceptsValue(param, item), qPrintable(name + "=" + item));
             } else if (kind == "role") {
                 const QJsonObject role = firstNamed(doc.value("link_roles").toArray(), "role", name);
                 QCOMPARE(IODoc::roleValueType(role), item);
