@@ -397,6 +397,7 @@ void FtpClient::runCurrent()
         m_done = 0;
         m_upload.clear();
         m_uploadPos = 0;
+        m_queued = 0;
         m_uploadFromDevice = false;
         m_uploadAllRead = false;
         m_transferAccepted = false;
@@ -602,8 +603,9 @@ void FtpClient::onReply(int code, const QString &text)
         } else if (code == 227) {
             // The address in the reply is ignored: the data connection goes to the control
             // connection's peer, so a server cannot send the client anywhere else.
-            static const QRegularExpression re(
-                QStringLiteral("(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3})"));
+            // Exactly six numbers: a seventh field or a longer number is no address one can trust.
+            static const QRegularExpression re(QStringLiteral(
+                "(?<!\\d)(?<!\\d,)(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3})(?!\\d)(?!,\\d)"));
             const auto m = re.match(text);
             if (m.hasMatch()) {
                 const int p1 = m.captured(5).toInt();
@@ -699,6 +701,13 @@ void FtpClient::onDataReadyRead()
     if (chunk.isEmpty() || !m_current || m_current->kind != Get || m_step != Step::Transfer)
         return;
     touch();
+    if (m_total > 0 && m_done + chunk.size() > m_total) {
+        // Not the file the size reply announced; and a server that never stops sending
+        // must not fill the memory.
+        fail(ProtocolError, tr("The server sent more than the %1 bytes of %2").arg(m_total).arg(m_current->arg),
+             true);
+        return;
+    }
     if (m_current->hasDevice) {
         if (!m_deviceGuard) {
             fail(DeviceError, tr("The device of the transfer no longer exists"), true);
@@ -746,6 +755,7 @@ void FtpClient::writeUploadChunk()
             m_uploadAllRead = true;
             break;
         }
+        m_queued += chunk.size();
         m_data->write(chunk);
     }
     if (m_uploadAllRead && m_data->bytesToWrite() == 0) {
@@ -814,7 +824,8 @@ void FtpClient::checkTransferDone()
                  false);
             return;
         }
-    } else if (!m_uploadAllRead) {
+    } else if (!m_uploadAllRead || m_done < m_queued) {
+        // Bytes still in the socket's buffer when the server closed never reached it.
         fail(ProtocolError, tr("The server ended the upload of %1 before all data was sent").arg(m_current->arg),
              false);
         return;
@@ -869,8 +880,9 @@ void FtpClient::onControlReadyRead()
     if (!m_control)
         return;
     QTcpSocket *socket = m_control;
+    // No touch() here: a reply must be whole within the reply time-out, so that a server
+    // trickling bytes that never end a reply cannot hold the command forever.
     m_rx += socket->readAll();
-    touch();
 
     // Split first: a reply may end the connection, and lines left over belong to it.
     QList<QByteArray> lines;

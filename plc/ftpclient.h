@@ -91,7 +91,7 @@ public:
     // Time allowed to reach the server (control or data connection) and get its greeting.
     void setConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
     int connectTimeout() const { return m_connectTimeoutMs; }
-    // Time a running command may wait without any sign of life from the server.
+    // Time a running command may wait for a whole reply, or in a transfer for the next data bytes.
     void setReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
     int replyTimeout() const { return m_replyTimeoutMs; }
 
@@ -171,6 +171,7 @@ private:
     bool m_openedDevice = false;
     QByteArray m_upload;             // data of put(QByteArray)
     qint64 m_uploadPos = 0;
+    qint64 m_queued = 0;             // upload bytes handed to the data socket
     bool m_uploadFromDevice = false;
     bool m_uploadAllRead = false;
     qint64 m_total = 0;

@@ -1,5 +1,6 @@
 #include "plc/ftpclient.h"
 #include "peers/ftpserver.h"
+#include "peers/scriptedftp.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -69,46 +72,6 @@ bool writeFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
-// A loopback server that speaks whatever a test scripts, one reply per command.
-class ScriptedServer : public QObject
-{
-public:
-    QByteArray greeting = "220 ready\r\n";
-    QHash<QByteArray, QList<QByteArray>> replies; // by verb; chunks sent with a pause between
-    QList<QByteArray> received;
-    QTcpServer server;
-
-    bool listen() { return server.listen(QHostAddress::LocalHost, 0); }
-    quint16 port() const { return server.serverPort(); }
-
-    ScriptedServer()
-    {
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = server.nextPendingConnection()) {
-                s->setParent(this);
-                send(s, {greeting});
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    while (s->canReadLine()) {
-                        QByteArray line = s->readLine().trimmed();
-                        received << line;
-                        const QByteArray verb = line.split(' ').value(0).toUpper();
-                        send(s, replies.value(verb));
-                    }
-                });
-            }
-        });
-    }
-
-    void send(QTcpSocket *s, const QList<QByteArray> &chunks)
-    {
-        int delay = 0;
-        for (const QByteArray &chunk : chunks) {
-            QTimer::singleShot(delay, s, [s, chunk] { s->write(chunk); });
-            delay += 30;
-        }
-    }
-};
-
 QMutex g_logMutex;
 QStringList g_logLines;
 QtMessageHandler g_previousHandler = nullptr;
@@ -159,6 +122,8 @@ private slots:
     void missingLocalFile();
     void repliesSplitAcrossSegments();
     void closeEndsTheSession();
+    void hostileServer_data();
+    void hostileServer();
 
 private:
     std::unique_ptr<FtpClient> connectedClient(FtpServer &server, const QString &user = QStringLiteral("admin"),
@@ -740,7 +705,7 @@ void TestFtpClient::connectTimesOut()
 
 void TestFtpClient::silentServerTimesOut()
 {
-    ScriptedServer s;
+    ScriptedFtp s;
     QVERIFY(s.listen()); // greets, then answers nothing
     FtpClient c;
     c.setReplyTimeout(300);
@@ -779,9 +744,10 @@ void TestFtpClient::missingLocalFile()
 
 void TestFtpClient::repliesSplitAcrossSegments()
 {
-    ScriptedServer s;
+    ScriptedFtp s;
+    s.stepPauseMs = 30;
     // A wait notice, then a greeting cut in the middle of its lines, bare LF endings.
-    s.greeting = "120 soon\r\n220-first\n2201 is text\r\n";
+    s.greeting = {"120 soon\r\n220-first\n2201 is text\r\n"};
     s.replies["USER"] = {"33", "1 password please\r\n"};
     s.replies["PASS"] = {"230-wel", "come\r\n230", " in\r\n"};
     // A client that ended the reply early would take the rest for the next reply.
@@ -821,6 +787,313 @@ void TestFtpClient::closeEndsTheSession()
     const int e = c->close();
     QTRY_COMPARE_WITH_TIMEOUT(ev.doneCount, 1, 5000);
     QCOMPARE(ev.log.join(' '), QStringList({ok(e), "D:0"}).join(' '));
+}
+
+namespace {
+
+using Script = QList<QByteArray>; // "VERB\tstep"; the first step of a verb replaces its default
+
+QHash<QByteArray, QList<QByteArray>> defaultReplies()
+{
+    return {
+        {"USER", {"331 password please\r\n"}},
+        {"PASS", {"230 logged in\r\n"}},
+        {"CWD", {"250 ok\r\n"}},
+        {"TYPE", {"200 binary\r\n"}},
+        {"SIZE", {"213 5\r\n"}},
+        {"PASV", {"227 Entering Passive Mode (127,0,0,1,%P1,%P2).\r\n"}},
+        {"RETR", {"150 here it comes\r\n", "@data:hello", "@closedata", "226 done\r\n"}},
+        {"STOR", {"150 send it\r\n", "@awaitdataclose", "226 stored\r\n"}},
+        {"DELE", {"250 deleted\r\n"}},
+        {"QUIT", {"221 bye\r\n"}},
+    };
+}
+
+Script trickle(const QByteArray &verb, const QByteArray &start, int count, int pauseMs)
+{
+    Script s{verb + '\t' + start};
+    for (int i = 0; i < count; ++i)
+        s << verb + "\t@wait:" + QByteArray::number(pauseMs) << verb + "\tx";
+    return s;
+}
+
+} // namespace
+
+void TestFtpClient::hostileServer_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<QString>("op");       // login, get, put
+    QTest::addColumn<QString>("failAt");   // none, connect, login, cd, op
+    QTest::addColumn<int>("error");        // expected FtpClient::Error, -1: any
+    QTest::addColumn<QString>("message");  // part of errorString
+    QTest::addColumn<QByteArray>("content"); // download of a success
+
+    const QByteArray hello = "hello";
+    const int any = -1;
+    // Passive replies.
+    QTest::newRow("PASV port byte over 255") << Script{"PASV\t227 (127,0,0,1,300,1)\r\n"} << "get" << "op"
+                                             << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV host byte over 255") << Script{"PASV\t227 (999,0,0,1,%P1,%P2)\r\n"} << "get" << "op"
+                                             << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV digits run on") << Script{"PASV\t227 (1127,0,0,1,%P1,%P2)\r\n"} << "get" << "op"
+                                        << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV port 0") << Script{"PASV\t227 (127,0,0,1,0,0)\r\n"} << "get" << "op"
+                                 << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV extra field") << Script{"PASV\t227 (127,0,0,1,%P1,%P2,7)\r\n"} << "get" << "op"
+                                      << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV five fields") << Script{"PASV\t227 (127,0,0,1,%P1)\r\n"} << "get" << "op"
+                                      << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV without numbers") << Script{"PASV\t227 passive\r\n"} << "get" << "op"
+                                          << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("PASV without parentheses") << Script{"PASV\t227 Entering Passive Mode 127,0,0,1,%P1,%P2\r\n"}
+                                              << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("PASV names another host") << Script{"PASV\t227 (10,255,1,2,%P1,%P2)\r\n"} << "get" << "none"
+                                             << 0 << "" << hello;
+    QTest::newRow("PASV names a closed port") << Script{"PASV\t227 (127,0,0,1,0,1)\r\n"} << "get" << "op"
+                                              << any << "Data connection" << QByteArray();
+    QTest::newRow("PASV trailing comma") << Script{"PASV\t227 (127,0,0,1,%P1,%P2),\r\n"} << "get" << "none"
+                                         << 0 << "" << hello;
+    QTest::newRow("EPSV") << Script{"HOST\t::1", "EPSV\t229 Extended Passive Mode (|||%PORT|)\r\n"} << "get"
+                          << "none" << 0 << "" << hello;
+    QTest::newRow("EPSV port 0") << Script{"HOST\t::1", "EPSV\t229 (|||0|)\r\n"} << "get" << "op"
+                                 << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("EPSV port over 65535") << Script{"HOST\t::1", "EPSV\t229 (|||99999|)\r\n"} << "get" << "op"
+                                          << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("EPSV without parentheses") << Script{"HOST\t::1", "EPSV\t229 |||%PORT|\r\n"} << "get" << "op"
+                                              << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    QTest::newRow("EPSV mixed delimiters") << Script{"HOST\t::1", "EPSV\t229 (|!|%PORT|)\r\n"} << "get" << "op"
+                                           << int(FtpClient::ProtocolError) << "passive" << QByteArray();
+    // PASV names an IPv4 address; the port is taken on the control connection's peer.
+    QTest::newRow("EPSV refused, PASV taken")
+        << Script{"HOST\t::1", "EPSV\t500 unknown\r\n", "PASV\t227 (127,0,0,1,%P1,%P2)\r\n"} << "get" << "none"
+        << 0 << "" << hello;
+    QTest::newRow("PASV refused") << Script{"PASV\t502 no passive\r\n"} << "get" << "op"
+                                  << int(FtpClient::ServerError) << "502" << QByteArray();
+
+    // Line ends and reply framing.
+    QTest::newRow("greeting without line end") << Script{"GREET\t220 ready"} << "login" << "connect"
+                                               << int(FtpClient::TimedOut) << "timed out" << QByteArray();
+    QTest::newRow("bare LF everywhere")
+        << Script{"GREET\t220-hi\n220 there\n", "USER\t331 pw\n", "PASS\t230 in\n", "CWD\t250 ok\n",
+                  "TYPE\t200 I\n", "SIZE\t213 5\n", "PASV\t227 (127,0,0,1,%P1,%P2)\n",
+                  "RETR\t150 go\n", "RETR\t@data:hello", "RETR\t@closedata", "RETR\t226 done\n"}
+        << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("code without text") << Script{"USER\t331\r\n"} << "login" << "none" << 0 << "" << QByteArray();
+    QTest::newRow("reply without code") << Script{"USER\thello there\r\n"} << "login" << "login"
+                                        << int(FtpClient::ProtocolError) << "Unexpected reply" << QByteArray();
+    QTest::newRow("code out of range") << Script{"USER\t600 what\r\n"} << "login" << "login"
+                                       << int(FtpClient::ProtocolError) << "Unexpected reply" << QByteArray();
+    QTest::newRow("multi-line reply never ends") << Script{"USER\t331-more\r\n", "USER\t331still text\r\n"}
+                                                 << "login" << "login" << int(FtpClient::TimedOut)
+                                                 << "did not answer" << QByteArray();
+    {
+        QByteArray huge = "331-start\r\n";
+        for (int i = 0; i < 100; ++i)
+            huge += QByteArray(1000, 'x') + "\r\n";
+        QTest::newRow("huge multi-line reply") << Script{"USER\t" + huge} << "login" << "login"
+                                               << int(FtpClient::ProtocolError) << "overlong" << QByteArray();
+        QTest::newRow("huge line") << Script{"USER\t331 " + QByteArray(100000, 'y')} << "login" << "login"
+                                   << int(FtpClient::ProtocolError) << "overlong" << QByteArray();
+    }
+    // Bytes that keep coming but never make a reply must not hold the command forever.
+    QTest::newRow("trickle inside a reply line") << trickle("USER", "331 ", 60, 80) << "login" << "login"
+                                                 << int(FtpClient::TimedOut) << "did not answer" << QByteArray();
+    QTest::newRow("trickle inside the greeting") << trickle("GREET", "220 ", 60, 80) << "login" << "connect"
+                                                 << int(FtpClient::TimedOut) << "timed out" << QByteArray();
+    QTest::newRow("trickle of text lines") << [] {
+        Script s{"USER\t331-wait\r\n"};
+        for (int i = 0; i < 60; ++i)
+            s << "USER\t@wait:80" << "USER\tstill waiting\r\n";
+        return s;
+    }() << "login" << "login" << int(FtpClient::TimedOut) << "did not answer" << QByteArray();
+
+    // Greeting and login.
+    QTest::newRow("greeting 421") << Script{"GREET\t421 too many users\r\n"} << "login" << "connect"
+                                  << int(FtpClient::ServerError) << "421 too many users" << QByteArray();
+    QTest::newRow("greeting 530") << Script{"GREET\t530 go away\r\n"} << "login" << "connect"
+                                  << int(FtpClient::ServerError) << "530 go away" << QByteArray();
+    QTest::newRow("120 then 220") << Script{"GREET\t120 soon\r\n", "GREET\t220 now\r\n"} << "login" << "none"
+                                  << 0 << "" << QByteArray();
+    QTest::newRow("USER answered 230") << Script{"USER\t230 no password needed\r\n"} << "login" << "none" << 0
+                                       << "" << QByteArray();
+    QTest::newRow("USER answered 332") << Script{"USER\t332 need account\r\n"} << "login" << "login"
+                                       << int(FtpClient::ServerError) << "332 need account" << QByteArray();
+    QTest::newRow("PASS answered 332") << Script{"PASS\t332 need account\r\n"} << "login" << "login"
+                                       << int(FtpClient::ServerError) << "332 need account" << QByteArray();
+    QTest::newRow("PASS answered 530") << Script{"PASS\t530 wrong\r\n"} << "login" << "login"
+                                       << int(FtpClient::ServerError) << "Login failed" << QByteArray();
+    QTest::newRow("closed at USER") << Script{"USER\t@closecontrol"} << "login" << "login"
+                                    << int(FtpClient::NotConnected) << "closed the connection" << QByteArray();
+
+    // Unasked replies.
+    QTest::newRow("unasked reply while idle") << Script{"GREET\t220 hi\r\n250 unasked\r\n"} << "get" << "none"
+                                              << 0 << "" << hello;
+    QTest::newRow("unasked garbage while idle") << Script{"GREET\t220 hi\r\nnonsense\r\n"} << "login" << "login"
+                                                << int(FtpClient::NotConnected) << "" << QByteArray();
+    QTest::newRow("unasked reply during data connect")
+        << Script{"PASV\t227 (127,0,0,1,%P1,%P2)\r\n200 unasked\r\n"} << "get" << "op"
+        << int(FtpClient::ProtocolError) << "200 unasked" << QByteArray();
+
+    // Downloads.
+    QTest::newRow("data ends before the size") << Script{"RETR\t150 go\r\n", "RETR\t@data:hel", "RETR\t@closedata",
+                                                        "RETR\t226 done\r\n"}
+                                               << "get" << "op" << int(FtpClient::ProtocolError) << "ended after"
+                                               << QByteArray();
+    QTest::newRow("data closes after the final reply")
+        << Script{"RETR\t150 go\r\n", "RETR\t226 done\r\n", "RETR\t@wait:100", "RETR\t@data:hello",
+                  "RETR\t@closedata"}
+        << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("data before the 150") << Script{"RETR\t@data:hello", "RETR\t@closedata", "RETR\t150 go\r\n",
+                                                  "RETR\t226 done\r\n"}
+                                         << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("data connection silent") << Script{"RETR\t150 go\r\n"} << "get" << "op"
+                                            << int(FtpClient::TimedOut) << "did not answer" << QByteArray();
+    QTest::newRow("final reply, data never closed")
+        << Script{"RETR\t150 go\r\n", "RETR\t@data:hello", "RETR\t226 done\r\n"} << "get" << "op"
+        << int(FtpClient::TimedOut) << "did not answer" << QByteArray();
+    QTest::newRow("data closed, no final reply")
+        << Script{"RETR\t150 go\r\n", "RETR\t@data:hello", "RETR\t@closedata"} << "get" << "op"
+        << int(FtpClient::TimedOut) << "did not answer" << QByteArray();
+    QTest::newRow("150 then 550") << Script{"RETR\t150 go\r\n", "RETR\t550 gone\r\n"} << "get" << "op"
+                                  << int(FtpClient::ServerError) << "550 gone" << QByteArray();
+    QTest::newRow("150, some data, 451") << Script{"RETR\t150 go\r\n", "RETR\t@data:he", "RETR\t451 aborted\r\n"}
+                                         << "get" << "op" << int(FtpClient::ServerError) << "451 aborted"
+                                         << QByteArray();
+    QTest::newRow("421 in a transfer") << Script{"RETR\t150 go\r\n", "RETR\t421 shutting down\r\n"} << "get"
+                                       << "op" << int(FtpClient::ServerError) << "421 shutting down"
+                                       << QByteArray();
+    QTest::newRow("control closed in a download")
+        << Script{"RETR\t150 go\r\n", "RETR\t@data:he", "RETR\t@closecontrol"} << "get" << "op"
+        << int(FtpClient::NotConnected) << "closed the connection" << QByteArray();
+    QTest::newRow("SIZE garbage") << Script{"SIZE\t213 12abc\r\n"} << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("SIZE negative") << Script{"SIZE\t213 -5\r\n"} << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("SIZE beyond 64 bits") << Script{"SIZE\t213 99999999999999999999999\r\n"} << "get" << "none"
+                                         << 0 << "" << hello;
+    QTest::newRow("SIZE refused") << Script{"SIZE\t550 no size\r\n"} << "get" << "none" << 0 << "" << hello;
+    QTest::newRow("data beyond the size") << Script{"SIZE\t213 3\r\n"} << "get" << "op"
+                                          << int(FtpClient::ProtocolError) << "more than the 3 bytes"
+                                          << QByteArray();
+    QTest::newRow("data beyond the size, 226 first")
+        << Script{"SIZE\t213 3\r\n", "RETR\t150 go\r\n", "RETR\t226 done\r\n", "RETR\t@data:hello",
+                  "RETR\t@closedata"}
+        << "get" << "op" << int(FtpClient::ProtocolError) << "more than the 3 bytes" << QByteArray();
+    QTest::newRow("SIZE larger than the file") << Script{"SIZE\t213 1000\r\n"} << "get" << "op"
+                                               << int(FtpClient::ProtocolError) << "ended after" << QByteArray();
+
+    // Uploads.
+    QTest::newRow("150 then 452 on upload") << Script{"STOR\t150 go\r\n", "STOR\t452 disk full\r\n"} << "put"
+                                            << "op" << int(FtpClient::ServerError) << "452 disk full"
+                                            << QByteArray();
+    QTest::newRow("upload refused at once") << Script{"STOR\t553 not allowed\r\n"} << "put" << "op"
+                                            << int(FtpClient::ServerError) << "553 not allowed" << QByteArray();
+    QTest::newRow("226 without 150 on upload") << Script{"STOR\t226 stored\r\n", "STOR\t@wait:50",
+                                                        "STOR\t@closedata"}
+                                               << "put" << "op" << any << "" << QByteArray();
+    QTest::newRow("data closed early in an upload")
+        << Script{"STOR\t150 go\r\n", "STOR\t@closedata", "STOR\t226 stored\r\n"} << "put" << "op" << any << ""
+        << QByteArray();
+    QTest::newRow("control closed in an upload") << Script{"STOR\t150 go\r\n", "STOR\t@closecontrol"} << "put"
+                                                 << "op" << int(FtpClient::NotConnected) << "closed the connection"
+                                                 << QByteArray();
+}
+
+void TestFtpClient::hostileServer()
+{
+    QFETCH(Script, script);
+    QFETCH(QString, op);
+    QFETCH(QString, failAt);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, content);
+    const QString password = QStringLiteral("Pw-h0stile-secret");
+
+    ScriptedFtp peer;
+    peer.replies = defaultReplies();
+    QSet<QByteArray> replaced;
+    for (const QByteArray &item : script) {
+        const qsizetype tab = item.indexOf('\t');
+        const QByteArray verb = item.left(tab);
+        const QByteArray step = item.mid(tab + 1);
+        if (verb == "HOST") {
+            peer.address = QHostAddress(QString::fromLatin1(step));
+            continue;
+        }
+        QList<QByteArray> &steps = verb == "GREET" ? peer.greeting : peer.replies[verb];
+        if (!replaced.contains(verb)) {
+            replaced.insert(verb);
+            steps.clear();
+        }
+        steps << step;
+    }
+    QVERIFY(peer.listen());
+
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_logLines.clear();
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("havrel.ftp.debug=true"));
+    g_previousHandler = qInstallMessageHandler(captureMessage);
+    const auto restoreLog = qScopeGuard([] {
+        qInstallMessageHandler(g_previousHandler);
+        g_previousHandler = nullptr;
+        QLoggingCategory::setFilterRules(QStringLiteral("havrel.ftp.debug=false"));
+    });
+
+    // Large enough that a server closing the data connection early cuts it short.
+    const QByteArray upload = op == "put" ? binaryData(8 * 1024 * 1024) : QByteArray();
+    QBuffer download;
+    FtpClient c;
+    c.setConnectTimeout(400);
+    c.setReplyTimeout(500);
+    Events ev(&c);
+    QElapsedTimer t;
+    t.start();
+    QList<QPair<QString, int>> ids;
+    const QString host = peer.address.toString();
+    ids << qMakePair(QStringLiteral("connect"), c.connectToHost(host, peer.port()));
+    ids << qMakePair(QStringLiteral("login"), c.login("admin", password));
+    if (op != "login") {
+        ids << qMakePair(QStringLiteral("cd"), c.cd("PLC"));
+        ids << qMakePair(QStringLiteral("op"), op == "get" ? c.get("data.bin", &download) : c.put(upload, "data.bin"));
+    }
+    const int after = c.remove("after.bin"); // dropped after a failure
+    QSignalSpy doneSpy(&c, &FtpClient::done);
+    QVERIFY(doneSpy.wait(5000));
+    QCOMPARE(ev.doneCount, 1);
+    const qint64 elapsed = t.elapsed();
+
+    QStringList expected;
+    for (const auto &[name, id] : ids) {
+        if (name == failAt) {
+            expected << failed(id);
+            break;
+        }
+        expected << ok(id);
+    }
+    if (failAt == "none")
+        expected << ok(after);
+    expected << QStringLiteral("D:%1").arg(failAt == "none" ? 0 : 1);
+    QCOMPARE(ev.log.join(' '), expected.join(' '));
+    QVERIFY2(elapsed < 2500, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+
+    if (failAt == "none") {
+        QCOMPARE(c.error(), FtpClient::NoError);
+        if (op == "get")
+            QCOMPARE(download.data(), content);
+    } else {
+        if (error >= 0)
+            QCOMPARE(int(c.error()), error);
+        else
+            QVERIFY(c.error() != FtpClient::NoError);
+        QVERIFY2(c.errorString().contains(message, Qt::CaseInsensitive), qPrintable(c.errorString()));
+        QVERIFY(!peer.received.contains("DELE after.bin"));
+    }
+    // The data connection went to the control connection's peer, whatever the reply named.
+    for (const QByteArray &address : std::as_const(peer.dataPeers))
+        QCOMPARE(QString::fromLatin1(address), host);
+    QVERIFY(!c.errorString().contains(password));
+    QMutexLocker lock(&g_logMutex);
+    QVERIFY(!g_logLines.join('\n').contains(password));
 }
 
 QTEST_GUILESS_MAIN(TestFtpClient)
