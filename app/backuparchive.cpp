@@ -220,7 +220,9 @@ bool readArchive(const QString &archivePath, Contents &contents, QString &error)
         const bool isFolder = type == AE_IFDIR;
         while (isFolder && path.endsWith(QLatin1Char('/')))
             path.chop(1);
-        if ((isFolder || type == AE_IFREG) && isUnsafePath(path)) {
+        // Links and other special entries too: nothing is extracted, but an
+        // archive that aims anywhere outside its folder is not a backup.
+        if (isUnsafePath(path)) {
             error = outsideText(path);
             return false;
         }
@@ -260,6 +262,15 @@ bool readArchive(const QString &archivePath, Contents &contents, QString &error)
         if (declared > maxFileSize) {
             error = tooLargeText(path);
             return false;
+        }
+        // The sizes and checksum of the local header must match the central
+        // directory's; the reader only warns when they differ.
+        if (r == ARCHIVE_WARN) {
+            const char *warning = archive_error_string(a.get());
+            if (warning && qstrncmp(warning, "Inconsistent", 12) == 0) {
+                error = tr("%1 is damaged in this archive.").arg(path);
+                return false;
+            }
         }
         if (archive_entry_is_encrypted(header)) {
             error = tr("This archive is refused: %1 is encrypted.").arg(path);

@@ -10,6 +10,15 @@ namespace {
 
 const int formPostType = qRegisterMetaType<FormPost *>("FormPost*");
 
+// A header line ends at CR or LF: a value holding them would add lines of
+// its own choosing.
+QByteArray headerValue(const QString &text)
+{
+    QByteArray bytes = text.toLocal8Bit();
+    bytes.replace('\r', QByteArray()).replace('\n', QByteArray());
+    return bytes;
+}
+
 } // namespace
 
 FormPost::FormPost() : QWidget(nullptr)
@@ -109,7 +118,7 @@ QByteArray FormPost::multipartBody(const QByteArray &boundary) const
         body += QByteArray("Content-Disposition: form-data; name=\"")
                 + escapeHeaderValue(m_fileFieldNames.at(i)).toLocal8Bit() + "\"; filename=\""
                 + escapeHeaderValue(m_fileNames.at(i)).toLocal8Bit() + "\"" + crlf;
-        body += "Content-Type: " + m_fileTypes.at(i).toLocal8Bit() + crlf
+        body += "Content-Type: " + headerValue(m_fileTypes.at(i)) + crlf
                 + crlf;
         body += m_files.at(i);
     }
@@ -141,11 +150,11 @@ QNetworkReply *FormPost::postData(const QString &url)
     connect(manager, &QNetworkAccessManager::sslErrors, this, &FormPost::sslErrors);
 
     QNetworkRequest request{QUrl(url)};
-    request.setRawHeader("Host", host.toLocal8Bit());
+    request.setRawHeader("Host", headerValue(host));
     if (!m_userAgent.isEmpty())
-        request.setRawHeader("User-Agent", m_userAgent.toLocal8Bit());
+        request.setRawHeader("User-Agent", headerValue(m_userAgent));
     if (!m_referer.isEmpty())
-        request.setRawHeader("Referer", m_referer.toLocal8Bit());
+        request.setRawHeader("Referer", headerValue(m_referer));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArray("multipart/form-data; boundary=") + boundary);
     request.setHeader(QNetworkRequest::ContentLengthHeader, qint64(body.size()));

@@ -30,11 +30,14 @@ OnlineSession::OnlineSession(QObject *parent)
     : QObject(parent),
       m_manager(new QNetworkAccessManager(this)),
       m_watchdog(new QTimer(this)),
+      m_deadline(new QTimer(this)),
       m_trust(&ServerTrust::instance()),
       m_httpsPort(switchPortFromEnvironment())
 {
     m_watchdog->setSingleShot(true);
     connect(m_watchdog, &QTimer::timeout, this, &OnlineSession::onInactivity);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &OnlineSession::onDeadline);
     connect(m_manager, &QNetworkAccessManager::sslErrors, this, &OnlineSession::onSslErrors);
     connect(m_manager, &QNetworkAccessManager::encrypted, this, &OnlineSession::onEncrypted);
 }
@@ -97,31 +100,33 @@ void OnlineSession::setCredentials(const QString &user, const QString &password,
     wipeString(cached.adminSession);
 }
 
-void OnlineSession::get()
+bool OnlineSession::begin(const char *what)
 {
     if (isBusy()) {
-        qWarning("OnlineSession::get(): a request is already in flight.");
-        return;
+        qWarning("OnlineSession::%s(): a request is already in flight.", what);
+        return false;
     }
     m_reloginTried = false;
     m_httpsUpgraded = false;
-    m_putPending = false;
     m_heldReply.clear();
+    return true;
+}
+
+void OnlineSession::get()
+{
+    if (!begin("get"))
+        return;
+    m_putPending = false;
     send(ConfigRequest);
 }
 
 void OnlineSession::put(const QString &ioXml, const QString &rulesXml)
 {
-    if (isBusy()) {
-        qWarning("OnlineSession::put(): a request is already in flight.");
+    if (!begin("put"))
         return;
-    }
     m_putPending = true;
     m_ioXml = ioXml;
     m_rulesXml = rulesXml;
-    m_reloginTried = false;
-    m_httpsUpgraded = false;
-    m_heldReply.clear();
     send(ConfigRequest);
 }
 
@@ -179,22 +184,63 @@ void OnlineSession::send(Kind kind)
         connect(reply, &QNetworkReply::downloadProgress, this, keepAlive);
         connect(reply, &QNetworkReply::metaDataChanged, this, keepAlive);
     }
+    if (m_totalTimeout > 0)
+        m_deadline->start(m_totalTimeout);
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply](qint64 received, qint64 total) {
+                if (reply == m_reply)
+                    onDownloadProgress(received, total);
+            });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply != m_reply)
+            return;
+        bool ok = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok)
+            onDownloadProgress(0, length);
+    });
     // The body may hold passwords; drop our copy of it.
     if (body.isDetached())
         body.fill('\0');
 }
 
-void OnlineSession::onInactivity()
+void OnlineSession::stop(const QString &reason)
 {
     if (!m_reply)
         return;
-    const int seconds = qMax(1, (m_watchdog->interval() + 999) / 1000);
-    m_abortReason = QCoreApplication::translate(
-                        "OnlineSession",
-                        "The server did not answer within %1 s: the request was stopped. Check "
-                        "the address and that the server is running, then try again.")
-                        .arg(seconds);
+    if (m_abortReason.isEmpty())
+        m_abortReason = reason;
     m_reply->abort();
+}
+
+void OnlineSession::onInactivity()
+{
+    const int seconds = qMax(1, (m_watchdog->interval() + 999) / 1000);
+    stop(QCoreApplication::translate(
+             "OnlineSession",
+             "The server did not answer within %1 s: the request was stopped. Check "
+             "the address and that the server is running, then try again.")
+             .arg(seconds));
+}
+
+void OnlineSession::onDeadline()
+{
+    const int seconds = qMax(1, (m_deadline->interval() + 999) / 1000);
+    stop(QCoreApplication::translate("OnlineSession",
+                                     "The server took more than %1 s to answer: the request "
+                                     "was stopped. Try again later.")
+             .arg(seconds));
+}
+
+void OnlineSession::onDownloadProgress(qint64 received, qint64 total)
+{
+    // No answer of the API comes near this: refuse to hold an endless one.
+    if (m_maxReplySize <= 0 || (received <= m_maxReplySize && total <= m_maxReplySize))
+        return;
+    stop(QCoreApplication::translate("OnlineSession",
+                                     "The server's answer is larger than the %1 bytes an "
+                                     "answer may hold: the request was stopped.")
+             .arg(m_maxReplySize));
 }
 
 void OnlineSession::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
@@ -273,6 +319,7 @@ void OnlineSession::onReply(QNetworkReply *reply, Kind kind)
         return;
     m_reply = nullptr;
     m_watchdog->stop();
+    m_deadline->stop();
     const QString reason = m_abortReason;
     const bool trustRefused = m_trustRefused;
     m_abortReason.clear();

@@ -54,6 +54,13 @@ public:
     // A get or put gives up when nothing moves for this long (120 s).
     void setInactivityTimeout(int ms) { m_inactivityTimeout = ms; }
     int inactivityTimeout() const { return m_inactivityTimeout; }
+    // A request that still runs after this long is stopped, however it moves
+    // (10 min): a server that trickles its answer cannot hold the dialog.
+    void setTotalTimeout(int ms) { m_totalTimeout = ms; }
+    int totalTimeout() const { return m_totalTimeout; }
+    // An answer larger than this is stopped while it arrives (64 MiB).
+    void setMaxReplySize(qint64 bytes) { m_maxReplySize = bytes; }
+    qint64 maxReplySize() const { return m_maxReplySize; }
     // Certificates remembered per server; the process-wide store by default.
     void setServerTrust(ServerTrust *trust);
 
@@ -66,6 +73,8 @@ signals:
     void putFinished(bool reached, QByteArray body, QString networkError);
 
 private:
+    // Clears the state of the previous get or put; false while one runs.
+    bool begin(const char *what);
     void send(Kind kind);
     void onReply(QNetworkReply *reply, Kind kind);
     bool upgradeToHttps();
@@ -73,9 +82,13 @@ private:
     void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void onEncrypted(QNetworkReply *reply);
     void onInactivity();
+    void onDeadline();
+    void onDownloadProgress(qint64 received, qint64 total);
+    void stop(const QString &reason);
 
     QNetworkAccessManager *m_manager = nullptr;
     QTimer *m_watchdog = nullptr;
+    QTimer *m_deadline = nullptr;
     QPointer<QNetworkReply> m_reply;
     ServerTrust *m_trust = nullptr;
 
@@ -100,4 +113,6 @@ private:
     int m_httpsPort = -1;
     int m_loginTimeout = 5000;
     int m_inactivityTimeout = 120000;
+    int m_totalTimeout = 600000;
+    qint64 m_maxReplySize = 64 * 1024 * 1024;
 };

@@ -3,8 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <archive.h>
+#include <archive_entry.h>
 
 using namespace BackupArchive;
 
@@ -61,6 +65,10 @@ private slots:
     void xmlRoot_data();
     void xmlRoot();
     void writeProjectFailure();
+    void encryptedEntries_data();
+    void encryptedEntries();
+    void mangledBytes_data();
+    void mangledBytes();
 
 private:
     QString makeZip(const QJsonArray &entries, const QJsonObject &options = QJsonObject());
@@ -173,6 +181,53 @@ void TestBackupArchive::readArchive_data()
     QTest::newRow("encrypted")
         << QByteArray(R"([{"name":"io.xml","text":"IO","patch":{"flags":1}},{"name":"rules.xml","text":"RULES"}])")
         << QString("This archive is refused: io.xml is encrypted.") << false;
+    QTest::newRow("link outside")
+        << QByteArray(R"([{"name":"io.xml","text":"IO"},{"name":"rules.xml","text":"RULES"},
+                          {"name":"../evil","text":"/etc/passwd","mode":41471}])")
+        << outside("../evil") << false;
+    QTest::newRow("absolute link")
+        << QByteArray(R"([{"name":"io.xml","text":"IO"},{"name":"rules.xml","text":"RULES"},
+                          {"name":"/abs/evil","text":"/etc/passwd","mode":41471}])")
+        << outside("/abs/evil") << false;
+    QTest::newRow("link named io.xml")
+        << QByteArray(R"([{"name":"p/io.xml","text":"/etc/passwd","mode":41471},{"name":"p/rules.xml","text":"RULES"}])")
+        << QString("This archive is not a Havrel backup: io.xml is missing.") << false;
+    QTest::newRow("folder named io.xml")
+        << QByteArray(R"([{"name":"p/io.xml/"},{"name":"p/rules.xml","text":"RULES"}])")
+        << QString("This archive is not a Havrel backup: io.xml is missing.") << false;
+    QTest::newRow("project two deep")
+        << QByteArray(R"([{"name":"a/b/io.xml","text":"IO"},{"name":"a/b/rules.xml","text":"RULES"}])")
+        << QString("This archive is not a Havrel backup: io.xml, rules.xml is missing.") << false;
+    QTest::newRow("two whole projects")
+        << QByteArray(R"([{"name":"a/io.xml","text":"IO"},{"name":"a/rules.xml","text":"RULES"},
+                          {"name":"b/rules.xml","text":"RULES"},{"name":"b/io.xml","text":"IO"}])")
+        << QString("This archive holds rules.xml twice: there is no telling which one to open.")
+        << false;
+    QTest::newRow("folders differing in case")
+        << QByteArray(R"([{"name":"p/io.xml","text":"IO"},{"name":"P/rules.xml","text":"RULES"}])")
+        << QString("This archive holds two project folders: there is no telling which one to open.")
+        << false;
+    QTest::newRow("look-alike names")
+        << QByteArray("[{\"name\":\"io\u2024xml\",\"text\":\"IO\"},{\"name\":\"rules.xml\",\"text\":\"RULES\"},"
+                      "{\"name\":\"\uff0e\uff0e/x\",\"text\":\"x\"}]")
+        << QString("This archive is not a Havrel backup: io.xml is missing.") << false;
+    QTest::newRow("control characters and empty files")
+        << QByteArray(R"([{"name":"p\u001b/io.xml","text":"IO"},{"name":"p\u001b/rules.xml","text":"RULES"},
+                          {"name":"p\u001b/empty","text":""},{"name":"e/"}])")
+        << QString() << false;
+    QTest::newRow("zip64 fields")
+        << QByteArray(R"([{"name":"p/io.xml","text":"IO","zip64":true},{"name":"p/rules.xml","text":"RULES","zip64":true}])")
+        << QString() << false;
+    QTest::newRow("central size larger than local")
+        << QByteArray(R"([{"name":"io.xml","text":"IO"},{"name":"rules.xml","text":"RULES","deflate":true,"patch":{"central_size":3000000}}])")
+        << QString("rules.xml is damaged in this archive.") << false;
+    QTest::newRow("central size smaller than local")
+        << QByteArray(R"([{"name":"io.xml","text":"IO","patch":{"central_size":5}},{"name":"rules.xml","text":"RULES"}])")
+        << QString("io.xml is damaged in this archive.") << false;
+    QTest::newRow("nested zip is just a file")
+        << QByteArray(R"([{"name":"io.xml","text":"IO"},{"name":"rules.xml","text":"RULES"},
+                          {"name":"inner.zip","b64":"UEsFBgAAAAAAAAAAAAAAAAAAAAAAAA=="}])")
+        << QString() << false;
     QTest::newRow("declared too large, ignored file")
         << QByteArray(R"([{"name":"io.xml","text":"IO"},{"name":"rules.xml","text":"RULES"},
                           {"name":"big.bin","zeros":100,"deflate":true,"patch":{"size":2097153}}])")
@@ -454,6 +509,92 @@ void TestBackupArchive::writeProjectFailure()
         QFile(dir.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                          | QFileDevice::ExeOwner);
     }
+}
+
+void TestBackupArchive::encryptedEntries_data()
+{
+    QTest::addColumn<QByteArray>("encryption");
+    QTest::newRow("traditional") << QByteArray("zipcrypt");
+    QTest::newRow("aes128") << QByteArray("aes128");
+    QTest::newRow("aes256") << QByteArray("aes256");
+}
+
+void TestBackupArchive::encryptedEntries()
+{
+    // Written by libarchive itself, the way real tools encrypt.
+    QFETCH(QByteArray, encryption);
+    const QString path = m_dir.filePath(QString("enc-%1.zip").arg(QString(encryption)));
+    struct archive *w = archive_write_new();
+    archive_write_set_format_zip(w);
+    if (archive_write_set_options(w, ("zip:encryption=" + encryption).constData()) != ARCHIVE_OK) {
+        const QString why = QString::fromUtf8(archive_error_string(w));
+        archive_write_free(w);
+        QFAIL(qPrintable("libarchive cannot encrypt here: " + why));
+    }
+    archive_write_set_passphrase(w, "secret");
+    QCOMPARE(archive_write_open_filename(w, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    const QByteArray files[][2] = {{"io.xml", ioText}, {"rules.xml", rulesText}};
+    for (const auto &file : files) {
+        struct archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, file[0].constData());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, file[1].size());
+        QCOMPARE(archive_write_header(w, e), ARCHIVE_OK);
+        archive_write_data(w, file[1].constData(), size_t(file[1].size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(w);
+    archive_write_free(w);
+
+    Contents contents;
+    QString error;
+    QVERIFY(!BackupArchive::readArchive(path, contents, error));
+    QCOMPARE(error, QString("This archive is refused: io.xml is encrypted."));
+}
+
+void TestBackupArchive::mangledBytes_data()
+{
+    QTest::addColumn<int>("prepend");
+    QTest::addColumn<int>("append");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<bool>("readable");
+    // Readers find the directory from the end: a little around a zip is fine.
+    QTest::newRow("garbage before") << 1000 << 0 << 0 << true;
+    QTest::newRow("garbage after") << 0 << 1000 << 0 << true;
+    QTest::newRow("much garbage after") << 0 << 100000 << 0 << false;
+    QTest::newRow("directory cut short") << 0 << 0 << 10 << false;
+    QTest::newRow("cut in half") << 0 << 0 << -2 << false;
+}
+
+void TestBackupArchive::mangledBytes()
+{
+    QFETCH(int, prepend);
+    QFETCH(int, append);
+    QFETCH(int, cut);
+    QFETCH(bool, readable);
+    const QString path = makeZip(parseEntries(R"([{"name":"io.xml","text":"IO","deflate":true},
+                                                  {"name":"rules.xml","text":"RULES"}])"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    auto noise = [](int n) {
+        QByteArray b(n, '\0');
+        for (char &c : b)
+            c = char(QRandomGenerator::global()->bounded(256));
+        return b.replace("PK", "pk"); // no stray signature
+    };
+    bytes = noise(prepend) + bytes + noise(append);
+    bytes.chop(cut >= 0 ? cut : bytes.size() / -cut);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    Contents contents;
+    QString error;
+    QCOMPARE(BackupArchive::readArchive(path, contents, error), readable);
+    if (!readable)
+        QCOMPARE(error, QString("This file cannot be read as a zip archive."));
 }
 
 QTEST_GUILESS_MAIN(TestBackupArchive)

@@ -104,6 +104,9 @@ void TestFormPost::escapedNames()
     QVERIFY(body.contains("name=\"x%22; filename=%22evil\"\r\n"));
     QVERIFY(body.contains("name=\"f%0D%0AX-Injected: 1\"; filename=\"a%22b%0Ac.txt\"\r\n"));
     QVERIFY(!body.contains("\r\nX-Injected"));
+    FormPost typed;
+    typed.addFileBytes("f", "d", "a.txt", "text/plain\r\nX-Injected: 1");
+    QVERIFY(typed.multipartBody("B").contains("Content-Type: text/plainX-Injected: 1\r\n\r\nd"));
     QCOMPARE(FormPost::escapeHeaderValue("plain name.txt"), QString("plain name.txt"));
 }
 
@@ -170,6 +173,19 @@ void TestFormPost::postRecordsExactRequest()
     // The queue is empty after a post; the headers stay.
     QVERIFY(post.multipartBody("B") == QByteArray("\r\n--B--\r\n"));
     QCOMPARE(post.agentHeader(), QString("HavrelTest/1.0"));
+
+    // Header values cannot add header lines of their own.
+    m_server.clear();
+    FormPost sly;
+    sly.setAgentHeader("a\r\nX-Injected: 1");
+    sly.setRefererHeader("http://r/\nX-Injected: 2");
+    done.clear();
+    connect(&sly, &FormPost::uploadDone, this, [&done](QByteArray &bytes) { done.append(bytes); });
+    sly.postData(QString("http://127.0.0.1:%1/upload.php").arg(m_server.httpPort()));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+    QCOMPARE(m_server.requests().size(), 1);
+    QVERIFY(!m_server.requests().at(0).hasHeader("X-Injected"));
+    QCOMPARE(m_server.requests().at(0).header("User-Agent"), QByteArray("aX-Injected: 1"));
 }
 
 void TestFormPost::certificateNotIgnored()

@@ -62,6 +62,8 @@ private slots:
     void serverErrorsDelivered();
     void changedCertificateAfterHttpsDemand();
     void trustKeptInSettings();
+    void hostileAnswers_data();
+    void hostileAnswers();
 
 private:
     Outcome run(OnlineSession &session, bool put = false);
@@ -460,6 +462,8 @@ void TestOnlineSession::inactivityTimeout()
 {
     OnlineSession plain;
     QCOMPARE(plain.inactivityTimeout(), 120000);
+    QCOMPARE(plain.totalTimeout(), 600000);
+    QCOMPARE(plain.maxReplySize(), qint64(64 * 1024 * 1024));
     m_server.script(QJsonObject{{"stall", 5}, {"body", R"({"success":true})"}});
     OnlineSession *session = newSession(m_server.httpAddress());
     session->setInactivityTimeout(600);
@@ -669,6 +673,109 @@ void TestOnlineSession::trustKeptInSettings()
     reread.forgetServer("http://10.0.0.5/api.php");
     QCOMPARE(reread.check(switched, m_server.certificate()), ServerTrust::FirstUse);
     QVERIFY(AppSettings::instance()->settings().allKeys().filter("server_certs").isEmpty());
+}
+
+namespace {
+
+QJsonObject raw(const QByteArray &bytes, double stallAfter = 0)
+{
+    QJsonObject answer{{"raw_b64", QString::fromLatin1(bytes.toBase64())}};
+    if (stallAfter > 0)
+        answer.insert("stall_after", stallAfter);
+    return answer;
+}
+
+const QString inactivityText = QStringLiteral(
+    "The server did not answer within 1 s: the request was stopped. Check the address and that "
+    "the server is running, then try again.");
+const QString tooLargeText = QStringLiteral(
+    "The server's answer is larger than the 1000000 bytes an answer may hold: the request was "
+    "stopped.");
+const QString tooLongText = QStringLiteral(
+    "The server took more than 2 s to answer: the request was stopped. Try again later.");
+
+} // namespace
+
+void TestOnlineSession::hostileAnswers_data()
+{
+    // error: the exact network error text; "*" any non-empty one; empty: a
+    // body is delivered that reads as a failure.
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<QJsonObject>("answer");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("stall after the headers")
+        << false << raw("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n", 5)
+        << inactivityText;
+    QTest::newRow("stall inside the body")
+        << true << raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"success\":", 5) << inactivityText;
+    QTest::newRow("body that never ends") << false << QJsonObject{{"endless", 65536}} << tooLargeText;
+    QTest::newRow("huge declared length")
+        << false << raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n{", 5) << tooLargeText;
+    QTest::newRow("huge chunk")
+        << true << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7fffffff\r\n{", 5)
+        << QString("*");
+    QTest::newRow("trickled body") << false << QJsonObject{{"trickle", 0.2}} << tooLongText;
+    QTest::newRow("chunked cut short")
+        << false << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n{\"success\":true,\"config")
+        << QString("*");
+    QTest::newRow("shorter than its length")
+        << true << raw("HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"success\":true}") << QString("*");
+    QTest::newRow("not http at all") << false << raw("{\"success\":true}\r\n") << QString("*");
+    QTest::newRow("bad status line") << true << raw("HTTP/1.1 abc\r\n\r\n{\"success\":true}") << QString("*");
+    QTest::newRow("redirect from https to http")
+        << true << QJsonObject{{"status", 301}, {"headers", QJsonObject{{"Location", "http://127.0.0.1:9/api.php"}}}}
+        << QString();
+    QTest::newRow("redirect to another host")
+        << true << QJsonObject{{"status", 307}, {"headers", QJsonObject{{"Location", "https://10.255.255.1/api.php"}}}}
+        << QString();
+    QTest::newRow("not modified") << false << QJsonObject{{"status", 304}} << QString();
+    QTest::newRow("numbers as strings")
+        << false << QJsonObject{{"body", R"({"success":1,"config_files":{"io.xml":1,"rules.xml":2},"io_format":"2"})"}}
+        << QString();
+    QTest::newRow("array of objects") << true << QJsonObject{{"body", R"([{"success":true}])"}} << QString();
+    QTest::newRow("deeply nested")
+        << false << QJsonObject{{"body", QString("{\"success\":") + QString(5000, '[') + QString(5000, ']') + "}"}}
+        << QString();
+    QTest::newRow("huge number")
+        << false << QJsonObject{{"body", R"({"success":true,"io_format":1e999})"}} << QString();
+}
+
+void TestOnlineSession::hostileAnswers()
+{
+    QFETCH(bool, https);
+    QFETCH(QJsonObject, answer);
+    QFETCH(QString, error);
+    // Qt sends again when the connection drops unanswered.
+    for (int i = 0; i < 4; ++i)
+        m_server.script(answer);
+    OnlineSession *session = newSession(https ? httpsHost() : m_server.httpAddress(), adminPass);
+    session->setInactivityTimeout(600);
+    session->setTotalTimeout(2000);
+    session->setMaxReplySize(1000000);
+    QElapsedTimer timer;
+    timer.start();
+    const Outcome got = run(*session);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(got.finishes, 1);
+    QVERIFY(!session->isBusy());
+    if (error.isEmpty()) {
+        QVERIFY2(got.reached, qPrintable(got.error));
+        QVERIFY(!OnlineConfig::parseGetReply(got.body).success);
+    } else {
+        QVERIFY(!got.reached);
+        QVERIFY(got.body.isEmpty());
+        if (error == "*")
+            QVERIFY(!got.error.isEmpty());
+        else
+            QCOMPARE(got.error, error);
+    }
+    // Nothing followed: no redirect, no retry over plain http, no login.
+    const QList<ApiRequest> requests = m_server.requests();
+    QVERIFY(!requests.isEmpty());
+    for (const ApiRequest &r : requests) {
+        QCOMPARE(r.scheme, QString(https ? "https" : "http"));
+        QVERIFY(!r.body.contains("admin_pass"));
+    }
 }
 
 QTEST_MAIN(TestOnlineSession)

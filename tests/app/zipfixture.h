@@ -5,9 +5,10 @@
 // a damaged, lying or encrypted entry.
 //
 // Each entry: {"name": ..., "text": ... | "b64": ... | "zeros": n | "random": n,
-//              "deflate": bool,
+//              "deflate": bool, "zip64": bool, "mode": unix mode (0o120777 makes a link),
 //              "patch": {"size": declared size, "crc": n, "flags": bits to set,
-//                        "corrupt": true}}
+//                        "corrupt": true, "central_size": declared size in the
+//                        central directory only}}
 // Options: {"target_size": n, "pad": index} grows the stored entry at index
 // until the archive is exactly n bytes.
 
@@ -48,11 +49,19 @@ def build(extra):
         for i, e in enumerate(entries):
             info = zipfile.ZipInfo(e["name"], date_time=(2024, 1, 1, 0, 0, 0))
             info.compress_type = zipfile.ZIP_DEFLATED if e.get("deflate") else zipfile.ZIP_STORED
-            if e["name"].endswith("/"):
+            if "mode" in e:
+                info.create_system = 3
+                info.external_attr = e["mode"] << 16
+            elif e["name"].endswith("/"):
                 info.external_attr = (0o40755 << 16) | 0x10
             else:
                 info.external_attr = 0o100644 << 16
-            z.writestr(info, payload(e, extra if i == options.get("pad") else 0))
+            data = payload(e, extra if i == options.get("pad") else 0)
+            if e.get("zip64"):
+                with z.open(info, "w", force_zip64=True) as f:
+                    f.write(data)
+            else:
+                z.writestr(info, data)
 
 build(0)
 if "target_size" in options:
@@ -70,6 +79,8 @@ for i in range(count):
         if "size" in patch:
             struct.pack_into("<I", buf, pos + 24, patch["size"])
             struct.pack_into("<I", buf, local + 22, patch["size"])
+        if "central_size" in patch:
+            struct.pack_into("<I", buf, pos + 24, patch["central_size"])
         if "crc" in patch:
             struct.pack_into("<I", buf, pos + 16, patch["crc"])
             struct.pack_into("<I", buf, local + 14, patch["crc"])

@@ -14,7 +14,15 @@ JSON command per line on stdin and answers each with one JSON line:
                                   "body" (text) or "body_b64", "headers",
                                   "stall" (seconds, at most 30), "close" (drop
                                   the connection unanswered), "scheme" (answer
-                                  only a request of that scheme)
+                                  only a request of that scheme), "raw_b64"
+                                  (these bytes instead of a whole answer,
+                                  status line included), "stall_after"
+                                  (seconds, at most 30, to wait after the
+                                  answer before closing), "endless" (bytes
+                                  of body sent in a loop with no length, for
+                                  at most 30 s or until the client leaves),
+                                  "trickle" (seconds between single bytes of
+                                  such a body)
   {"cmd": "expire_sessions"}      every administrator session is forgotten
   {"cmd": "set_cert", "cert": path, "key": path}
   {"cmd": "requests"}             every request so far, in order
@@ -37,6 +45,7 @@ import socketserver
 import ssl
 import sys
 import threading
+import time
 
 lock = threading.Lock()
 stop = threading.Event()
@@ -148,6 +157,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
             except OSError:
                 pass
             return
+        if "raw_b64" in answer:
+            self.close_connection = True
+            try:
+                self.wfile.write(base64.b64decode(answer["raw_b64"]))
+                self.wfile.flush()
+                stop.wait(min(float(answer.get("stall_after", 0)), 30.0))
+            except OSError:
+                pass
+            return
+        if "endless" in answer or "trickle" in answer:
+            self.stream_forever(answer)
+            return
         if "body_b64" in answer:
             data = base64.b64decode(answer["body_b64"])
         else:
@@ -160,8 +181,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()
             self.wfile.write(data)
+            self.wfile.flush()
+            stop.wait(min(float(answer.get("stall_after", 0)), 30.0))
         except OSError:
             pass
+
+    def stream_forever(self, answer):
+        """A body without a length that does not end, bounded in time."""
+        self.close_connection = True
+        trickle = float(answer.get("trickle", 0))
+        chunk = b"x" if trickle > 0 else b"{" * max(1, int(answer.get("endless", 65536)))
+        deadline = time.monotonic() + 30.0
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.end_headers()
+            while time.monotonic() < deadline and not stop.is_set():
+                self.wfile.write(chunk)
+                self.wfile.flush()
+                if trickle > 0:
+                    stop.wait(min(trickle, 30.0))
+        except OSError:
+            pass  # the client gave up
 
 
 class HttpsHandler(Handler):
