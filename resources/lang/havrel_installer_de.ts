@@ -1696,6 +1696,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 did not answer in time</source>
         <translation>Der Server %1 hat nicht rechtzeitig geantwortet</translation>
     </message>
+    <message>
+        <source>The server sent more than the %1 bytes of %2</source>
+        <translation>Der Server hat mehr als die %1 Bytes von %2 gesendet</translation>
+    </message>
 </context>
 <context>
     <name>HomeTree</name>
@@ -2139,6 +2143,14 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
         <translation>Der Server hat nicht innerhalb von %1 s geantwortet: Die Anfrage wurde abgebrochen. Prüfen Sie die Adresse und ob der Server läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The server took more than %1 s to answer: the request was stopped. Try again later.</source>
+        <translation>Der Server hat länger als %1 s für die Antwort gebraucht: Die Anfrage wurde abgebrochen. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than the %1 bytes an answer may hold: the request was stopped.</source>
+        <translation>Die Antwort des Servers ist größer als die zulässigen %1 Bytes: Die Anfrage wurde abgebrochen.</translation>
     </message>
 </context>
 <context>

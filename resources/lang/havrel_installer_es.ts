@@ -1696,6 +1696,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 did not answer in time</source>
         <translation>El servidor %1 no ha respondido a tiempo</translation>
     </message>
+    <message>
+        <source>The server sent more than the %1 bytes of %2</source>
+        <translation>El servidor envió más de los %1 bytes de %2</translation>
+    </message>
 </context>
 <context>
     <name>HomeTree</name>
@@ -2139,6 +2143,14 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
         <translation>El servidor no respondió en %1 s: se ha detenido la solicitud. Compruebe la dirección y que el servidor está en marcha, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server took more than %1 s to answer: the request was stopped. Try again later.</source>
+        <translation>El servidor tardó más de %1 s en responder: se detuvo la solicitud. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than the %1 bytes an answer may hold: the request was stopped.</source>
+        <translation>La respuesta del servidor supera los %1 bytes que puede tener una respuesta: se detuvo la solicitud.</translation>
     </message>
 </context>
 <context>

@@ -1696,6 +1696,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 did not answer in time</source>
         <translation>Le serveur %1 n&apos;a pas répondu à temps</translation>
     </message>
+    <message>
+        <source>The server sent more than the %1 bytes of %2</source>
+        <translation>Le serveur a envoyé plus que les %1 octets de %2</translation>
+    </message>
 </context>
 <context>
     <name>HomeTree</name>
@@ -2139,6 +2143,14 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>The server did not answer within %1 s: the request was stopped. Check the address and that the server is running, then try again.</source>
         <translation>Le serveur n&apos;a pas répondu en %1 s : la requête a été interrompue. Vérifiez l&apos;adresse et que le serveur est en marche, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The server took more than %1 s to answer: the request was stopped. Try again later.</source>
+        <translation>Le serveur a mis plus de %1 s à répondre : la requête a été arrêtée. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than the %1 bytes an answer may hold: the request was stopped.</source>
+        <translation>La réponse du serveur dépasse les %1 octets qu&apos;une réponse peut contenir : la requête a été arrêtée.</translation>
     </message>
 </context>
 <context>
