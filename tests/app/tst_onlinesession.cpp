@@ -83,6 +83,9 @@ void TestOnlineSession::initTestCase()
 
 void TestOnlineSession::cleanupTestCase()
 {
+    // init() only frees the sessions of the test before it.
+    qDeleteAll(m_sessions);
+    m_sessions.clear();
     m_server.stop();
 }
 
