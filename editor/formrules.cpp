@@ -870,33 +870,32 @@ void FormRules::reshowFirstSelectedRule()
 
 void FormRules::moveConditionRow(bool up)
 {
-    conditionItem = ui->tree_condition->currentItem();
-    if (!conditionItem)
-        return;
-    Havrel::Rule *rule = getCurrentRule();
-    if (!rule)
-        return;
-    const int index =
-        RuleRows::entryIndex(ui->tree_condition, conditionItem, static_cast<int>(rule->conditions.size()));
-    if (index < 0)
-        return;
-    ConditionRows::move(rule, index, up);
-    rebuildRuleSideTrees();
-    markModified();
+    moveRuleEntry(true, up);
 }
 
 void FormRules::moveActionRow(bool up)
 {
-    actionItem = ui->tree_action->currentItem();
-    if (!actionItem)
+    moveRuleEntry(false, up);
+}
+
+void FormRules::moveRuleEntry(bool conditions, bool up)
+{
+    QTreeWidget *tree = conditions ? static_cast<QTreeWidget *>(ui->tree_condition) : ui->tree_action;
+    QTreeWidgetItem *&remembered = conditions ? conditionItem : actionItem;
+    remembered = tree->currentItem();
+    if (!remembered)
         return;
     Havrel::Rule *rule = getCurrentRule();
     if (!rule)
         return;
-    const int index = RuleRows::entryIndex(ui->tree_action, actionItem, static_cast<int>(rule->actions.size()));
+    const int count = static_cast<int>(conditions ? rule->conditions.size() : rule->actions.size());
+    const int index = RuleRows::entryIndex(tree, remembered, count);
     if (index < 0)
         return;
-    ActionRows::move(rule, index, up);
+    if (conditions)
+        ConditionRows::move(rule, index, up);
+    else
+        ActionRows::move(rule, index, up);
     rebuildRuleSideTrees();
     markModified();
 }
@@ -923,34 +922,20 @@ void FormRules::on_bt_action_down_clicked()
 
 void FormRules::deleteItemCondition()
 {
-    if (!conditionItem)
-        return;
-    // The row the question names is the row deleted, whatever is current.
-    QTreeWidgetItem *row = conditionItem;
-    const QString name = row->data(0, TwoLineItemDelegate::FirstLineRole).toString();
-    if (UiPrompt::question(this, tr("Havrel Installer"), tr("Are you sure to delete the item \"%1\"").arg(name),
-                           QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    Havrel::Rule *rule = getCurrentRule();
-    if (!rule)
-        return;
-    const int index = RuleRows::entryIndex(ui->tree_condition, row, static_cast<int>(rule->conditions.size()));
-    if (index < 0)
-        return;
-    markModified();
-    // No form may keep the entry that goes, whether or not the trees are rebuilt.
-    resetRuleForms();
-    ConditionRows::remove(rule, index);
-    reshowFirstSelectedRule();
-    dropStalePointers();
+    deleteRuleEntry(true);
 }
 
 void FormRules::deleteItemAction()
 {
-    if (!actionItem)
+    deleteRuleEntry(false);
+}
+
+void FormRules::deleteRuleEntry(bool conditions)
+{
+    // The row the question names is the row deleted, whatever is current.
+    QTreeWidgetItem *row = conditions ? conditionItem : actionItem;
+    if (!row)
         return;
-    QTreeWidgetItem *row = actionItem;
     const QString name = row->data(0, TwoLineItemDelegate::FirstLineRole).toString();
     if (UiPrompt::question(this, tr("Havrel Installer"), tr("Are you sure to delete the item \"%1\"").arg(name),
                            QMessageBox::Yes | QMessageBox::No)
@@ -959,13 +944,18 @@ void FormRules::deleteItemAction()
     Havrel::Rule *rule = getCurrentRule();
     if (!rule)
         return;
-    const int index = RuleRows::entryIndex(ui->tree_action, row, static_cast<int>(rule->actions.size()));
+    QTreeWidget *tree = conditions ? static_cast<QTreeWidget *>(ui->tree_condition) : ui->tree_action;
+    const int count = static_cast<int>(conditions ? rule->conditions.size() : rule->actions.size());
+    const int index = RuleRows::entryIndex(tree, row, count);
     if (index < 0)
         return;
     markModified();
     // No form may keep the entry that goes, whether or not the trees are rebuilt.
     resetRuleForms();
-    ActionRows::remove(rule, index);
+    if (conditions)
+        ConditionRows::remove(rule, index);
+    else
+        ActionRows::remove(rule, index);
     reshowFirstSelectedRule();
     dropStalePointers();
 }
@@ -986,25 +976,25 @@ void FormRules::on_bt_action_del_clicked()
 
 void FormRules::showPopup_condition(QPoint point)
 {
-    QTreeWidgetItem *row = ui->tree_condition->itemAt(point);
-    if (!row)
-        return;
-    conditionItem = row;
-    QMenu menu(ui->tree_condition);
-    QAction *entry = menu.addAction(QIcon(QStringLiteral(":/img/user-trash.png")), tr("Delete"));
-    connect(entry, &QAction::triggered, this, &FormRules::deleteItemCondition);
-    UiPrompt::execMenu(&menu, QCursor::pos());
+    showRuleEntryPopup(true, point);
 }
 
 void FormRules::showPopup_action(QPoint point)
 {
-    QTreeWidgetItem *row = ui->tree_action->itemAt(point);
+    showRuleEntryPopup(false, point);
+}
+
+void FormRules::showRuleEntryPopup(bool conditions, QPoint point)
+{
+    QTreeWidget *tree = conditions ? static_cast<QTreeWidget *>(ui->tree_condition) : ui->tree_action;
+    QTreeWidgetItem *row = tree->itemAt(point);
     if (!row)
         return;
-    actionItem = row;
-    QMenu menu(ui->tree_action);
+    (conditions ? conditionItem : actionItem) = row;
+    QMenu menu(tree);
     QAction *entry = menu.addAction(QIcon(QStringLiteral(":/img/user-trash.png")), tr("Delete"));
-    connect(entry, &QAction::triggered, this, &FormRules::deleteItemAction);
+    connect(entry, &QAction::triggered, this,
+            conditions ? &FormRules::deleteItemCondition : &FormRules::deleteItemAction);
     UiPrompt::execMenu(&menu, QCursor::pos());
 }
 

@@ -195,6 +195,10 @@ private:
     void reshowFirstSelectedRule();
     void moveConditionRow(bool up);
     void moveActionRow(bool up);
+    // The condition side when true, else the action side.
+    void moveRuleEntry(bool conditions, bool up);
+    void deleteRuleEntry(bool conditions);
+    void showRuleEntryPopup(bool conditions, QPoint point);
     std::vector<Havrel::Rule *> rulesOfRuleTree() const;
     // kind: an IOConversions::SwitchKind.
     void convertSwitch(int kind, const QString &question);
