@@ -842,16 +842,9 @@ bool readIOConfig(QXmlStreamReader &reader, QIODevice *device)
 bool loadIOXml(const QString &path, XmlLoadResult *result)
 {
     XmlLoadResult outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.status = XmlLoadResult::NotOpened;
-        outcome.errorString = file.errorString();
-        if (result)
-            *result = outcome;
+    QByteArray data;
+    if (!readProjectFile(path, data, result))
         return false;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
 
     RoomList *rooms = RoomList::instance();
     const std::size_t roomsBefore = rooms->rooms.size();

@@ -1,5 +1,7 @@
 #include "model/projectxml.h"
 
+#include <QFile>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
@@ -380,6 +382,21 @@ QString XmlLoadResult::message() const
             .arg(errorString);
     }
     return errorString;
+}
+
+bool readProjectFile(const QString &path, QByteArray &data, XmlLoadResult *result)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (result) {
+            *result = XmlLoadResult();
+            result->status = XmlLoadResult::NotOpened;
+            result->errorString = file.errorString();
+        }
+        return false;
+    }
+    data = file.readAll();
+    return true;
 }
 
 } // namespace Havrel

@@ -99,4 +99,8 @@ struct XmlLoadResult
     QString message() const;
 };
 
+// Reads a whole project file into data; when it cannot be opened, fills result
+// (if given) as NotOpened with the reason and returns false.
+bool readProjectFile(const QString &path, QByteArray &data, XmlLoadResult *result);
+
 } // namespace Havrel

@@ -764,16 +764,9 @@ bool loadRulesXml(const QString &path, XmlLoadResult *result)
     const std::size_t ownedBefore = s.owned.size();
 
     XmlLoadResult outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.status = XmlLoadResult::NotOpened;
-        outcome.errorString = file.errorString();
-        if (result)
-            *result = outcome;
+    QByteArray data;
+    if (!readProjectFile(path, data, result))
         return false;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
 
     QXmlStreamReader reader(data);
     reader.setNamespaceProcessing(false);
