@@ -624,19 +624,29 @@ void FormRules::on_filterEditRules_textChanged(QString text)
 
 // ---- Condition and action rows -------------------------------------------------
 
-void FormRules::on_tree_condition_itemClicked(QTreeWidgetItem *item, int)
+int FormRules::clickedEntryIndex(bool conditions, QTreeWidgetItem *&item, Havrel::Rule *&rule)
 {
-    Havrel::Rule *rule = getCurrentRule();
+    rule = getCurrentRule();
     if (!rule)
-        return;
-    QTreeWidget *tree = ui->tree_condition;
+        return -1;
+    QTreeWidget *tree = conditions ? static_cast<QTreeWidget *>(ui->tree_condition) : ui->tree_action;
     // The form gets the clicked row: its entry is the one at that row's place.
     if (!item)
         item = tree->currentItem();
-    const int index = RuleRows::entryIndex(tree, item, static_cast<int>(rule->conditions.size()));
+    const int count = static_cast<int>(conditions ? rule->conditions.size() : rule->actions.size());
+    const int index = RuleRows::entryIndex(tree, item, count);
+    if (index >= 0)
+        markModified();
+    return index;
+}
+
+void FormRules::on_tree_condition_itemClicked(QTreeWidgetItem *item, int)
+{
+    Havrel::Rule *rule = nullptr;
+    const int index = clickedEntryIndex(true, item, rule);
     if (index < 0)
         return;
-    markModified();
+    QTreeWidget *tree = ui->tree_condition;
     Havrel::Condition *condition = rule->conditions[static_cast<size_t>(index)];
     switch (condition->type) {
     case Havrel::Condition::Standard:
@@ -656,17 +666,11 @@ void FormRules::on_tree_condition_itemClicked(QTreeWidgetItem *item, int)
 
 void FormRules::on_tree_action_itemClicked(QTreeWidgetItem *item, int)
 {
-    Havrel::Rule *rule = getCurrentRule();
-    if (!rule)
-        return;
-    QTreeWidget *tree = ui->tree_action;
-    // The form gets the clicked row: its entry is the one at that row's place.
-    if (!item)
-        item = tree->currentItem();
-    const int index = RuleRows::entryIndex(tree, item, static_cast<int>(rule->actions.size()));
+    Havrel::Rule *rule = nullptr;
+    const int index = clickedEntryIndex(false, item, rule);
     if (index < 0)
         return;
-    markModified();
+    QTreeWidget *tree = ui->tree_action;
     Havrel::Action *action = rule->actions[static_cast<size_t>(index)];
     switch (action->type) {
     case Havrel::Action::Standard:

@@ -199,6 +199,8 @@ private:
     void moveRuleEntry(bool conditions, bool up);
     void deleteRuleEntry(bool conditions);
     void showRuleEntryPopup(bool conditions, QPoint point);
+    // Index of the clicked row's entry in the current rule (rule set), or -1.
+    int clickedEntryIndex(bool conditions, QTreeWidgetItem *&item, Havrel::Rule *&rule);
     std::vector<Havrel::Rule *> rulesOfRuleTree() const;
     // kind: an IOConversions::SwitchKind.
     void convertSwitch(int kind, const QString &question);
