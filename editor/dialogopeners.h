@@ -78,5 +78,8 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
+// Openers plugged in by the libraries' own files, called by installBuiltIns.
+void installRuleFormOpeners(DialogOpeners &openers);
+
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());
