@@ -54,18 +54,7 @@ FormActionStd::FormActionStd(QWidget *parent)
     m_grid->setHorizontalSpacing(0);
     m_valueLabel = new QLabel(content);
     m_valueLabel->setObjectName(QStringLiteral("label_11"));
-    auto *valueRow = new QHBoxLayout;
-    valueRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_editValue = new QLineEdit(content);
-    m_editValue->setObjectName(QStringLiteral("editValue"));
-    m_editValue->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_buttonMore = new QPushButton(content);
-    m_buttonMore->setObjectName(QStringLiteral("buttonMore"));
-    m_buttonMore->setIcon(QIcon(QStringLiteral(":/img/edit_add.png")));
-    m_buttonMore->setIconSize(QSize(16, 16));
-    m_buttonMore->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    valueRow->addWidget(m_editValue);
-    valueRow->addWidget(m_buttonMore);
+    QHBoxLayout *valueRow = buildValueField(content, "horizontalLayout_3", QSizePolicy::Maximum, m_editValue, m_buttonMore);
     m_grid->addWidget(m_valueLabel, 0, 0);
     m_grid->addLayout(valueRow, 0, 1);
 

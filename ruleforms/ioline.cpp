@@ -7,6 +7,8 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QSpacerItem>
 
@@ -58,4 +60,22 @@ void IOLine::show(const Havrel::IOBase *io, bool amongOutputs)
         roomIcon->setPixmap(QPixmap(roomIconPath(room->type)));
     }
     itemName->setText(climateProgramIOName(io));
+}
+
+QHBoxLayout *buildValueField(QWidget *parent, const char *layoutName, QSizePolicy::Policy buttonPolicy,
+                             QLineEdit *&edit, QPushButton *&more)
+{
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QLatin1String(layoutName));
+    edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("editValue"));
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    more = new QPushButton(parent);
+    more->setObjectName(QStringLiteral("buttonMore"));
+    more->setIcon(QIcon(QStringLiteral(":/img/edit_add.png")));
+    more->setIconSize(QSize(16, 16));
+    more->setSizePolicy(buttonPolicy, QSizePolicy::Fixed);
+    row->addWidget(edit);
+    row->addWidget(more);
+    return row;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QSizePolicy>
+
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace Havrel {
@@ -24,3 +29,8 @@ struct IOLine
     // or its inputs) and stays as it was when no room holds it.
     void show(const Havrel::IOBase *io, bool amongOutputs);
 };
+
+// The value field of the standard forms: the line edit "editValue" and, beside it,
+// the value-menu button "buttonMore", in a row layout of the given name.
+QHBoxLayout *buildValueField(QWidget *parent, const char *layoutName, QSizePolicy::Policy buttonPolicy,
+                             QLineEdit *&edit, QPushButton *&more);

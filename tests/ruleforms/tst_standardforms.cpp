@@ -68,6 +68,15 @@ std::unique_ptr<Havrel::IOBase> undocumented(const std::string &guiType, const s
     return std::make_unique<Havrel::IOBase>(params, guiType, 0, 2, "");
 }
 
+// A standard action of the rule sending to the output.
+Havrel::Action *standardAction(Havrel::Rule &rule, Havrel::IOBase *output)
+{
+    auto *action = new Havrel::Action(Havrel::Action::Standard);
+    action->addOutput(output);
+    rule.addAction(action);
+    return action;
+}
+
 // Accepts the IO chooser on its first listed row.
 void acceptFirstChoice()
 {
@@ -277,9 +286,7 @@ private slots:
         QFETCH(QStringList, values);
         auto io = undocumented(guiType.toStdString());
         Havrel::Rule rule{Params()};
-        auto *action = new Havrel::Action(Havrel::Action::Standard);
-        action->addOutput(io.get());
-        rule.addAction(action);
+        Havrel::Action *action = standardAction(rule, io.get());
         FormActionStd form(&m_page);
         form.setAction(nullptr, &rule, action);
         QCOMPARE(menuValues(form.valueMenu()), values);
@@ -290,9 +297,7 @@ private slots:
     {
         auto io = undocumented("audio");
         Havrel::Rule rule{Params()};
-        auto *action = new Havrel::Action(Havrel::Action::Standard);
-        action->addOutput(io.get());
-        rule.addAction(action);
+        Havrel::Action *action = standardAction(rule, io.get());
         FormActionStd form(&m_page);
         QSignalSpy changed(&form, &FormActionStd::actionChanged);
         form.setAction(nullptr, &rule, action);
@@ -313,9 +318,7 @@ private slots:
         auto io = undocumented("avreceiver");
         io->avReceiverInputs = {{3, "TV"}, {1, "DVD"}};
         Havrel::Rule rule{Params()};
-        auto *action = new Havrel::Action(Havrel::Action::Standard);
-        action->addOutput(io.get());
-        rule.addAction(action);
+        Havrel::Action *action = standardAction(rule, io.get());
         FormActionStd form(&m_page);
         form.setAction(nullptr, &rule, action);
         QCOMPARE(menuValues(form.valueMenu()),
@@ -371,12 +374,10 @@ private slots:
         QFETCH(bool, buttonEnabled);
         Havrel::Device *device = addThermostat();
         Havrel::Rule rule{Params()};
-        auto *action = new Havrel::Action(Havrel::Action::Standard);
-        action->addOutput(device);
+        Havrel::Action *action = standardAction(rule, device);
         action->values.add("climate_0", stored.toStdString());
         if (variable)
             action->valueVars.add("climate_0", "intern_0");
-        rule.addAction(action);
         FormActionStd form(&m_page);
         QSignalSpy changed(&form, &FormActionStd::actionChanged);
         form.setAction(nullptr, &rule, action);
@@ -394,10 +395,8 @@ private slots:
     {
         Havrel::Device *device = addThermostat();
         Havrel::Rule rule{Params()};
-        auto *action = new Havrel::Action(Havrel::Action::Standard);
-        action->addOutput(device);
+        Havrel::Action *action = standardAction(rule, device);
         action->values.add("climate_0", "heat");
-        rule.addAction(action);
         FormActionStd form(&m_page);
         QSignalSpy changed(&form, &FormActionStd::actionChanged);
         form.setAction(nullptr, &rule, action);
