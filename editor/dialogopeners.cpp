@@ -24,6 +24,7 @@ void DialogOpeners::installBuiltIns()
         return outcome;
     };
     installRuleFormOpeners(*this);
+    installScriptOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -80,6 +80,7 @@ private:
 
 // Openers plugged in by the libraries' own files, called by installBuiltIns.
 void installRuleFormOpeners(DialogOpeners &openers);
+void installScriptOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

@@ -611,6 +611,36 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Eingangsereignisse des Skripts</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Verfügbare Eingänge:</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Aktive Eingänge:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -917,6 +947,45 @@ Fortfahren?</numerusform>
     </message>
 </context>
 <context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Skripteditor</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>Das Skript gibt &quot;true&quot; zurück</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>Das Skript gibt &quot;false&quot; zurück</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>Das Skript wurde erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+</context>
+<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -967,6 +1036,59 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Kamerabild anhängen:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Nachricht bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Kamerabild anhängen:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Nachricht bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Skript bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1375,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Auf den Bildschirmen gezeigte Kamera:</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Kamera anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1301,6 +1438,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Auslösende Eingänge:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Eingänge wählen...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Skript bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Diese Bedingung ist nur einmal beim Start wahr.</translation>
     </message>
 </context>
 <context>
@@ -3079,6 +3242,13 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>Action</source>
         <translation>Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
     </message>
 </context>
 <context>

@@ -611,6 +611,36 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Eventos de entrada del script</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Entradas disponibles:</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Entradas activadas:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Estancia</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -917,6 +947,45 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Editor de scripts</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>El script devuelve &quot;true&quot;</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>El script devuelve &quot;false&quot;</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>El script se ejecutó correctamente.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+</context>
+<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -967,6 +1036,59 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>No se puede leer el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>destinatario:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Adjuntar captura de cámara:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Editar el mensaje...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Adjuntar captura de cámara:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Editar el mensaje...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Script:</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Editar el script...</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1375,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Cámara que mostrar en las pantallas:</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Mostrar la cámara</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1301,6 +1438,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Entradas disparadoras:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script:</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Elegir las entradas...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Editar el script...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Esta condición solo es verdadera una vez, al arrancar.</translation>
     </message>
 </context>
 <context>
@@ -3079,6 +3242,13 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>Action</source>
         <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguna&gt;</translation>
     </message>
 </context>
 <context>

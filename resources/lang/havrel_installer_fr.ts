@@ -611,6 +611,36 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Événements d&apos;entrée du script</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Entrées disponibles :</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Entrées activées :</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -917,6 +947,45 @@ Continuer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Éditeur de script</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>Le script renvoie &quot;true&quot;</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>Le script renvoie &quot;false&quot;</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>Le script a été exécuté avec succès.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -967,6 +1036,59 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Impossible de lire le fichier %1 :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>destinataire :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Joindre une capture de caméra :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Modifier le message...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Joindre une capture de caméra :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Modifier le message...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Script :</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Modifier le script...</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1375,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Action :</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Caméra à afficher sur les écrans :</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Afficher la caméra</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1301,6 +1438,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Entrées déclenchantes :</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script :</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Choisir les entrées...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Modifier le script...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Cette condition n&apos;est vraie qu&apos;une fois, au démarrage.</translation>
     </message>
 </context>
 <context>
@@ -3079,6 +3242,13 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>Action</source>
         <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucune&gt;</translation>
     </message>
 </context>
 <context>
