@@ -23,6 +23,7 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
+    installTimeProgramOpeners(m_openers);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -78,5 +78,8 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
+// The openers each dialog library plugs in, called by installBuiltIns().
+void installTimeProgramOpeners(std::map<QString, DialogOpener> &openers);
+
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());
