@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "editor/formrules.h"
 
 #include "app/widgets/clearlineedit.h"
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         // No prompt or dialog may wait for a user here.
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void cleanupTestCase()
