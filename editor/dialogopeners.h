@@ -78,5 +78,8 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
+// The openers of the IO property editors and dialogs (editor/openers_ioproperties.cpp).
+void installIOPropertiesOpeners(DialogOpeners &openers);
+
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

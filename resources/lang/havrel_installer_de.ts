@@ -501,6 +501,17 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -2330,6 +2341,22 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>Das Element &quot;%1&quot; kann nicht gelesen werden: Die Elemente von rules.xml müssen das Präfix &quot;havrel&quot; tragen.</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>keine dokumentierte Grenze</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -2374,6 +2401,57 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>I/O list</source>
         <translation>E/A-Liste</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Hauptparameter</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Optionale Parameter</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Der IO-Typ %1 ist in der IO-Dokumentation nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb des dokumentierten Bereichs (%2). Er bleibt erhalten, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 muss eine einfache Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
     </message>
 </context>
 </TS>

@@ -501,6 +501,17 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -2330,6 +2341,22 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>No se puede leer el elemento «%1»: los elementos de rules.xml deben llevar el prefijo «havrel».</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>ningún límite documentado</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -2374,6 +2401,57 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>I/O list</source>
         <translation>Lista de E/S</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Parámetros principales</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Parámetros opcionales</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>El tipo de IO %1 no figura en la documentación de IO</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Deshacer la modificación</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Mostrar la contraseña</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Ocultar la contraseña</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>El valor %1 está fuera del rango documentado (%2). Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 debe ser un número simple.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
     </message>
 </context>
 </TS>

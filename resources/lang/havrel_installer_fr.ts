@@ -501,6 +501,17 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -2330,6 +2341,22 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>L&apos;élément « %1 » ne peut pas être lu : les éléments de rules.xml doivent porter le préfixe « havrel ».</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>aucune borne documentée</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -2374,6 +2401,57 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>I/O list</source>
         <translation>Liste des E/S</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Paramètres principaux</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Paramètres optionnels</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Le type d&apos;IO %1 est introuvable dans la documentation des IO</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>La valeur %1 est hors de la plage documentée (%2). Elle est conservée telle quelle tant que vous ne la modifiez pas.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 doit être un nombre simple.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
     </message>
 </context>
 </TS>
