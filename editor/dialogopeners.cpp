@@ -23,7 +23,8 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
-    installTimeProgramOpeners(m_openers);
+    installIOPropertiesOpeners(*this);
+    installTimeProgramOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -78,8 +78,10 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
-// The openers each dialog library plugs in, called by installBuiltIns().
-void installTimeProgramOpeners(std::map<QString, DialogOpener> &openers);
+// The openers each dialog library plugs in, called by installBuiltIns(); one
+// file editor/openers_<area>.cpp each.
+void installIOPropertiesOpeners(DialogOpeners &openers);
+void installTimeProgramOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

@@ -8,9 +8,9 @@
 #include "ioproperties/dialoglistproperties.h"
 #include "model/iobase.h"
 
-void installTimeProgramOpeners(std::map<QString, DialogOpener> &openers)
+void installTimeProgramOpeners(DialogOpeners &openers)
 {
-    openers[QStringLiteral("DialogEditTimeRange")] = [](const DialogRequest &request) {
+    openers.set(QStringLiteral("DialogEditTimeRange"), [](const DialogRequest &request) {
         DialogOutcome outcome;
         if (!request.io)
             return outcome;
@@ -19,8 +19,8 @@ void installTimeProgramOpeners(std::map<QString, DialogOpener> &openers)
         if (outcome.accepted)
             dialog.saveTimeRange();
         return outcome;
-    };
-    openers[QStringLiteral("DialogClimateProgram")] = [](const DialogRequest &request) {
+    });
+    openers.set(QStringLiteral("DialogClimateProgram"), [](const DialogRequest &request) {
         DialogOutcome outcome;
         Havrel::Device *climate = request.device ? request.device : (request.io ? request.io->asDevice() : nullptr);
         if (!climate)
@@ -31,8 +31,8 @@ void installTimeProgramOpeners(std::map<QString, DialogOpener> &openers)
         outcome.changed = dialog.modified;
         outcome.ios = dialog.removedIOs;
         return outcome;
-    };
-    openers[QStringLiteral("DialogListProperties")] = [](const DialogRequest &request) {
+    });
+    openers.set(QStringLiteral("DialogListProperties"), [](const DialogRequest &request) {
         DialogOutcome outcome;
         DialogListProperties dialog(request.params, request.kind, request.parent);
         dialog.setEditedRoom(request.room);
@@ -40,5 +40,5 @@ void installTimeProgramOpeners(std::map<QString, DialogOpener> &openers)
         if (outcome.accepted)
             outcome.params = dialog.getParams();
         return outcome;
-    };
+    });
 }

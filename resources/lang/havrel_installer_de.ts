@@ -122,84 +122,6 @@
     </message>
 </context>
 <context>
-    <name>DialogClimateProgram</name>
-    <message>
-        <source>Time program of &quot;%1&quot;</source>
-        <translation>Zeitprogramm von „%1“</translation>
-    </message>
-    <message>
-        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
-        <translation>Der Server legt die E/As eines neuen Programms bei seinem nächsten Start an. Wird „Programm“ abgewählt, werden dessen Sollwerte mit ihren Zeitbereichen und den Regeln, die sie verwenden, gelöscht. Zeitbereiche werden gespeichert, sobald ihr eigener Dialog bestätigt wird, auch wenn dieser hier abgebrochen wird.</translation>
-    </message>
-    <message>
-        <source>This climate does not offer this mode</source>
-        <translation>Diese Klimaregelung bietet diese Betriebsart nicht an</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programm</translation>
-    </message>
-    <message>
-        <source>Minimum gap between the low and high setpoints in auto mode</source>
-        <translation>Mindestabstand zwischen unterem und oberem Sollwert im Automatikbetrieb</translation>
-    </message>
-    <message>
-        <source>Minimum gap in auto mode</source>
-        <translation>Mindestabstand im Automatikbetrieb</translation>
-    </message>
-    <message>
-        <source>Program enabled</source>
-        <translation>Programm aktiv</translation>
-    </message>
-    <message>
-        <source>Heating</source>
-        <translation>Heizen</translation>
-    </message>
-    <message>
-        <source>Cooling</source>
-        <translation>Kühlen</translation>
-    </message>
-    <message>
-        <source>Setpoints and time ranges of this mode</source>
-        <translation>Sollwerte und Zeitbereiche dieser Betriebsart</translation>
-    </message>
-    <message>
-        <source>Setpoint when no level is active</source>
-        <translation>Sollwert, wenn keine Stufe aktiv ist</translation>
-    </message>
-    <message>
-        <source>Default setpoint</source>
-        <translation>Standardsollwert</translation>
-    </message>
-    <message>
-        <source>Cooling off when no level is active</source>
-        <translation>Kühlung aus, wenn keine Stufe aktiv ist</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
-        <source>Time ranges...</source>
-        <translation>Zeitbereiche...</translation>
-    </message>
-    <message>
-        <source>Created by the server at its next start</source>
-        <translation>Wird vom Server bei seinem nächsten Start angelegt</translation>
-    </message>
-    <message>
-        <source>Deleted with its time ranges</source>
-        <translation>Wird mit seinen Zeitbereichen gelöscht</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n program IO(s) of &quot;%1&quot;</source>
-        <translation>
-            <numerusform>%n Programm-E/A von „%1“</numerusform>
-            <numerusform>%n Programm-E/As von „%1“</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -549,193 +471,6 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
-    <name>DialogEditTimeRange</name>
-    <message>
-        <source>Sunrise</source>
-        <translation>Sonnenaufgang</translation>
-    </message>
-    <message>
-        <source>Sunset</source>
-        <translation>Sonnenuntergang</translation>
-    </message>
-    <message>
-        <source>Noon</source>
-        <translation>Mittag</translation>
-    </message>
-    <message>
-        <source>Time range</source>
-        <translation>Zeitbereich</translation>
-    </message>
-    <message>
-        <source>Fixed time</source>
-        <translation>Feste Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Fixed Time:</source>
-        <translation>Feste Uhrzeit:</translation>
-    </message>
-    <message>
-        <source>Use the exact sun time</source>
-        <translation>Genaue Sonnenzeit verwenden</translation>
-    </message>
-    <message>
-        <source>Add this time</source>
-        <translation>Diese Zeit addieren</translation>
-    </message>
-    <message>
-        <source>Substract this time</source>
-        <translation>Diese Zeit abziehen</translation>
-    </message>
-    <message>
-        <source>Time offset:</source>
-        <translation>Zeitversatz:</translation>
-    </message>
-    <message>
-        <source>Time Range Editor</source>
-        <translation>Zeitbereichs-Editor</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Time Range Options</source>
-        <translation>Optionen des Zeitbereichs</translation>
-    </message>
-    <message>
-        <source>Start time:</source>
-        <translation>Startzeit:</translation>
-    </message>
-    <message>
-        <source>End time:</source>
-        <translation>Endzeit:</translation>
-    </message>
-    <message>
-        <source>Day of week</source>
-        <translation>Wochentag</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Di</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Fr</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>Sa</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>So</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Monate</translation>
-    </message>
-    <message>
-        <source>New empty range...</source>
-        <translation>Neuer leerer Bereich...</translation>
-    </message>
-    <message>
-        <source>Click to edit</source>
-        <translation>Zum Bearbeiten klicken</translation>
-    </message>
-    <message>
-        <source>Execute at </source>
-        <translation>Ausführen um </translation>
-    </message>
-    <message>
-        <source>Start at </source>
-        <translation>Start um </translation>
-    </message>
-    <message>
-        <source>Stop at </source>
-        <translation>Ende um </translation>
-    </message>
-    <message>
-        <source>J</source>
-        <comment>January</comment>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <comment>February</comment>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <comment>March</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>April</comment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <comment>May</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>J</source>
-        <comment>June</comment>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>J</source>
-        <comment>July</comment>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>August</comment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>September</comment>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <comment>October</comment>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <comment>November</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <comment>December</comment>
-        <translation>D</translation>
-    </message>
-</context>
-<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -766,74 +501,14 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
-    <name>DialogListProperties</name>
+    <name>DialogIOProperties</name>
     <message>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <source>Object properties</source>
-        <translation>Eigenschaften des Objekts</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
         <source>Havrel Installer</source>
         <translation>Havrel Installer</translation>
-    </message>
-    <message>
-        <source>This property can&apos;t be changed!</source>
-        <translation>Diese Eigenschaft kann nicht geändert werden!</translation>
-    </message>
-    <message>
-        <source>Change the value</source>
-        <translation>Wert ändern</translation>
-    </message>
-    <message>
-        <source>Change the property: &quot;%1&quot;</source>
-        <translation>Eigenschaft ändern: „%1“</translation>
-    </message>
-    <message>
-        <source>New property</source>
-        <translation>Neue Eigenschaft</translation>
-    </message>
-    <message>
-        <source>Enter a property name</source>
-        <translation>Namen der Eigenschaft eingeben</translation>
-    </message>
-    <message>
-        <source>This property name is reserved!</source>
-        <translation>Dieser Eigenschaftsname ist reserviert!</translation>
-    </message>
-    <message>
-        <source>This property already exists!</source>
-        <translation>Diese Eigenschaft existiert bereits!</translation>
-    </message>
-    <message>
-        <source>This property cannot be deleted!</source>
-        <translation>Diese Eigenschaft kann nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>The hits of a room must be a whole number.</source>
-        <translation>Die Treffer eines Raums müssen eine ganze Zahl sein.</translation>
-    </message>
-    <message>
-        <source>This room already exists!</source>
-        <translation>Dieser Raum existiert bereits!</translation>
     </message>
 </context>
 <context>
@@ -2841,6 +2516,22 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>Das Element &quot;%1&quot; kann nicht gelesen werden: Die Elemente von rules.xml müssen das Präfix &quot;havrel&quot; tragen.</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>keine dokumentierte Grenze</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -3045,6 +2736,57 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>Output</source>
         <translation>Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Hauptparameter</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Optionale Parameter</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Der IO-Typ %1 ist in der IO-Dokumentation nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb des dokumentierten Bereichs (%2). Er bleibt erhalten, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 muss eine einfache Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
     </message>
 </context>
 </TS>

@@ -122,84 +122,6 @@
     </message>
 </context>
 <context>
-    <name>DialogClimateProgram</name>
-    <message>
-        <source>Time program of &quot;%1&quot;</source>
-        <translation>Programme horaire de « %1 »</translation>
-    </message>
-    <message>
-        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
-        <translation>Le serveur crée les E/S d&apos;un nouveau programme à son prochain démarrage. Décocher Programme supprime ses consignes avec leurs plages horaires et les règles qui les utilisent. Les plages horaires sont enregistrées dès que leur propre fenêtre est validée, même si celle-ci est annulée.</translation>
-    </message>
-    <message>
-        <source>This climate does not offer this mode</source>
-        <translation>Ce climat ne propose pas ce mode</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programme</translation>
-    </message>
-    <message>
-        <source>Minimum gap between the low and high setpoints in auto mode</source>
-        <translation>Écart minimal entre les consignes basse et haute en mode automatique</translation>
-    </message>
-    <message>
-        <source>Minimum gap in auto mode</source>
-        <translation>Écart minimal en mode automatique</translation>
-    </message>
-    <message>
-        <source>Program enabled</source>
-        <translation>Programme activé</translation>
-    </message>
-    <message>
-        <source>Heating</source>
-        <translation>Chauffage</translation>
-    </message>
-    <message>
-        <source>Cooling</source>
-        <translation>Refroidissement</translation>
-    </message>
-    <message>
-        <source>Setpoints and time ranges of this mode</source>
-        <translation>Consignes et plages horaires de ce mode</translation>
-    </message>
-    <message>
-        <source>Setpoint when no level is active</source>
-        <translation>Consigne quand aucun niveau n&apos;est actif</translation>
-    </message>
-    <message>
-        <source>Default setpoint</source>
-        <translation>Consigne par défaut</translation>
-    </message>
-    <message>
-        <source>Cooling off when no level is active</source>
-        <translation>Refroidissement arrêté quand aucun niveau n&apos;est actif</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Time ranges...</source>
-        <translation>Plages horaires...</translation>
-    </message>
-    <message>
-        <source>Created by the server at its next start</source>
-        <translation>Créé par le serveur à son prochain démarrage</translation>
-    </message>
-    <message>
-        <source>Deleted with its time ranges</source>
-        <translation>Supprimé avec ses plages horaires</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n program IO(s) of &quot;%1&quot;</source>
-        <translation>
-            <numerusform>%n E/S de programme de « %1 »</numerusform>
-            <numerusform>%n E/S de programme de « %1 »</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -549,193 +471,6 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>DialogEditTimeRange</name>
-    <message>
-        <source>Sunrise</source>
-        <translation>Lever du soleil</translation>
-    </message>
-    <message>
-        <source>Sunset</source>
-        <translation>Coucher du soleil</translation>
-    </message>
-    <message>
-        <source>Noon</source>
-        <translation>Midi</translation>
-    </message>
-    <message>
-        <source>Time range</source>
-        <translation>Plage horaire</translation>
-    </message>
-    <message>
-        <source>Fixed time</source>
-        <translation>Heure fixe</translation>
-    </message>
-    <message>
-        <source>Fixed Time:</source>
-        <translation>Heure fixe :</translation>
-    </message>
-    <message>
-        <source>Use the exact sun time</source>
-        <translation>Utiliser l&apos;heure solaire exacte</translation>
-    </message>
-    <message>
-        <source>Add this time</source>
-        <translation>Ajouter ce temps</translation>
-    </message>
-    <message>
-        <source>Substract this time</source>
-        <translation>Soustraire ce temps</translation>
-    </message>
-    <message>
-        <source>Time offset:</source>
-        <translation>Décalage :</translation>
-    </message>
-    <message>
-        <source>Time Range Editor</source>
-        <translation>Éditeur de plages horaires</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Time Range Options</source>
-        <translation>Options de la plage horaire</translation>
-    </message>
-    <message>
-        <source>Start time:</source>
-        <translation>Heure de début :</translation>
-    </message>
-    <message>
-        <source>End time:</source>
-        <translation>Heure de fin :</translation>
-    </message>
-    <message>
-        <source>Day of week</source>
-        <translation>Jour de la semaine</translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation>Lun</translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation>Mar</translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation>Mer</translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation>Jeu</translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation>Ven</translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation>Sam</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>Dim</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Months</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>New empty range...</source>
-        <translation>Nouvelle plage vide...</translation>
-    </message>
-    <message>
-        <source>Click to edit</source>
-        <translation>Cliquer pour modifier</translation>
-    </message>
-    <message>
-        <source>Execute at </source>
-        <translation>Exécuter à </translation>
-    </message>
-    <message>
-        <source>Start at </source>
-        <translation>Début à </translation>
-    </message>
-    <message>
-        <source>Stop at </source>
-        <translation>Fin à </translation>
-    </message>
-    <message>
-        <source>J</source>
-        <comment>January</comment>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <comment>February</comment>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <comment>March</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>April</comment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <comment>May</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>J</source>
-        <comment>June</comment>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>J</source>
-        <comment>July</comment>
-        <translation>J</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <comment>August</comment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>September</comment>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <comment>October</comment>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <comment>November</comment>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <comment>December</comment>
-        <translation>D</translation>
-    </message>
-</context>
-<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -766,74 +501,14 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>DialogListProperties</name>
+    <name>DialogIOProperties</name>
     <message>
         <source>Properties</source>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <source>Object properties</source>
-        <translation>Propriétés de l&apos;objet</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
         <source>Havrel Installer</source>
         <translation>Havrel Installer</translation>
-    </message>
-    <message>
-        <source>This property can&apos;t be changed!</source>
-        <translation>Cette propriété ne peut pas être modifiée !</translation>
-    </message>
-    <message>
-        <source>Change the value</source>
-        <translation>Modifier la valeur</translation>
-    </message>
-    <message>
-        <source>Change the property: &quot;%1&quot;</source>
-        <translation>Modifier la propriété : « %1 »</translation>
-    </message>
-    <message>
-        <source>New property</source>
-        <translation>Nouvelle propriété</translation>
-    </message>
-    <message>
-        <source>Enter a property name</source>
-        <translation>Saisissez un nom de propriété</translation>
-    </message>
-    <message>
-        <source>This property name is reserved!</source>
-        <translation>Ce nom de propriété est réservé !</translation>
-    </message>
-    <message>
-        <source>This property already exists!</source>
-        <translation>Cette propriété existe déjà !</translation>
-    </message>
-    <message>
-        <source>This property cannot be deleted!</source>
-        <translation>Cette propriété ne peut pas être supprimée !</translation>
-    </message>
-    <message>
-        <source>The hits of a room must be a whole number.</source>
-        <translation>Les passages d&apos;une pièce doivent être un nombre entier.</translation>
-    </message>
-    <message>
-        <source>This room already exists!</source>
-        <translation>Cette pièce existe déjà !</translation>
     </message>
 </context>
 <context>
@@ -2841,6 +2516,22 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>L&apos;élément « %1 » ne peut pas être lu : les éléments de rules.xml doivent porter le préfixe « havrel ».</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>aucune borne documentée</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -3045,6 +2736,57 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>Output</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Paramètres principaux</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Paramètres optionnels</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Le type d&apos;IO %1 est introuvable dans la documentation des IO</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>La valeur %1 est hors de la plage documentée (%2). Elle est conservée telle quelle tant que vous ne la modifiez pas.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 doit être un nombre simple.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
     </message>
 </context>
 </TS>
