@@ -25,6 +25,7 @@ void DialogOpeners::installBuiltIns()
     };
     installIOPropertiesOpeners(*this);
     installTimeProgramOpeners(*this);
+    installRuleFormOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -82,6 +82,7 @@ private:
 // file editor/openers_<area>.cpp each.
 void installIOPropertiesOpeners(DialogOpeners &openers);
 void installTimeProgramOpeners(DialogOpeners &openers);
+void installRuleFormOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

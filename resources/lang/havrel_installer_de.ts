@@ -111,6 +111,116 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Unterer Sollwert</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Oberer Sollwert</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Lüftermodus</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Schwenkmodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Nur Lüfter</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb der Grenzen dieses Geräts (%2 bis %3). Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 steht nicht im Parameter %2 dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 wird mit der Verknüpfung %2 ohne Parameter modes standardmäßig nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 braucht %2, was dieses Gerät nicht anbietet.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 braucht die Verknüpfung %2, die diesem Gerät fehlt oder nicht beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 ist kein dokumentierter Wert von %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Kein Feld verfügbar: dieses Gerät hat noch kein verknüpftes IO, das sich steuern lässt.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (Verknüpfung nicht beschreibbar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n weiteres Feld braucht eine Verknüpfung an diesem Gerät</numerusform>
+            <numerusform>%n weitere Felder brauchen eine Verknüpfung an diesem Gerät</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Unverändert gesendet: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Diese Schlüssel des gespeicherten Befehls haben kein Feld in diesem Formular.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Unterer und oberer Wert müssen mindestens %1 auseinanderliegen, der untere unter dem oberen: sonst lehnt der Server das Paar ab.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -871,6 +981,289 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Als Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Formular verwenden</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>Das Formular liest nur einen JSON-Befehl dieses Geräts oder einen Modus.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Licht einschalten</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Licht ausschalten</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Licht umschalten</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Licht für X ms einschalten</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Licht nach einem Muster blinken lassen</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Helligkeit auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Helligkeit setzen, ohne einzuschalten</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Licht um X Prozent dimmen</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Licht um X Prozent aufhellen</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Helligkeit beim Halten ändern</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Helligkeitsänderung beim Halten beenden</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Farbe auf X setzen</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Rot um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Rot um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Rot auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Grün um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Grün um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Grün auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Blau um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Blau um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Blau auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Rollladen öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Rollladen schließen</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Rollladen anhalten</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Rollladen umschalten</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Rollladen X ms lang öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Rollladen X ms lang schließen</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Rollladenposition auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Rollladen um X Prozent öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Rollladen um X Prozent schließen</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Rollladenkalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Zeitgeber starten</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Zeitgeber anhalten</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Dauer des Zeitgebers ändern</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Szenario starten</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Szenario anhalten (falls möglich)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Zustand auf wahr setzen</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Zustand auf falsch setzen</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Zustand umschalten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Lautstärke auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Lautstärke um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Lautstärke um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>In X Sek. ausschalten (Schlafmodus)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Mit einem anderen Player synchronisieren</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Synchronisierung mit einem anderen Player aufheben</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Etwas aus der Datenbank abspielen</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Etwas aus der Datenbank zur Wiedergabeliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Position X abrufen</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Position X speichern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>In die Grundposition bewegen</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Receiver einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Receiver ausschalten</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Eingangsquelle wechseln</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Einen eigenen Befehl direkt an den Receiver senden</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -919,6 +1312,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Als Auslöser verwenden</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>Bei jedem Ereignis</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>Rollladen ist offen</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>Rollladen ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>Rollladen steht</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Ereignis bei Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Ereignis bei Pause</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Ereignis bei Stopp</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Ereignis bei Titelwechsel</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Ereignis bei Änderung der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Ereignis bei Lautstärkeänderung</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Ereignis bei Fehler</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>Rollladen steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Ereignis bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Ereignis beim Erreichen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Ereignis beim Verlassen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Ereignis bei Ablauf des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Ereignis beim Start des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>Ausgang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>Ausgang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>Eingang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>Eingang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Ereignis bei 1 Druck</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Ereignis bei 2 Drücken</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Ereignis bei 3 Drücken</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>Szenario wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>Variable ist wahr</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>Variable ist falsch</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>Licht ist an</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>Licht ist aus</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>Licht hat die Farbe XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Ereignis beim Eintritt in den Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Ereignis beim Verlassen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>Licht steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Ereignis bei normalem Druck</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Ereignis bei langem Druck</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Ereignis, wenn die Temperatur einen Wert erreicht</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Ereignis bei Temperaturänderung</translation>
     </message>
 </context>
 <context>
@@ -2531,6 +3095,17 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>no documented bound</source>
         <translation>keine dokumentierte Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,116 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Temperatura objetivo</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Consigna baja</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Consigna alta</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Modo del ventilador</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Modo de oscilación</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Calor</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Frío</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Deshumidificación</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Solo ventilador</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>El valor %1 está fuera de los límites de este dispositivo (%2 a %3). Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 no está en el parámetro %2 de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 no se ofrece por defecto con el enlace %2 sin parámetro modes.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 necesita %2, que este dispositivo no ofrece.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 necesita el enlace %2, que falta en este dispositivo o no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 no es un valor documentado de %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Ningún campo que ofrecer: este dispositivo aún no tiene un IO enlazado que controlar.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (enlace no escribible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n campo más necesita un enlace en este dispositivo</numerusform>
+            <numerusform>%n campos más necesitan un enlace en este dispositivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Enviado tal cual: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Estas claves del comando guardado no tienen campo en este formulario.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Los valores bajo y alto deben distar al menos %1, el bajo por debajo del alto: de lo contrario el servidor rechaza el par.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -871,6 +981,289 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valor dinámico...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Editar como texto</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Usar el formulario</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>El formulario solo lee un comando JSON de este dispositivo o un modo.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Encender la luz</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Apagar la luz</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Conmutar la luz</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Encender la luz durante X ms</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Hacer parpadear la luz según un patrón</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Ajustar la atenuación al X por ciento</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Ajustar la atenuación sin encender</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Atenuar la luz un X por ciento</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Aumentar la luz un X por ciento</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Cambiar el brillo al mantener</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Dejar de cambiar el brillo al mantener</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Poner el color a X</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Aumentar el rojo un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Disminuir el rojo un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Poner el rojo al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Aumentar el verde un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Disminuir el verde un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Poner el verde al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Aumentar el azul un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Disminuir el azul un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Poner el azul al X por ciento</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Abrir la persiana</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Cerrar la persiana</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Detener la persiana</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Conmutar la persiana</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Abrir la persiana durante X ms</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Cerrar la persiana durante X ms</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Poner la persiana al X por ciento</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Abrir la persiana un X por ciento</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Cerrar la persiana un X por ciento</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Iniciar la calibración de la persiana</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Iniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Detener el temporizador</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Cambiar la duración del temporizador</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Iniciar el escenario</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Detener el escenario (si es posible)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Poner el estado a verdadero</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Poner el estado a falso</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Conmutar el estado</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Canción siguiente</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Canción anterior</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Poner el volumen al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Subir el volumen un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Bajar el volumen un X por ciento</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>Apagar en X s (modo reposo)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Sincronizar con otro reproductor</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Quitar la sincronización con otro reproductor</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Reproducir algo de la base de datos</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Añadir algo de la base de datos a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Recuperar la posición X</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Guardar la posición X</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>Ir a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Encender el receptor</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Apagar el receptor</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Cambiar la fuente de entrada</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Enviar directamente un comando personalizado al receptor</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -919,6 +1312,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Usar como disparador</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Disparador</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valor dinámico...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>En cualquier evento</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>La persiana está abierta</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>La persiana está cerrada</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>La persiana está detenida</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Evento al reproducir</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Evento al pausar</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Evento al detener</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Evento al cambiar de canción</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Evento al cambiar la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Evento al cambiar el volumen</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Evento en caso de error</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>La persiana está al X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Evento al cambiar el valor</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Evento al entrar en la fecha/hora</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Evento al salir de la fecha/hora</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Evento al terminar el temporizador</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Evento al iniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>La salida está activa</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>La salida está inactiva</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>La entrada está activa</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>La entrada está inactiva</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Evento con 1 pulsación</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Evento con 2 pulsaciones</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Evento con 3 pulsaciones</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>El escenario se ejecuta</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>La variable es verdadera</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>La variable es falsa</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>La luz está encendida</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>La luz está apagada</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>La luz está en el color XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Evento al entrar en la franja horaria</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Evento al salir de la franja horaria</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>La luz está al X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Evento con pulsación normal</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Evento con pulsación larga</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Evento cuando la temperatura llega a un valor</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Evento al cambiar la temperatura</translation>
     </message>
 </context>
 <context>
@@ -2531,6 +3095,17 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>no documented bound</source>
         <translation>ningún límite documentado</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
     </message>
 </context>
 <context>
