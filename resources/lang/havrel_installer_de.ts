@@ -501,6 +501,124 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Neues DALI/DMX-Element...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Neues DALI/DMX-Element anlegen</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>DALI-Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adresse des DALI-Geräts ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im Feld &lt;b&gt;DALI-Adresse&lt;/b&gt; ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Neues DALI-RGB-Element ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Neues DALI/DMX-RGB-Element anlegen.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Gruppenadresse (Rot)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>DALI-Adresse (Rot)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Gruppenadresse (Grün)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>DALI-Adresse (Grün)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Gruppenadresse (Blau)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>DALI-Adresse (Blau)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adressen der DALI-Geräte ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im jeweiligen Feld ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -600,6 +718,148 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Bitte geben Sie einen gültigen Regelnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Neuer Rollladen...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Wago-Rollladen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>&quot;Smart&quot;-Rollladen</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Impuls-Rollladen</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse auf:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse ab:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Dauer ab (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Geben Sie einen Namen und die Adressen für auf und ab des Rollladens ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Dauer auf (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Dauer (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>OK, weiter</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Wago-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Neuen Wago-E/A hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Normaler Taster</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Taster mit Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Taster mit langem Druck</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Bitte geben Sie einen Elementnamen und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein.</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Wählen Sie, ob der E/A an einem KNX-Bus hängt.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Sie können einen Ausgang testen, indem Sie seine Adresse eingeben und auf die Schaltflächen klicken.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Stopp...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Klicken Sie auf die Schaltfläche, um die automatische Erkennung des Eingangstasters zu starten.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,124 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Nuevo elemento DALI/DMX...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Crear un nuevo elemento DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Luz DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Luz DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Dirección de grupo</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>Dirección DALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Duración del fundido:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Introduzca el nombre del elemento y la dirección del dispositivo DALI. Para un grupo DALI, marque la casilla &amp;quot;Dirección de grupo&amp;quot; e introduzca la dirección del grupo en el campo &lt;b&gt;Dirección DALI&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Nuevo elemento DALI RGB ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Crear un nuevo elemento DALI/DMX RGB.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Luz DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Luz DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Duración del fundido:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Dirección de grupo (Rojo)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>Dirección DALI (Rojo)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Dirección de grupo (Verde)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>Dirección DALI (Verde)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Dirección de grupo (Azul)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>Dirección DALI (Azul)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Introduzca el nombre del elemento y las direcciones de los dispositivos DALI. Para un grupo DALI, marque la casilla &amp;quot;Dirección de grupo&amp;quot; e introduzca la dirección del grupo en el campo correspondiente.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -600,6 +718,148 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Escriba un nombre de regla válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Nueva persiana...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Añadir una persiana Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>Persiana &quot;Smart&quot;</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Persiana por impulsos</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Dirección de subida:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Dirección de bajada:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Duración de bajada (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Indique un nombre y las direcciones de subida y bajada de la persiana.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Duración de subida (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Duración (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>Aceptar, siguiente</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Añadir elemento Wago</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Añadir una nueva E/S Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Interruptor normal</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Interruptor de triple clic</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Interruptor de pulsación larga</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Introduzca un nombre de elemento y el número de la variable (entrada o salida Wago).</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Indique si la E/S está conectada a un bus KNX.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Puede probar una salida introduciendo su dirección y pulsando los botones.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detectar</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Detener...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Pulse el botón para iniciar la detección automática del interruptor de entrada.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,124 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Nouvel élément DALI/DMX...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Créer un nouvel élément DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Lumière DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Lumière DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Adresse de groupe</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>Adresse DALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Durée de fondu :</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et l&apos;adresse de l&apos;appareil DALI. Pour un groupe DALI, cochez la case &amp;quot;Adresse de groupe&amp;quot; et entrez l&apos;adresse du groupe dans le champ &lt;b&gt;Adresse DALI&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Nouvel élément DALI RVB ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Créer un nouvel élément DALI/DMX RVB.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Lumière DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Lumière DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Durée de fondu :</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Adresse de groupe (Rouge)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>Adresse DALI (Rouge)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Adresse de groupe (Vert)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>Adresse DALI (Vert)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Adresse de groupe (Bleu)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>Adresse DALI (Bleu)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et les adresses des appareils DALI. Pour un groupe DALI, cochez la case &amp;quot;Adresse de groupe&amp;quot; et entrez l&apos;adresse du groupe dans le champ correspondant.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -600,6 +718,148 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Veuillez saisir un nom de règle valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Nouveau volet...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Ajouter un volet Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>Volet &quot;Smart&quot;</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Volet à impulsion</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse montée :</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse descente :</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Durée de descente (s) :</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Donnez un nom et les adresses de montée et de descente du volet.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Durée de montée (s) :</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Durée (s) :</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>Ok, suivant</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Ajouter un élément Wago</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Ajouter une nouvelle E/S Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Interrupteur normal</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Interrupteur triple clic</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Interrupteur appui long</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Indiquez si l&apos;E/S est reliée à un bus KNX.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Vous pouvez essayer une sortie en saisissant son adresse puis en cliquant sur les boutons.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Arrêter...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Cliquez sur le bouton pour lancer la détection automatique de l&apos;interrupteur d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
     </message>
 </context>
 <context>
