@@ -11,9 +11,8 @@ namespace {
 
 QString scriptPath()
 {
-    // The peers library sits in tests/peers of the source tree.
-    const QString here = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
-    return here + QStringLiteral("/havrel_api_server.py");
+    // Beside this file in the source tree; __FILE__ is relative under a shared compiler cache.
+    return QStringLiteral(HAVREL_PEERS_DIR "/havrel_api_server.py");
 }
 
 } // namespace
