@@ -2,7 +2,11 @@
 
 #include "app/widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
+#include "iodialogs/dialogcameraview.h"
+#include "iodialogs/dialognewcamera.h"
 #include "iodialogs/dialognewdali.h"
+#include "iodialogs/dialognewtime.h"
+#include "iodialogs/dialognewvariables.h"
 #include "iodialogs/dialognewvolet.h"
 #include "iodialogs/dialognewwago.h"
 
@@ -49,4 +53,18 @@ void installIODialogOpeners(DialogOpeners &openers)
     openers.set(QStringLiteral("DialogNewVolet"), roomDialog<DialogNewVolet>());
     openers.set(QStringLiteral("DialogNewDali"), roomDialog<DialogNewDali>());
     openers.set(QStringLiteral("DialogNewDaliRGB"), roomDialog<DialogNewDaliRGB>());
+    openers.set(QStringLiteral("DialogNewTemp"), roomDialog<DialogNewTemp>());
+    openers.set(QStringLiteral("DialogNewInternal"), roomDialog<DialogNewInternal>());
+    openers.set(QStringLiteral("DialogNewScenario"), roomDialog<DialogNewScenario>());
+    openers.set(QStringLiteral("DialogNewTime"), roomDialog<DialogNewTime>());
+    openers.set(QStringLiteral("DialogNewCamera"), roomDialog<DialogNewCamera>());
+    openers.set(QStringLiteral("DialogCameraView"), [](const DialogRequest &request) {
+        DialogOutcome outcome;
+        if (!request.io)
+            return outcome;
+        DialogCameraView viewer(request.io, nullptr);
+        viewer.startCamera();
+        outcome.accepted = UiPrompt::exec(&viewer) == QDialog::Accepted;
+        return outcome;
+    });
 }

@@ -78,8 +78,7 @@ LightTop buildLightTop(QDialog *dialog, QVBoxLayout *top)
 // ---- DialogNewDali ----
 
 DialogNewDali::DialogNewDali(Havrel::Room *room, QWidget *parent)
-    : QDialog(parent)
-    , m_room(room)
+    : NewIODialogBase(room, parent)
 {
     NewIODialog::setUpWindow(this, QStringLiteral(":/img/icon_light_on.png"));
     buildForm();
@@ -146,13 +145,6 @@ void DialogNewDali::retranslate()
     label_error_empty->setText(tr("Please enter a name for this item.."));
 }
 
-void DialogNewDali::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-}
-
 int DialogNewDali::addressValue() const
 {
     return lightAddress(radioDMX, spin_addr);
@@ -193,8 +185,7 @@ void DialogNewDali::on_buttonBox_accepted()
 // ---- DialogNewDaliRGB ----
 
 DialogNewDaliRGB::DialogNewDaliRGB(Havrel::Room *room, QWidget *parent)
-    : QDialog(parent)
-    , m_room(room)
+    : NewIODialogBase(room, parent)
 {
     NewIODialog::setUpWindow(this, QStringLiteral(":/img/icon_light_on.png"));
     buildForm();
@@ -289,13 +280,6 @@ void DialogNewDaliRGB::retranslate()
                         "check the case &quot;Group Address&quot; and enter the group address in the respective "
                         "inputboxes."));
     label_error_empty->setText(tr("Please enter a name for this item.."));
-}
-
-void DialogNewDaliRGB::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
 }
 
 int DialogNewDaliRGB::addressValue(const Channel &channel) const

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "iodialogs/newiodialog.h"
 
 class QCheckBox;
 class QDialogButtonBox;
-class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,31 +18,26 @@ class Room;
 
 // One light behind the controller's DALI master: a DALI device, a DALI group or
 // a DMX channel (stored 100 above its number). On and Off try the address first.
-class DialogNewDali : public QDialog
+class DialogNewDali : public NewIODialogBase
 {
     Q_OBJECT
 public:
     explicit DialogNewDali(Havrel::Room *room, QWidget *parent = nullptr);
     ~DialogNewDali() override;
 
-    Havrel::IOBase *getIO() const { return m_io; }
 
 private slots:
     void on_pushButton_2_clicked();
     void on_pushButton_clicked();
     void on_buttonBox_accepted();
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
-    void retranslate();
+    void retranslate() override;
     int addressValue() const;
     void sendTest(int level);
 
-    Havrel::Room *m_room = nullptr;
-    Havrel::IOBase *m_io = nullptr;
 
     QGroupBox *groupBox = nullptr;
     QRadioButton *radioDALI = nullptr;
@@ -64,14 +58,13 @@ private:
 
 // A colour light of three DALI or DMX channels (red, green, blue), each with its
 // own address, group flag and test buttons.
-class DialogNewDaliRGB : public QDialog
+class DialogNewDaliRGB : public NewIODialogBase
 {
     Q_OBJECT
 public:
     explicit DialogNewDaliRGB(Havrel::Room *room, QWidget *parent = nullptr);
     ~DialogNewDaliRGB() override;
 
-    Havrel::IOBase *getIO() const { return m_io; }
 
 private slots:
     void on_pushButton_blue_off_clicked();
@@ -82,8 +75,6 @@ private slots:
     void on_pushButton_red_on_clicked();
     void on_buttonBox_accepted();
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     struct Channel
@@ -95,12 +86,10 @@ private:
         QPushButton *off = nullptr;
     };
     void buildForm();
-    void retranslate();
+    void retranslate() override;
     int addressValue(const Channel &channel) const;
     void sendTest(const Channel &channel, int level);
 
-    Havrel::Room *m_room = nullptr;
-    Havrel::IOBase *m_io = nullptr;
 
     QGroupBox *groupBox = nullptr;
     QRadioButton *radioDALI = nullptr;

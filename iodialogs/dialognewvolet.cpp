@@ -28,8 +28,7 @@ QSpinBox *spin(QWidget *parent, const char *name, int value)
 } // namespace
 
 DialogNewVolet::DialogNewVolet(Havrel::Room *room, QWidget *parent)
-    : QDialog(parent)
-    , m_room(room)
+    : NewIODialogBase(room, parent)
 {
     NewIODialog::setUpWindow(this, QStringLiteral(":/img/icon_shutter.png"));
     buildForm();
@@ -118,13 +117,6 @@ void DialogNewVolet::retranslate()
     label_3->setText(tr("Give a name and the up/down address of the shutter."));
     label_error_empty->setText(tr("Please give a valid item name..."));
     on_check_smart_stateChanged(check_smart->checkState());
-}
-
-void DialogNewVolet::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
 }
 
 void DialogNewVolet::on_check_smart_stateChanged(int)

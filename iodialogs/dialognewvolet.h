@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "iodialogs/newiodialog.h"
 
 class QCheckBox;
 class QDialogButtonBox;
-class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,28 +16,23 @@ class Room;
 
 // A roller shutter on two controller outputs (up, down): a simple one with one
 // travel time or a "smart" one with both, optionally driven by impulses.
-class DialogNewVolet : public QDialog
+class DialogNewVolet : public NewIODialogBase
 {
     Q_OBJECT
 public:
     explicit DialogNewVolet(Havrel::Room *room, QWidget *parent = nullptr);
     ~DialogNewVolet() override;
 
-    Havrel::IOBase *getIO() const { return m_io; }
 
 private slots:
     void on_check_smart_stateChanged(int state);
     void on_buttonBox_accepted();
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
-    void retranslate();
+    void retranslate() override;
 
-    Havrel::Room *m_room = nullptr;
-    Havrel::IOBase *m_io = nullptr;
 
     QGroupBox *groupBox = nullptr;
     QLabel *label = nullptr;

@@ -27,8 +27,7 @@
 #include <cstdio>
 
 DialogNewWago::DialogNewWago(int kind, Havrel::Room *room, QWidget *parent)
-    : QDialog(parent)
-    , m_room(room)
+    : NewIODialogBase(room, parent)
 {
     NewIODialog::setUpWindow(this, QStringLiteral(":/img/icon_inter.png"));
     buildForm();
@@ -178,13 +177,6 @@ void DialogNewWago::retranslate()
     label_error_empty->setText(tr("Please give a valid item name..."));
     if (m_okNext)
         m_okNext->setText(tr("Ok, next"));
-}
-
-void DialogNewWago::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
 }
 
 void DialogNewWago::on_check841_stateChanged(int state)

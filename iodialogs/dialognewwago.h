@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "iodialogs/newiodialog.h"
 #include <QPointer>
 #include <QString>
 
@@ -11,7 +11,6 @@ class QAnimationLabel;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
-class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,14 +28,13 @@ class Room;
 // light on an output (kind 2). Outputs can be switched from the dialog; inputs are
 // found by pressing the switch while the dialog listens for the controller's report.
 // "Ok, next" closes the dialog so that its opener starts the next one.
-class DialogNewWago : public QDialog
+class DialogNewWago : public NewIODialogBase
 {
     Q_OBJECT
 public:
     DialogNewWago(int kind, Havrel::Room *room, QWidget *parent = nullptr);
     ~DialogNewWago() override;
 
-    Havrel::IOBase *getIO() const { return m_io; }
     std::string getIOType() const { return m_ioType; }
     bool isNextRequested() const { return m_nextRequested; }
     bool isDetecting() const { return m_detecting; }
@@ -54,19 +52,15 @@ private slots:
     void on_buttonBox_accepted();
     void processUDPRequest(QString &command, QString response);
 
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
-    void retranslate();
+    void retranslate() override;
     void sendTestOutput(bool on);
     void startDetection();
     void stopDetection();
     bool acceptInput();
 
-    Havrel::Room *m_room = nullptr;
-    Havrel::IOBase *m_io = nullptr;
     std::string m_ioType;
     bool m_detecting = false;
     bool m_nextRequested = false;

@@ -8,6 +8,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -80,3 +84,31 @@ void sendToController(const QString &command)
 }
 
 } // namespace NewIODialog
+
+NewIODialogBase::NewIODialogBase(Havrel::Room *room, QWidget *parent)
+    : QDialog(parent)
+    , m_room(room)
+{
+}
+
+void NewIODialogBase::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+NewIODialogBase::Frame NewIODialogBase::buildFrame(const char *objectName)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    Frame f;
+    f.top = new QVBoxLayout(this);
+    f.groupBox = NewIODialog::named<QGroupBox>(this, "groupBox");
+    f.top->addWidget(f.groupBox);
+    f.box = new QVBoxLayout(f.groupBox);
+    f.label = NewIODialog::named<QLabel>(f.groupBox, "label");
+    f.name = NewIODialog::named<QLineEdit>(f.groupBox, "edit_name");
+    f.box->addWidget(f.label);
+    f.box->addWidget(f.name);
+    return f;
+}

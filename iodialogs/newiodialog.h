@@ -54,3 +54,44 @@ void applyWago841(Havrel::IOBase *io);
 void sendToController(const QString &command);
 
 } // namespace NewIODialog
+
+#include <QDialog>
+
+class QEvent;
+class QGroupBox;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace Havrel {
+class Room;
+}
+
+// What every new-IO dialog keeps: the room it creates in (not owned) and the IO
+// it created there (owned by the room; null until OK succeeded). A language
+// change applies the form's texts again through retranslate().
+class NewIODialogBase : public QDialog
+{
+    Q_OBJECT
+public:
+    Havrel::IOBase *getIO() const { return m_io; }
+
+protected:
+    NewIODialogBase(Havrel::Room *room, QWidget *parent);
+    virtual void retranslate() = 0;
+
+    // The usual top of a form: the group box with the name's label and line edit
+    // ("groupBox", "label", "edit_name"), the dialog's layout below it.
+    struct Frame
+    {
+        QVBoxLayout *top;
+        QGroupBox *groupBox;
+        QVBoxLayout *box;
+        QLabel *label;
+        QLineEdit *name;
+    };
+    Frame buildFrame(const char *objectName);
+    void changeEvent(QEvent *event) override;
+
+    Havrel::Room *m_room = nullptr;
+    Havrel::IOBase *m_io = nullptr;
+};

@@ -122,6 +122,29 @@
     </message>
 </context>
 <context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Kameraansicht</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Fehler!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>Die Kamera hat keine http- oder https-Adresse für Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Fehler, kein Bild!</translation>
+    </message>
+</context>
+<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -501,6 +524,139 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Kameranummer:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>DSM-URL:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>Kamera-ID:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Neue Kamera ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Neue Kamera anlegen</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Kameraname:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>Standard-MJPEG</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Die Kameranummer wählt beim Axis-Videoencoder den Kanal. Mögliche Werte sind 1, 2, 3, 4 oder quad; dann werden die 4 Kameras gleichzeitig angezeigt.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Die Anmelde-API wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Die API der Kameraliste wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Kameras konnten nicht aufgelistet werden
+Details: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewDali</name>
     <message>
         <source>New DALI/DMX item...</source>
@@ -619,6 +775,57 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Neue interne Variable</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Neue interne Variable anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Wert automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -718,6 +925,127 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Bitte geben Sie einen gültigen Regelnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Neues Szenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Neues Szenario-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Ein Szenario ist wie eine virtuelle Taste, die auf allen Bedienoberflächen angezeigt wird. Diese Taste kann beim Betätigen Regeln starten.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>Man kann damit auch &amp;quot;Programme&amp;quot; bauen, indem man in einer Regel die Aktion &amp;quot;true&amp;quot; des Szenarios aufruft.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Neuer Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Neues Wago-Temperaturelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Bitte geben Sie einen gültigen Namen und die Adresse des Temperaturfühlers ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Neue Zeitvariable</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Neues Zeitelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Nur Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d. MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Timer-Dauer:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Timer beim Start automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Timer nach Ablauf automatisch neu starten</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Sie können die Zeitbereiche einstellen, indem Sie das neu angelegte Zeitbereich-Element auswählen und im Kontextmenü &amp;quot;Zeitbereiche einstellen&amp;quot; wählen.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
     </message>
 </context>
 <context>

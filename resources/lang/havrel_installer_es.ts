@@ -122,6 +122,29 @@
     </message>
 </context>
 <context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Vista de la cámara</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: ¡Error!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>La cámara no tiene una dirección http o https de instantáneas.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Error, ¡la imagen está vacía!</translation>
+    </message>
+</context>
+<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -501,6 +524,139 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Número de cámara:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>URL del DSM:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>ID de la cámara:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>puerto:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Nueva cámara ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Crear una nueva cámara</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Nombre de la cámara:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>MJPEG estándar</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>El número de cámara selecciona el canal de un codificador de vídeo Axis. Puede ser 1, 2, 3, 4 o quad; en ese caso se muestran las 4 cámaras a la vez.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>No se pudo obtener la API de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>No se pudo obtener la API de la lista de cámaras</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>No se pudieron listar las cámaras
+Detalles: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewDali</name>
     <message>
         <source>New DALI/DMX item...</source>
@@ -619,6 +775,57 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Nueva variable interna</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Crear una nueva variable interna</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleano</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Guardar el valor automáticamente</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -718,6 +925,127 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Escriba un nombre de regla válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Nuevo escenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Añadir un nuevo escenario</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Un escenario es como un botón virtual mostrado en todas las interfaces de usuario. Ese botón puede iniciar reglas cuando se activa.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>También se pueden usar para hacer &amp;quot;programas&amp;quot; llamando a la acción &amp;quot;true&amp;quot; del escenario en una regla.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Nuevo sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Añadir un nuevo elemento de temperatura Wago</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Introduzca un nombre válido y la dirección del sensor de temperatura.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Nueva variable de tiempo</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Añadir un nuevo elemento de tiempo</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Franja horaria</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Solo hora:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Fecha y hora:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Duración del temporizador:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Iniciar el temporizador al arrancar</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Reiniciar el temporizador cuando expire</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Puede configurar las franjas horarias seleccionando el elemento de franja horaria recién creado y eligiendo &amp;quot;Configurar franjas horarias&amp;quot; en el menú contextual.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,29 @@
     </message>
 </context>
 <context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Vue de la caméra</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Erreur !</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>La caméra n&apos;a pas d&apos;adresse http ou https pour ses images.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer : Erreur, image vide !</translation>
+    </message>
+</context>
+<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -501,6 +524,139 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Numéro de caméra :</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg) :</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg) :</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4) :</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>URL du DSM :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>ID de la caméra :</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>port :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Nouvelle caméra ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Créer une nouvelle caméra</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Nom de la caméra :</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>MJPEG standard</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Le numéro de caméra sert à choisir le canal d&apos;un encodeur vidéo Axis. Valeurs possibles : 1, 2, 3, 4 ou quad, auquel cas les 4 caméras sont affichées en même temps.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Impossible d&apos;obtenir l&apos;API de connexion</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Impossible d&apos;obtenir l&apos;API de la liste des caméras</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Impossible de lister les caméras
+Détails : %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewDali</name>
     <message>
         <source>New DALI/DMX item...</source>
@@ -619,6 +775,57 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Nouvelle variable interne</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Créer une nouvelle variable interne</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléen</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Mode édition</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Enregistrer automatiquement la valeur</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -718,6 +925,127 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Veuillez saisir un nom de règle valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Nouveau scénario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Ajouter un nouveau scénario</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Un scénario est comme un bouton virtuel affiché sur toutes les interfaces utilisateur. Ce bouton peut lancer des règles lorsqu&apos;il est activé.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>On peut aussi s&apos;en servir pour faire des &amp;quot;programmes&amp;quot; en appelant l&apos;action &amp;quot;true&amp;quot; du scénario dans une règle.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Nouvelle sonde de température</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Ajouter un nouvel élément de température Wago</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Veuillez entrer un nom valide et l&apos;adresse de la sonde de température.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Nouvelle variable horaire</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Ajouter un nouvel élément horaire</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Heure seule :</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Date et heure :</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Durée de la minuterie :</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Démarrer la minuterie au démarrage</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Redémarrer la minuterie à son expiration</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Vous pouvez configurer les plages horaires en sélectionnant l&apos;élément Plage horaire nouvellement créé, puis &amp;quot;Configurer les plages horaires&amp;quot; dans le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
     </message>
 </context>
 <context>

@@ -34,43 +34,13 @@ using Havrel::IOBase;
 using Havrel::Room;
 using Havrel::RoomList;
 
+#include "dialogtesthelpers.h"
+
 namespace {
 
+const QSet<QString> Skipped{"host", "port", "id", "var_save"};
+
 const QString SimHost = QStringLiteral("127.0.0.2");
-
-template <typename T>
-T *child(QObject &d, const char *name)
-{
-    T *w = d.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-QPushButton *okButton(QDialog &d)
-{
-    return child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok);
-}
-
-// The IO's params without those the room list adds.
-QMap<QString, QString> ownParams(const IOBase *io)
-{
-    QMap<QString, QString> map;
-    for (const auto &[key, value] : io->params().map()) {
-        if (key == "host" || key == "port" || key == "id" || key == "var_save")
-            continue;
-        map.insert(QString::fromStdString(key), QString::fromStdString(value));
-    }
-    return map;
-}
-
-QMap<QString, QString> mapOf(const QStringList &pairs)
-{
-    QMap<QString, QString> map;
-    for (const QString &kv : pairs)
-        map.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
-    return map;
-}
 
 } // namespace
 
@@ -193,11 +163,11 @@ private slots:
         child<QComboBox>(d, "comboBox")->setCurrentIndex(combo);
         child<QCheckBox>(d, "checkKNX")->setChecked(knx);
         child<QSpinBox>(d, "spin_var")->setValue(address);
-        okButton(d)->click();
+        pressOk(d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         IOBase *io = d.getIO();
         QVERIFY(io);
-        QCOMPARE(ownParams(io), mapOf(params));
+        QCOMPARE(ownParams(io, Skipped), mapOf(params));
         QCOMPARE(io->kind, ioKind);
         QCOMPARE(QString::fromStdString(d.getIOType()), mapOf(params).value(QStringLiteral("type")));
         QVERIFY(!d.isNextRequested());
@@ -210,7 +180,7 @@ private slots:
     {
         DialogNewWago first(2, room);
         child<QLineEdit>(first, "edit_name")->setText(QStringLiteral("A"));
-        okButton(first)->click();
+        pressOk(first);
         const std::string host = first.getIO()->param("host");
         QVERIFY(!host.empty());
         QCOMPARE(Havrel::wago841ByHost.at(host), true); // entered as true
@@ -218,12 +188,12 @@ private slots:
         Havrel::wago841ByHost[host] = false;
         DialogNewWago second(1, room);
         child<QLineEdit>(second, "edit_name")->setText(QStringLiteral("B"));
-        okButton(second)->click();
+        pressOk(second);
         QCOMPARE(second.getIO()->param("wago_841"), std::string("false"));
 
         DialogNewVolet shutter(room);
         child<QLineEdit>(shutter, "edit_name")->setText(QStringLiteral("C"));
-        okButton(shutter)->click();
+        pressOk(shutter);
         QCOMPARE(shutter.getIO()->param("wago_841"), std::string("false"));
     }
 
@@ -239,7 +209,7 @@ private slots:
         QVERIFY(!d.isNextRequested());
         QVERIFY(room->inputs.empty());
         child<QLineEdit>(d, "edit_name")->setText(QStringLiteral("S1"));
-        okButton(d)->click();
+        pressOk(d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.isNextRequested());
 
@@ -294,9 +264,9 @@ private slots:
         child<QSpinBox>(d, "spin_time_down")->setValue(values[3]);
         child<QCheckBox>(d, "check_smart")->setChecked(smart);
         child<QCheckBox>(d, "check_impulse")->setChecked(impulse);
-        okButton(d)->click();
+        pressOk(d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(ownParams(d.getIO()), mapOf(params));
+        QCOMPARE(ownParams(d.getIO(), Skipped), mapOf(params));
         QCOMPARE(room->outputs.size(), size_t(1));
     }
 
@@ -326,7 +296,7 @@ private slots:
         QFETCH(QStringList, params);
         DialogNewDali d(room);
         d.show();
-        okButton(d)->click(); // no name: refused
+        pressOk(d); // no name: refused
         QVERIFY(!child<QLabel>(d, "label_error_empty")->isHidden());
         QVERIFY(room->outputs.empty());
         child<QLineEdit>(d, "edit_name")->setText(QStringLiteral("L"));
@@ -334,17 +304,17 @@ private slots:
         child<QCheckBox>(d, "check_group")->setChecked(group);
         child<QSpinBox>(d, "spin_addr")->setValue(address);
         child<QSpinBox>(d, "spin_time")->setValue(fade);
-        okButton(d)->click();
+        pressOk(d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(ownParams(d.getIO()), mapOf(params));
+        QCOMPARE(ownParams(d.getIO(), Skipped), mapOf(params));
     }
 
     void daliRgbParams()
     {
         DialogNewDaliRGB defaults(room);
         child<QLineEdit>(defaults, "edit_name")->setText(QStringLiteral("RGB"));
-        okButton(defaults)->click();
-        QCOMPARE(ownParams(defaults.getIO()),
+        pressOk(defaults);
+        QCOMPARE(ownParams(defaults.getIO(), Skipped),
                  mapOf({"name=RGB", "type=WODaliRVB", "rline=1", "gline=1", "bline=1", "raddress=1", "gaddress=1",
                         "baddress=1", "rfade_time=1", "gfade_time=1", "bfade_time=1", "rgroup=0", "ggroup=0", "bgroup=0"}));
 
@@ -356,8 +326,8 @@ private slots:
         child<QSpinBox>(d, "spin_addr_blue")->setValue(3);
         child<QSpinBox>(d, "spin_time")->setValue(7);
         child<QCheckBox>(d, "check_group_blue")->setChecked(true);
-        okButton(d)->click();
-        QCOMPARE(ownParams(d.getIO()),
+        pressOk(d);
+        QCOMPARE(ownParams(d.getIO(), Skipped),
                  mapOf({"name=RGB", "type=WODaliRVB", "rline=1", "gline=1", "bline=1", "raddress=101", "gaddress=102",
                         "baddress=103", "rfade_time=7", "gfade_time=7", "bfade_time=7", "rgroup=0", "ggroup=0", "bgroup=1"}));
     }
