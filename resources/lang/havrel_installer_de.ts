@@ -1448,6 +1448,57 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Analoge Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;angezeigterWert = Wert * Koeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Koeff.:</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Minimalwert:</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Maximalwert:</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Minimal- und Maximalwert müssen einfache Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
     <name>FormDali</name>
     <message>
         <source>Form</source>

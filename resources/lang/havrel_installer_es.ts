@@ -1448,6 +1448,57 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Propiedades analógicas</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;valorMostrado = valor * Coef + Desplazamiento&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Coef.:</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Paso:</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Valor mínimo:</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Valor máximo:</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Los valores mínimo y máximo deben ser números simples.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
     <name>FormDali</name>
     <message>
         <source>Form</source>

@@ -1448,6 +1448,57 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Propriétés analogiques</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;valeurAffichée = valeur * Coeff + Décalage&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Coeff :</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Valeur minimale :</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Valeur maximale :</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Les valeurs minimale et maximale doivent être des nombres simples.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
     <name>FormDali</name>
     <message>
         <source>Form</source>

@@ -11,8 +11,8 @@ namespace {
 
 QString scriptPath()
 {
-    // Beside this file in the source tree; __FILE__ is relative under a shared compiler cache.
-    return QStringLiteral(HAVREL_PEERS_DIR "/havrel_api_server.py");
+    // __FILE__ is relative when the compiler cache rewrites paths: name the folder.
+    return QStringLiteral(HAVREL_SOURCE_DIR "/tests/peers/havrel_api_server.py");
 }
 
 } // namespace
