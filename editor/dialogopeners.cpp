@@ -1,6 +1,7 @@
 #include "editor/dialogopeners.h"
 
 #include "app/widgets/uiprompt.h"
+#include "editor/openers_iodialogs.h"
 #include "iodialogs/dialognewroom.h"
 
 DialogOpeners &DialogOpeners::instance()
@@ -26,6 +27,7 @@ void DialogOpeners::installBuiltIns()
     installIOPropertiesOpeners(*this);
     installTimeProgramOpeners(*this);
     installRuleFormOpeners(*this);
+    installIODialogOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)
