@@ -11,9 +11,8 @@ namespace {
 
 QString scriptPath()
 {
-    // The peers library sits in tests/peers of the source tree.
-    const QString here = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
-    return here + QStringLiteral("/havrel_api_server.py");
+    // __FILE__ is relative when the compiler cache rewrites paths: name the folder.
+    return QStringLiteral(HAVREL_SOURCE_DIR "/tests/peers/havrel_api_server.py");
 }
 
 } // namespace
