@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 muss %2 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 muss %2 oder weniger sein.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: Wählen Sie mindestens einen Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: „%2“ gehört nicht zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: Wählen Sie einen Raum.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: Wählen Sie ein IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: Kein IO hat die ID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: „%2“ ist kein IO der erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist bereits ein Ausgang des Thermostats „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: „%2“ ist bereits für %3 gewählt.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: Dieser Installer kennt den Feldtyp „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 darf nicht über %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Die Vorlage hat kein Raumfeld.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Die Vorlage deklariert ein IO unbekannter Art „%1“.</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Ein IO des Geräts hat keine ID.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>Die ID „%1“ ist zweimal vorgesehen.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>Die ID „%1“ wird im Projekt bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Dieser Installer kennt den IO-Typ „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Der IO-Typ „%1“ wird nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Kein Raum ist gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>

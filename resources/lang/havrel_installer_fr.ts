@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 doit valoir %2 ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 doit valoir %2 ou moins.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1 : choisissez-en au moins un.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1 : choisissez une pièce.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1 : choisissez une IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1 : « %2 » est déjà choisi pour %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1 : cet installateur ne connaît pas le type de champ « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 ne doit pas dépasser %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Le modèle n&apos;a pas de champ de pièce.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Le modèle déclare une IO de type inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Une IO de l&apos;appareil n&apos;a pas d&apos;identifiant.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>L&apos;identifiant « %1 » est prévu deux fois.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>L&apos;identifiant « %1 » est déjà utilisé dans le projet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Cet installateur ne connaît pas le type d&apos;IO « %1 ».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Le type d&apos;IO « %1 » n&apos;est plus pris en charge.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Aucune pièce n&apos;est choisie.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
