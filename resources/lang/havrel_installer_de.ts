@@ -860,6 +860,57 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Analoge Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;angezeigterWert = Wert * Koeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Koeff.:</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Minimalwert:</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Maximalwert:</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Minimal- und Maximalwert müssen einfache Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
     <name>FormDali</name>
     <message>
         <source>Form</source>
@@ -1736,6 +1787,181 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IoReport</name>
+    <message>
+        <source>Digital inputs</source>
+        <translation>Digitale Eingänge</translation>
+    </message>
+    <message>
+        <source>Analog inputs</source>
+        <translation>Analoge Eingänge</translation>
+    </message>
+    <message>
+        <source>Temperature inputs</source>
+        <translation>Temperatureingänge</translation>
+    </message>
+    <message>
+        <source>String inputs</source>
+        <translation>Texteingänge</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>Digitale Ausgänge</translation>
+    </message>
+    <message>
+        <source>Dimmers</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>RGB lights</source>
+        <translation>RGB-Leuchten</translation>
+    </message>
+    <message>
+        <source>Shutters</source>
+        <translation>Rollläden</translation>
+    </message>
+    <message>
+        <source>Analog outputs</source>
+        <translation>Analoge Ausgänge</translation>
+    </message>
+    <message>
+        <source>String outputs</source>
+        <translation>Textausgänge</translation>
+    </message>
+    <message>
+        <source>Internal booleans</source>
+        <translation>Interne Boolesche Werte</translation>
+    </message>
+    <message>
+        <source>Internal integers</source>
+        <translation>Interne Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>Internal strings</source>
+        <translation>Interne Texte</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Szenarien</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Zeitgeber</translation>
+    </message>
+    <message>
+        <source>Time events</source>
+        <translation>Zeitereignisse</translation>
+    </message>
+    <message>
+        <source>Time ranges</source>
+        <translation>Zeitbereiche</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Audio zones</source>
+        <translation>Audiozonen</translation>
+    </message>
+    <message>
+        <source>AV receivers</source>
+        <translation>AV-Receiver</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Wandbediengeräte</translation>
+    </message>
+    <message>
+        <source>Others / unclassified</source>
+        <translation>Sonstige / nicht eingeordnet</translation>
+    </message>
+    <message>
+        <source>Other inputs</source>
+        <translation>Sonstige Eingänge</translation>
+    </message>
+    <message>
+        <source>Other outputs</source>
+        <translation>Sonstige Ausgänge</translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation>Sonstige (%1)</translation>
+    </message>
+    <message>
+        <source>(host not set)</source>
+        <translation>(Adresse nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>KNX digital inputs</source>
+        <translation>Digitale KNX-Eingänge</translation>
+    </message>
+    <message>
+        <source>KNX digital outputs</source>
+        <translation>Digitale KNX-Ausgänge</translation>
+    </message>
+    <message>
+        <source>DALI line %1 (groups)</source>
+        <translation>DALI-Linie %1 (Gruppen)</translation>
+    </message>
+    <message>
+        <source>DALI line %1</source>
+        <translation>DALI-Linie %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Push button</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>Triple click</source>
+        <translation>Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Langer Druck</translation>
+    </message>
+    <message>
+        <source>Shutter (up)</source>
+        <translation>Rollladen (auf)</translation>
+    </message>
+    <message>
+        <source>Shutter (down)</source>
+        <translation>Rollladen (ab)</translation>
+    </message>
+    <message>
+        <source>Shutter (position save)</source>
+        <translation>Rollladen (Position speichern)</translation>
+    </message>
+    <message>
+        <source> (Red)</source>
+        <translation> (Rot)</translation>
+    </message>
+    <message>
+        <source> (Green)</source>
+        <translation> (Grün)</translation>
+    </message>
+    <message>
+        <source> (Blue)</source>
+        <translation> (Blau)</translation>
+    </message>
+    <message>
+        <source>Neon (relay output)</source>
+        <translation>Leuchtstoffröhre (Relaisausgang)</translation>
+    </message>
+    <message>
+        <source>Neon (analog output)</source>
+        <translation>Leuchtstoffröhre (Analogausgang)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Project management   </source>
@@ -2376,16 +2602,176 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
 <context>
     <name>TextEdit</name>
     <message>
-        <source>Havrel Installer - Report</source>
-        <translation>Havrel Installer - Bericht</translation>
-    </message>
-    <message>
         <source>By room</source>
         <translation>Nach Räumen</translation>
     </message>
     <message>
         <source>I/O list</source>
         <translation>E/A-Liste</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print preview...</source>
+        <translation>Druckvorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Export in PDF...</source>
+        <translation>Als PDF &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Havrel Installer - Listing</source>
+        <translation>Havrel Installer - Liste</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1.</source>
+        <translation>Der Bericht konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>ODF Files (*.odt);;HTML Files (*.htm *.html);;All files (*)</source>
+        <translation>ODF-Dateien (*.odt);;HTML-Dateien (*.htm *.html);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Export in PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>I/O list - %1</source>
+        <translation>E/A-Liste - %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) in %2 table(s)</source>
+        <translation>%1 Zeile(n) in %2 Tabelle(n)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>By room - %1</source>
+        <translation>Nach Raum - %1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
     </message>
 </context>
 </TS>

@@ -860,6 +860,57 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Propiedades analógicas</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;valorMostrado = valor * Coef + Desplazamiento&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Coef.:</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Paso:</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Valor mínimo:</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Valor máximo:</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Los valores mínimo y máximo deben ser números simples.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
     <name>FormDali</name>
     <message>
         <source>Form</source>
@@ -1736,6 +1787,181 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IoReport</name>
+    <message>
+        <source>Digital inputs</source>
+        <translation>Entradas digitales</translation>
+    </message>
+    <message>
+        <source>Analog inputs</source>
+        <translation>Entradas analógicas</translation>
+    </message>
+    <message>
+        <source>Temperature inputs</source>
+        <translation>Entradas de temperatura</translation>
+    </message>
+    <message>
+        <source>String inputs</source>
+        <translation>Entradas de texto</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>Salidas digitales</translation>
+    </message>
+    <message>
+        <source>Dimmers</source>
+        <translation>Reguladores</translation>
+    </message>
+    <message>
+        <source>RGB lights</source>
+        <translation>Luces RGB</translation>
+    </message>
+    <message>
+        <source>Shutters</source>
+        <translation>Persianas</translation>
+    </message>
+    <message>
+        <source>Analog outputs</source>
+        <translation>Salidas analógicas</translation>
+    </message>
+    <message>
+        <source>String outputs</source>
+        <translation>Salidas de texto</translation>
+    </message>
+    <message>
+        <source>Internal booleans</source>
+        <translation>Booleanos internos</translation>
+    </message>
+    <message>
+        <source>Internal integers</source>
+        <translation>Enteros internos</translation>
+    </message>
+    <message>
+        <source>Internal strings</source>
+        <translation>Textos internos</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Escenarios</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Temporizadores</translation>
+    </message>
+    <message>
+        <source>Time events</source>
+        <translation>Eventos horarios</translation>
+    </message>
+    <message>
+        <source>Time ranges</source>
+        <translation>Franjas horarias</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Audio zones</source>
+        <translation>Zonas de audio</translation>
+    </message>
+    <message>
+        <source>AV receivers</source>
+        <translation>Receptores A/V</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Paneles murales</translation>
+    </message>
+    <message>
+        <source>Others / unclassified</source>
+        <translation>Otros / sin clasificar</translation>
+    </message>
+    <message>
+        <source>Other inputs</source>
+        <translation>Otras entradas</translation>
+    </message>
+    <message>
+        <source>Other outputs</source>
+        <translation>Otras salidas</translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation>Otro (%1)</translation>
+    </message>
+    <message>
+        <source>(host not set)</source>
+        <translation>(dirección no definida)</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>KNX digital inputs</source>
+        <translation>Entradas digitales KNX</translation>
+    </message>
+    <message>
+        <source>KNX digital outputs</source>
+        <translation>Salidas digitales KNX</translation>
+    </message>
+    <message>
+        <source>DALI line %1 (groups)</source>
+        <translation>Línea DALI %1 (grupos)</translation>
+    </message>
+    <message>
+        <source>DALI line %1</source>
+        <translation>Línea DALI %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Push button</source>
+        <translation>Pulsador</translation>
+    </message>
+    <message>
+        <source>Triple click</source>
+        <translation>Triple pulsación</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Pulsación larga</translation>
+    </message>
+    <message>
+        <source>Shutter (up)</source>
+        <translation>Persiana (subir)</translation>
+    </message>
+    <message>
+        <source>Shutter (down)</source>
+        <translation>Persiana (bajar)</translation>
+    </message>
+    <message>
+        <source>Shutter (position save)</source>
+        <translation>Persiana (guardar posición)</translation>
+    </message>
+    <message>
+        <source> (Red)</source>
+        <translation> (Rojo)</translation>
+    </message>
+    <message>
+        <source> (Green)</source>
+        <translation> (Verde)</translation>
+    </message>
+    <message>
+        <source> (Blue)</source>
+        <translation> (Azul)</translation>
+    </message>
+    <message>
+        <source>Neon (relay output)</source>
+        <translation>Fluorescente (salida de relé)</translation>
+    </message>
+    <message>
+        <source>Neon (analog output)</source>
+        <translation>Fluorescente (salida analógica)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Project management   </source>
@@ -2376,16 +2602,176 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
 <context>
     <name>TextEdit</name>
     <message>
-        <source>Havrel Installer - Report</source>
-        <translation>Havrel Installer - Informe</translation>
-    </message>
-    <message>
         <source>By room</source>
         <translation>Por estancia</translation>
     </message>
     <message>
         <source>I/O list</source>
         <translation>Lista de E/S</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print preview...</source>
+        <translation>Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>&amp;Export in PDF...</source>
+        <translation>&amp;Exportar a PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormato</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrita</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Cursiva</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Subrayado</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Havrel Installer - Listing</source>
+        <translation>Havrel Installer - Listado</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1.</source>
+        <translation>No se pudo guardar el informe en %1.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>ODF Files (*.odt);;HTML Files (*.htm *.html);;All files (*)</source>
+        <translation>Archivos ODF (*.odt);;Archivos HTML (*.htm *.html);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Imprimir el documento</translation>
+    </message>
+    <message>
+        <source>Export in PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>I/O list - %1</source>
+        <translation>Lista de E/S - %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) in %2 table(s)</source>
+        <translation>%1 línea(s) en %2 tabla(s)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>By room - %1</source>
+        <translation>Por habitación - %1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
     </message>
 </context>
 </TS>

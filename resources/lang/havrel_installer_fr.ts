@@ -860,6 +860,57 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Propriétés analogiques</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;valeurAffichée = valeur * Coeff + Décalage&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Coeff :</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Valeur minimale :</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Valeur maximale :</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Les valeurs minimale et maximale doivent être des nombres simples.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
     <name>FormDali</name>
     <message>
         <source>Form</source>
@@ -1736,6 +1787,181 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IoReport</name>
+    <message>
+        <source>Digital inputs</source>
+        <translation>Entrées numériques</translation>
+    </message>
+    <message>
+        <source>Analog inputs</source>
+        <translation>Entrées analogiques</translation>
+    </message>
+    <message>
+        <source>Temperature inputs</source>
+        <translation>Entrées de température</translation>
+    </message>
+    <message>
+        <source>String inputs</source>
+        <translation>Entrées texte</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>Sorties numériques</translation>
+    </message>
+    <message>
+        <source>Dimmers</source>
+        <translation>Variateurs</translation>
+    </message>
+    <message>
+        <source>RGB lights</source>
+        <translation>Éclairages RVB</translation>
+    </message>
+    <message>
+        <source>Shutters</source>
+        <translation>Volets</translation>
+    </message>
+    <message>
+        <source>Analog outputs</source>
+        <translation>Sorties analogiques</translation>
+    </message>
+    <message>
+        <source>String outputs</source>
+        <translation>Sorties texte</translation>
+    </message>
+    <message>
+        <source>Internal booleans</source>
+        <translation>Booléens internes</translation>
+    </message>
+    <message>
+        <source>Internal integers</source>
+        <translation>Entiers internes</translation>
+    </message>
+    <message>
+        <source>Internal strings</source>
+        <translation>Textes internes</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Scénarios</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Minuteries</translation>
+    </message>
+    <message>
+        <source>Time events</source>
+        <translation>Événements horaires</translation>
+    </message>
+    <message>
+        <source>Time ranges</source>
+        <translation>Plages horaires</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>Audio zones</source>
+        <translation>Zones audio</translation>
+    </message>
+    <message>
+        <source>AV receivers</source>
+        <translation>Amplis A/V</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Écrans muraux</translation>
+    </message>
+    <message>
+        <source>Others / unclassified</source>
+        <translation>Autres / non classés</translation>
+    </message>
+    <message>
+        <source>Other inputs</source>
+        <translation>Autres entrées</translation>
+    </message>
+    <message>
+        <source>Other outputs</source>
+        <translation>Autres sorties</translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation>Autre (%1)</translation>
+    </message>
+    <message>
+        <source>(host not set)</source>
+        <translation>(adresse non définie)</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>KNX digital inputs</source>
+        <translation>Entrées numériques KNX</translation>
+    </message>
+    <message>
+        <source>KNX digital outputs</source>
+        <translation>Sorties numériques KNX</translation>
+    </message>
+    <message>
+        <source>DALI line %1 (groups)</source>
+        <translation>Ligne DALI %1 (groupes)</translation>
+    </message>
+    <message>
+        <source>DALI line %1</source>
+        <translation>Ligne DALI %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Push button</source>
+        <translation>Bouton poussoir</translation>
+    </message>
+    <message>
+        <source>Triple click</source>
+        <translation>Triple clic</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Appui long</translation>
+    </message>
+    <message>
+        <source>Shutter (up)</source>
+        <translation>Volet (montée)</translation>
+    </message>
+    <message>
+        <source>Shutter (down)</source>
+        <translation>Volet (descente)</translation>
+    </message>
+    <message>
+        <source>Shutter (position save)</source>
+        <translation>Volet (mémorisation de position)</translation>
+    </message>
+    <message>
+        <source> (Red)</source>
+        <translation> (Rouge)</translation>
+    </message>
+    <message>
+        <source> (Green)</source>
+        <translation> (Vert)</translation>
+    </message>
+    <message>
+        <source> (Blue)</source>
+        <translation> (Bleu)</translation>
+    </message>
+    <message>
+        <source>Neon (relay output)</source>
+        <translation>Néon (sortie relais)</translation>
+    </message>
+    <message>
+        <source>Neon (analog output)</source>
+        <translation>Néon (sortie analogique)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Project management   </source>
@@ -2376,16 +2602,176 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
 <context>
     <name>TextEdit</name>
     <message>
-        <source>Havrel Installer - Report</source>
-        <translation>Havrel Installer - Rapport</translation>
-    </message>
-    <message>
         <source>By room</source>
         <translation>Par pièce</translation>
     </message>
     <message>
         <source>I/O list</source>
         <translation>Liste des E/S</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print preview...</source>
+        <translation>Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>&amp;Export in PDF...</source>
+        <translation>&amp;Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifié</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>Havrel Installer - Listing</source>
+        <translation>Havrel Installer - Listing</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>ODF Files (*.odt);;HTML Files (*.htm *.html);;All files (*)</source>
+        <translation>Fichiers ODF (*.odt);;Fichiers HTML (*.htm *.html);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Imprimer le document</translation>
+    </message>
+    <message>
+        <source>Export in PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>I/O list - %1</source>
+        <translation>Liste des E/S - %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) in %2 table(s)</source>
+        <translation>%1 ligne(s) dans %2 tableau(x)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>By room - %1</source>
+        <translation>Par pièce - %1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
     </message>
 </context>
 </TS>

@@ -294,7 +294,8 @@ private slots:
         MainWindow w(noArguments());
         const QStringList disabled = {"actionSe_d_connecter", "actionProgrammer_l_automate", "actionMise_jour_Automate",
                                       "actionDALI", "actionSet_DMX4ALL_IP_Address"};
-        for (QAction *a : w.findChildren<QAction *>()) {
+        // The window's own actions; the report window has its own editing actions.
+        for (QAction *a : w.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (a->objectName().startsWith(QStringLiteral("action")))
                 QCOMPARE(a->isEnabled(), !disabled.contains(a->objectName()));
         }

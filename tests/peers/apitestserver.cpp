@@ -11,7 +11,8 @@ namespace {
 
 QString scriptPath()
 {
-    return QStringLiteral(HAVREL_PEERS_DIR "/havrel_api_server.py");
+    // __FILE__ is relative when the compiler cache rewrites paths: name the folder.
+    return QStringLiteral(HAVREL_SOURCE_DIR "/tests/peers/havrel_api_server.py");
 }
 
 } // namespace
