@@ -8,7 +8,7 @@
 struct MqttBroker
 {
     QString host;
-    int port = MqttDefaults::kPort;
+    int port = MqttDefaults::port();
     QString user;
     QString password;
 };

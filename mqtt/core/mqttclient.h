@@ -48,7 +48,7 @@ public:
 
     // Set by the owner before connectToHost.
     QString host;
-    quint16 port = MqttDefaults::kPort;
+    quint16 port = MqttDefaults::port();
     QString user;
     QString password;
     QString clientId;

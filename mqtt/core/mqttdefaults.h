@@ -1,10 +1,14 @@
 #pragma once
 
+#include "model/endpoints.h"
+
 // Where the MQTT features look for a broker before the user says otherwise.
 namespace MqttDefaults {
 
-constexpr int kPort = 1883;
-// Proposed by the Zigbee2MQTT dialog when no broker was ever remembered.
-inline constexpr const char kZigbeeBrokerHost[] = "192.168.0.10";
+// The broker port of a new record ("HAVREL_MQTT_PORT" overrides 1883).
+inline quint16 port()
+{
+    return Endpoints::port(Endpoints::MqttBrokerPort, 1883);
+}
 
 } // namespace MqttDefaults

@@ -17,7 +17,7 @@ public:
     struct BrokerInfo
     {
         QString host;
-        quint16 port = MqttDefaults::kPort;
+        quint16 port = MqttDefaults::port();
         QString user;
         QString password;
     };
