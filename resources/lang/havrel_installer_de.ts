@@ -2970,6 +2970,69 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 ist kein gültiger MQTT-Themenfilter.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>Der Broker unter %1 lässt diesen Benutzer diese Themen nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Keine Antwort vom Broker unter %1 innerhalb von %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>Der Broker unter %1 spricht kein MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>Der Broker unter %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>Der Broker unter %1 lässt diesen Benutzer nicht herein: Benutzer und Passwort prüfen.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>Der Broker unter %1 hat die Verbindung abgelehnt (Code %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>Der Broker unter %1 hat Daten gesendet, die kein MQTT sind.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>Der Broker unter %1 hat eine Nachricht gesendet, die zu groß zum Lesen ist.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>Der Broker unter %1 antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>Der Broker unter %1 hat die Verbindung geschlossen: Benutzer und Passwort prüfen.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>Der Broker unter %1 hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>Der Broker %1 wurde nicht gefunden: Adresse prüfen.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Unter %1 antwortet nichts: prüfen, ob der Broker läuft und auf diesem Port lauscht.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>Der Broker unter %1 ist nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>

@@ -2970,6 +2970,69 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 no es un filtro de temas MQTT válido.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>El bróker en %1 no deja que este usuario lea esos temas.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Ninguna respuesta del bróker en %1 en %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>El bróker en %1 no habla MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>El bróker en %1 rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>El bróker en %1 no deja entrar a este usuario: compruebe el usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>El bróker en %1 rechazó la conexión (código %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>El bróker en %1 envió datos que no son MQTT.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>El bróker en %1 envió un mensaje demasiado grande para leerlo.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>El bróker en %1 dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>El bróker en %1 cerró la conexión: compruebe el usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>El bróker en %1 cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>No se encontró el bróker %1: compruebe su dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Nada responde en %1: compruebe que el bróker funciona y escucha en este puerto.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>No se pudo alcanzar el bróker en %1.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>

@@ -2970,6 +2970,69 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 n&apos;est pas un filtre de sujets MQTT valide.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>Le broker %1 ne laisse pas cet utilisateur lire ces sujets.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Pas de réponse du broker %1 en %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>Le broker %1 ne parle pas MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>Le broker %1 a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>Le broker %1 refuse cet utilisateur : vérifiez l&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>Le broker %1 a refusé la connexion (code %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>Le broker %1 a envoyé des données qui ne sont pas du MQTT.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>Le broker %1 a envoyé un message trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>Le broker %1 ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>Le broker %1 a fermé la connexion : vérifiez l&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>Le broker %1 a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>Le broker %1 est introuvable : vérifiez son adresse.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Rien ne répond sur %1 : vérifiez que le broker tourne et écoute sur ce port.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>Impossible de joindre le broker %1.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
