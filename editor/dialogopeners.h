@@ -78,5 +78,8 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
+// Openers that the dialog libraries plug in (editor/openers_<area>.cpp).
+void installDeviceOpeners(DialogOpeners &openers);
+
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());
