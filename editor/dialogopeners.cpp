@@ -1,6 +1,7 @@
 #include "editor/dialogopeners.h"
 
 #include "app/widgets/uiprompt.h"
+#include "editor/openers_iodialogs.h"
 #include "iodialogs/dialognewroom.h"
 
 DialogOpeners &DialogOpeners::instance()
@@ -23,7 +24,14 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
+<<<<<<< HEAD
     installDeviceOpeners(*this);
+=======
+    installIOPropertiesOpeners(*this);
+    installTimeProgramOpeners(*this);
+    installRuleFormOpeners(*this);
+    installIODialogOpeners(*this);
+>>>>>>> main
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)
