@@ -24,14 +24,11 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
-<<<<<<< HEAD
-    installDeviceOpeners(*this);
-=======
     installIOPropertiesOpeners(*this);
     installTimeProgramOpeners(*this);
     installRuleFormOpeners(*this);
     installIODialogOpeners(*this);
->>>>>>> main
+    installDeviceOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

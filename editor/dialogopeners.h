@@ -78,16 +78,12 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
-<<<<<<< HEAD
-// Openers that the dialog libraries plug in (editor/openers_<area>.cpp).
-void installDeviceOpeners(DialogOpeners &openers);
-=======
 // The openers each dialog library plugs in, called by installBuiltIns(); one
 // file editor/openers_<area>.cpp each.
 void installIOPropertiesOpeners(DialogOpeners &openers);
 void installTimeProgramOpeners(DialogOpeners &openers);
 void installRuleFormOpeners(DialogOpeners &openers);
->>>>>>> main
+void installDeviceOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());
