@@ -78,9 +78,13 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
-// Openers plugged in by the libraries' own files, called by installBuiltIns.
+// The openers each dialog library plugs in, called by installBuiltIns(); one
+// file editor/openers_<area>.cpp each.
+void installIOPropertiesOpeners(DialogOpeners &openers);
+void installTimeProgramOpeners(DialogOpeners &openers);
 void installRuleFormOpeners(DialogOpeners &openers);
 void installScriptOpeners(DialogOpeners &openers);
+void installDeviceOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

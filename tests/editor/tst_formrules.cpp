@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "editor/formrules.h"
 
 #include "app/widgets/clearlineedit.h"
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         // No prompt or dialog may wait for a user here.
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void cleanupTestCase()
@@ -450,9 +451,12 @@ private slots:
         load(page);
         QTreeWidget *rules = page.rulesTree();
         rules->setCurrentItem(rules->topLevelItem(1));
+        // Each double click opens its properties dialog; cancelled here.
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_rules_itemDoubleClicked(rules->topLevelItem(2), 0);
         QCOMPARE(page.contextItem, rules->topLevelItem(1));
         QTreeWidgetItem *hall = findItem(page.homeTree(), QStringLiteral("Hall"));
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_home_itemDoubleClicked(hall, 0);
         QCOMPARE(page.contextItem, hall);
     }
