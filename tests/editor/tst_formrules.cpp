@@ -7,7 +7,7 @@
 #include "editor/dialogopeners.h"
 #include "editor/hometreewidget.h"
 #include "editor/treeitems.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 #include "model/ioxml.h"
 #include "model/rulesxml.h"
 #include "ruleforms/formactionstd.h"
