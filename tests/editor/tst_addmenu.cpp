@@ -82,7 +82,7 @@ private slots:
                                    "Audio amplifier", "Remote UI", "-", "Internal Variable", "Scenario variable",
                                    "Time/Scheduling Variable"}));
         QCOMPARE(menu->actions()[0]->property("iconPath").toString(), QStringLiteral(":/img/rooms/various_small.png"));
-        QCOMPARE(menu->actions()[3]->property("iconPath").toString(), QStringLiteral(":/img/chip.png"));
+        QCOMPARE(menu->actions()[3]->property("iconPath").toString(), QStringLiteral(":/img/onewire.png"));
 
         // Trigger every entry, depth first.
         std::function<void(QMenu *, const QString &)> walk = [&](QMenu *m, const QString &path) {

@@ -444,10 +444,14 @@ private slots:
         load(page);
         QTreeWidget *rules = page.rulesTree();
         rules->setCurrentItem(rules->topLevelItem(1));
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_rules_itemDoubleClicked(rules->topLevelItem(2), 0);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QCOMPARE(page.contextItem, rules->topLevelItem(1));
         QTreeWidgetItem *hall = findItem(page.homeTree(), QStringLiteral("Hall"));
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_home_itemDoubleClicked(hall, 0);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         QCOMPARE(page.contextItem, hall);
     }
 
@@ -459,7 +463,8 @@ private slots:
         QCoreApplication::sendEvent(&page, &change);
         QCOMPARE(page.homeTree()->topLevelItemCount(), 3);
         QCOMPARE(page.rulesTree()->headerItem()->text(0), QStringLiteral("Type"));
-        QCOMPARE(page.findChild<QLabel *>("label")->text(), QStringLiteral("Home"));
+        // The popup forms have a "label" of their own: the page's is in its header bar.
+        QCOMPARE(page.findChild<QFrame *>("frame_5")->findChild<QLabel *>("label")->text(), QStringLiteral("Home"));
         QCOMPARE(page.conditionMenu()->actions().first()->text(), QStringLiteral("Normal Condition"));
     }
 
@@ -492,7 +497,7 @@ private slots:
         const QImage bar = header->grab().toImage();
         QVERIFY(bar.pixelColor(bar.width() / 2, bar.height() - 3).lightness() < 100);
         QVERIFY(header->height() >= 35);
-        auto *title = page.findChild<QLabel *>("label");
+        auto *title = header->findChild<QLabel *>("label");
         QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
         QVERIFY(title->font().bold());
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/formrules.png");

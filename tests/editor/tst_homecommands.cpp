@@ -485,9 +485,13 @@ private slots:
         IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
         fillTree(*page);
         page->setContextItem(itemOf(tree.get(), lamp));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         page->setContextItem(itemOf(tree.get(), living));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QVERIFY(!page->modified);
         QCOMPARE(lamp->param("name"), std::string("Lamp"));
     }
