@@ -23,6 +23,7 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
+    installRemoteUIOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

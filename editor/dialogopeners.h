@@ -78,5 +78,8 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
+// The openers that each dialog library plugs in, one function per library.
+void installRemoteUIOpeners(DialogOpeners &openers);
+
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

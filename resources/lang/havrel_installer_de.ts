@@ -501,6 +501,92 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>IO auswählen</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Nach IO- oder Raumname suchen...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Neuer Relaisausgang</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relais 1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Wandpanel:</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Relaisnummer:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Warmwasserbereiter</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Steckdose</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>Kein Wandpanel gefunden. Legen Sie zuerst eines an.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Der Name darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>Kein Wandpanel verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -704,6 +790,25 @@ HTTP-Fehler: </translation>
     <message>
         <source>Wago PLC FTP password:</source>
         <translation>FTP-Passwort der Wago-SPS:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Neues Wandpanel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Einrichtungscode</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
     </message>
 </context>
 <context>

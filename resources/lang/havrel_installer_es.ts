@@ -501,6 +501,92 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>Seleccionar E/S</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Buscar por nombre de E/S o de estancia...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Nueva salida de relé</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relé n.º 1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Panel de pared:</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Número de relé:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Calentador de agua</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Calefactor</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Enchufe</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>No se encontró ningún panel de pared. Añada uno primero.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>El nombre no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>No hay ningún panel de pared disponible</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -704,6 +790,25 @@ Error HTTP: </translation>
     <message>
         <source>Wago PLC FTP password:</source>
         <translation>Contraseña FTP del PLC Wago:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Nuevo panel de pared</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Código de aprovisionamiento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
     </message>
 </context>
 <context>

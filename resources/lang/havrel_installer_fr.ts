@@ -501,6 +501,92 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>Choisir une E/S</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Rechercher par nom d&apos;E/S ou de pièce...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Nouvelle sortie relais</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relais n°1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Panneau mural :</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Numéro du relais :</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Chauffe-eau</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Radiateur</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Prise</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>Aucun panneau mural trouvé. Ajoutez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Le nom ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>Aucun panneau mural disponible</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -704,6 +790,25 @@ Erreur HTTP : </translation>
     <message>
         <source>Wago PLC FTP password:</source>
         <translation>Mot de passe FTP de l&apos;automate Wago :</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Nouveau panneau mural</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Code d&apos;appairage</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
     </message>
 </context>
 <context>
