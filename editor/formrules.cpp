@@ -8,6 +8,7 @@
 #include "editor/addmenu.h"
 #include "editor/controllertests.h"
 #include "editor/deletecommand.h"
+#include "editor/dialogopeners.h"
 #include "editor/dialognewrule.h"
 #include "editor/homecommands.h"
 #include "editor/homepage.h"
@@ -152,6 +153,10 @@ FormRules::FormRules(QWidget *parent)
     setStyleSheet(sheet);
 
     connect(m_formActionStd, &FormActionStd::actionChanged, this, &FormRules::updateItemAction);
+    connect(m_formConditionStd, &FormConditionStd::conditionChanged, this, &FormRules::updateItemCondition);
+    // The forms open the page's dialogs (the IO chooser) through hooks that the
+    // openers plug in.
+    DialogOpeners::instance();
 
     buildAddMenu();
     buildRuleMenus();

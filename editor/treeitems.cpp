@@ -1,5 +1,7 @@
 #include "editor/treeitems.h"
 
+#include "app/widgets/roomicon.h"
+
 #include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"
 #include "model/room.h"
@@ -236,28 +238,7 @@ void markUnsupportedIOItem(QTreeWidgetItem *item)
 
 QString roomIcon(const Havrel::Room *room)
 {
-    const std::string type = room ? room->type : std::string();
-    if (type == "salon" || type == "lounge")
-        return QStringLiteral(":/img/rooms/lounge_small.png");
-    if (type == "sdb" || type == "bathroom")
-        return QStringLiteral(":/img/rooms/bathroom_small.png");
-    if (type == "chambre" || type == "bedroom")
-        return QStringLiteral(":/img/rooms/bedroom_small.png");
-    if (type == "cave" || type == "cellar")
-        return QStringLiteral(":/img/rooms/cellar_small.png");
-    if (type == "couloir" || type == "hall" || type == "corridor")
-        return QStringLiteral(":/img/rooms/corridor_small.png");
-    if (type == "sam" || type == "diningroom")
-        return QStringLiteral(":/img/rooms/diningroom_small.png");
-    if (type == "garage")
-        return QStringLiteral(":/img/rooms/garage_small.png");
-    if (type == "cuisine" || type == "kitchen")
-        return QStringLiteral(":/img/rooms/kitchen_small.png");
-    if (type == "bureau" || type == "office")
-        return QStringLiteral(":/img/rooms/office_small.png");
-    if (type == "exterieur" || type == "outside")
-        return QStringLiteral(":/img/rooms/outside_small.png");
-    return QStringLiteral(":/img/rooms/various_small.png");
+    return roomIconPath(room ? room->type : std::string());
 }
 
 QString ioDisplayName(const Havrel::IOBase *io)

@@ -14,6 +14,7 @@ PACKAGES=(
   liblua5.1-0-dev libb2-dev libarchive-dev zlib1g-dev libxkbcommon-dev libgl1-mesa-dri
   fonts-dejavu-core mosquitto mosquitto-clients python3-pyftpdlib openssl socat
   xvfb xauth x11-apps imagemagick poppler-utils libreoffice-writer-nogui
+  xz-utils zstd bzip2 e2fsprogs
 )
 
 missing=()
