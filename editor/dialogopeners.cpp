@@ -29,6 +29,7 @@ void DialogOpeners::installBuiltIns()
     installRuleFormOpeners(*this);
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
+    installRemoteUIOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)
