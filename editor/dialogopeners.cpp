@@ -27,6 +27,7 @@ void DialogOpeners::installBuiltIns()
     installIOPropertiesOpeners(*this);
     installTimeProgramOpeners(*this);
     installRuleFormOpeners(*this);
+    installScriptOpeners(*this);
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
