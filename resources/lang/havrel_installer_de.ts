@@ -524,6 +524,57 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Neuer E/A...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Neues analoges Wago-Element anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Wago-Höchstwert:</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Angezeigter Höchstwert</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein. Danach können Sie die Umrechnungswerte aus der Wago-Dokumentation des Moduls angeben. Das Wago-Modul 750-467 verarbeitet Signale im Standardbereich 0–10 V. Die Dokumentation nennt einen Wertebereich von 0-32761. Die Einheit wird für die Anzeige verwendet.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewCamera</name>
     <message>
         <source>IP Address :</source>
@@ -1188,6 +1239,125 @@ Details: %1</translation>
     <message>
         <source>Please give a valid item name...</source>
         <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Neuer Web-E/A</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Neue Web-Leuchte anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Neue Web-RGB-Leuchte anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Neuen Web-Temperatureingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Neuen Web-Texteingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Neuen Web-Textausgang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Neuen Web-Analogeingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Neuen Web-Analogausgang anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>E/A-Typ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>RGB-Leuchte</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Analogwert-Eingang</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Analogwert-Ausgang</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Texteingang</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Textausgang</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Wert ein:</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Wert aus:</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Der Pfad gibt an, wo der Wert in den heruntergeladenen Daten gelesen wird, in einer JSON-Datei zum Beispiel: weather/temperature. Der Wert ist dann das Feld temperature des Objekts weather. Bei einem Array in einer JSON-Datei können Sie [n] im Pfad verwenden. So ist weather/[5]/temperature das Feld temperature des 5. Elements des Arrays weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Bitte geben Sie eine gültige URL ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Bitte geben Sie einen gültigen Pfad ein</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
     </message>
 </context>
 <context>

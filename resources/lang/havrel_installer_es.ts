@@ -524,6 +524,57 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nueva E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Crear un nuevo elemento analógico Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valor Wago máximo:</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valor mostrado máximo</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Introduzca el nombre del elemento y el número de la variable (entrada o salida Wago). Después puede indicar los valores de conversión definidos en la documentación Wago del módulo. El módulo Wago 750-467 procesa señales del rango estándar 0–10 V. La documentación da un valor mín./máx. de 0-32761. La unidad se usa para la visualización.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewCamera</name>
     <message>
         <source>IP Address :</source>
@@ -1188,6 +1239,125 @@ Detalles: %1</translation>
     <message>
         <source>Please give a valid item name...</source>
         <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nueva E/S web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Crear una nueva luz web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Crear una nueva luz RGB web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Crear una nueva entrada de temperatura web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Crear una nueva entrada de texto web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Crear una nueva salida de texto web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Crear una nueva entrada analógica web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Crear una nueva salida analógica web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Tipo de E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Luz RGB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrada de valor analógico</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Salida de valor analógico</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrada de texto</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Salida de texto</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valor encendido:</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valor apagado:</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>La ruta indica dónde se lee el valor en los datos descargados, por ejemplo en un archivo json: weather/temperature. El valor será el campo temperature del objeto weather. En caso de una matriz en un archivo json, puede usar [n] en la ruta. Por ejemplo, weather/[5]/temperature será el campo temperature del 5.º elemento de la matriz weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Introduzca una URL válida</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Introduzca una ruta válida</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,57 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nouvelle E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Créer un nouvel élément analogique Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable :</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valeur Wago max :</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valeur affichée max</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et le numéro de la variable (entrée ou sortie Wago). Vous pouvez ensuite indiquer les valeurs de conversion définies dans la documentation Wago du module. Le module Wago 750-467 traite des signaux de la plage standard 0–10 V. La documentation donne une valeur min/max de 0-32761. L&apos;unité sert à l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewCamera</name>
     <message>
         <source>IP Address :</source>
@@ -1188,6 +1239,125 @@ Détails : %1</translation>
     <message>
         <source>Please give a valid item name...</source>
         <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nouvelle E/S Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Créer une nouvelle lumière Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Créer une nouvelle lumière RVB Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Créer une nouvelle entrée de température Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Créer une nouvelle entrée texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Créer une nouvelle sortie texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Créer une nouvelle entrée analogique Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Créer une nouvelle sortie analogique Web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Type d&apos;E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Lumière RVB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sonde de température</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrée de valeur analogique</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Sortie de valeur analogique</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrée texte</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Sortie texte</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valeur allumé :</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valeur éteint :</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Le chemin indique où la valeur est lue dans les données téléchargées, par exemple dans un fichier json : weather/temperature. La valeur sera le champ temperature de l&apos;objet weather. Pour un tableau dans un fichier json, vous pouvez utiliser [n] dans le chemin. Par exemple weather/[5]/temperature sera le champ temperature du 5e élément du tableau weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Veuillez entrer un nom valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Veuillez entrer une URL valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Veuillez entrer un chemin valide</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
     </message>
 </context>
 <context>
