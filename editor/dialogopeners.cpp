@@ -24,6 +24,9 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
+    installIOPropertiesOpeners(*this);
+    installTimeProgramOpeners(*this);
+    installRuleFormOpeners(*this);
     installIODialogOpeners(*this);
 }
 

@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 debe ser %2 o más.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 debe ser %2 o menos.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: elija al menos uno.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: «%2» no es una de las opciones.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: elija una habitación.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: elija una IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: ninguna IO tiene el id «%2».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: «%2» no es una IO del tipo esperado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: «%2» ya es una salida del termostato «%3».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: «%2» ya está elegido para %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: este instalador no conoce el tipo de campo «%2».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 no debe superar %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>La plantilla no tiene campo de habitación.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>La plantilla declara una IO de tipo desconocido «%1».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Una IO del dispositivo no tiene identificador.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>El identificador «%1» está previsto dos veces.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>El identificador «%1» ya se usa en el proyecto.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Este instalador no conoce el tipo de IO «%1».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>El tipo de IO «%1» ya no es compatible.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>No se ha elegido ninguna habitación.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -3042,6 +3137,69 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Esta copia de seguridad también contiene local_config.xml (los ajustes del equipo). Se ha ignorado: el instalador solo trata io.xml y rules.xml. Restáurelo desde la interfaz web.</translation>
+    </message>
+</context>
+<context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 no es un filtro de temas MQTT válido.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>El bróker en %1 no deja que este usuario lea esos temas.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Ninguna respuesta del bróker en %1 en %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>El bróker en %1 no habla MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>El bróker en %1 rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>El bróker en %1 no deja entrar a este usuario: compruebe el usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>El bróker en %1 rechazó la conexión (código %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>El bróker en %1 envió datos que no son MQTT.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>El bróker en %1 envió un mensaje demasiado grande para leerlo.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>El bróker en %1 dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>El bróker en %1 cerró la conexión: compruebe el usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>El bróker en %1 cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>No se encontró el bróker %1: compruebe su dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Nada responde en %1: compruebe que el bróker funciona y escucha en este puerto.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>No se pudo alcanzar el bróker en %1.</translation>
     </message>
 </context>
 <context>

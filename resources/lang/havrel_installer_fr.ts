@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 doit valoir %2 ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 doit valoir %2 ou moins.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1 : choisissez-en au moins un.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1 : choisissez une pièce.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1 : choisissez une IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1 : « %2 » est déjà choisi pour %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1 : cet installateur ne connaît pas le type de champ « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 ne doit pas dépasser %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Le modèle n&apos;a pas de champ de pièce.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Le modèle déclare une IO de type inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Une IO de l&apos;appareil n&apos;a pas d&apos;identifiant.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>L&apos;identifiant « %1 » est prévu deux fois.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>L&apos;identifiant « %1 » est déjà utilisé dans le projet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Cet installateur ne connaît pas le type d&apos;IO « %1 ».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Le type d&apos;IO « %1 » n&apos;est plus pris en charge.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Aucune pièce n&apos;est choisie.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -3042,6 +3137,69 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Cette sauvegarde contient aussi local_config.xml (les réglages du boîtier). Il a été ignoré : l&apos;installateur ne traite que io.xml et rules.xml. Restaurez-le depuis l&apos;interface web.</translation>
+    </message>
+</context>
+<context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 n&apos;est pas un filtre de sujets MQTT valide.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>Le broker %1 ne laisse pas cet utilisateur lire ces sujets.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Pas de réponse du broker %1 en %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>Le broker %1 ne parle pas MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>Le broker %1 a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>Le broker %1 refuse cet utilisateur : vérifiez l&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>Le broker %1 a refusé la connexion (code %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>Le broker %1 a envoyé des données qui ne sont pas du MQTT.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>Le broker %1 a envoyé un message trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>Le broker %1 ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>Le broker %1 a fermé la connexion : vérifiez l&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>Le broker %1 a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>Le broker %1 est introuvable : vérifiez son adresse.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Rien ne répond sur %1 : vérifiez que le broker tourne et écoute sur ce port.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>Impossible de joindre le broker %1.</translation>
     </message>
 </context>
 <context>
