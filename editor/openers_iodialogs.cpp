@@ -4,6 +4,7 @@
 #include "editor/dialogopeners.h"
 #include "iodialogs/dialogcameraview.h"
 #include "iodialogs/dialognewanalog.h"
+#include "iodialogs/dialognewaudio.h"
 #include "iodialogs/dialognewcamera.h"
 #include "iodialogs/dialognewdali.h"
 #include "iodialogs/dialognewtime.h"
@@ -75,6 +76,8 @@ void installIODialogOpeners(DialogOpeners &openers)
         DialogNewWebIO dialog(request.room, request.kind, nullptr);
         return runTyped(dialog, request);
     });
+    openers.set(QStringLiteral("DialogNewAudio"), roomDialog<DialogNewAudio>());
+    openers.set(QStringLiteral("DialogNewAVReceiver"), roomDialog<DialogNewAVReceiver>());
     openers.set(QStringLiteral("DialogNewCamera"), roomDialog<DialogNewCamera>());
     openers.set(QStringLiteral("DialogCameraView"), [](const DialogRequest &request) {
         DialogOutcome outcome;
