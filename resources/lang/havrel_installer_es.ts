@@ -221,6 +221,61 @@
     </message>
 </context>
 <context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 («%2» no encontrado)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1: «%2» ya está vinculado como %3.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: ninguna IO tiene el id «%2».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1: «%2» es una de las IO propias de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: «%2» no es una IO del tipo esperado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: «%2» ya es una salida del termostato «%3».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 y %2 no pueden estar vinculados a la vez: %1 sustituye a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 debe ser true o false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: «%2» no es una de las opciones.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -801,6 +856,152 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>No answer within %1 s, skipped: %2</source>
         <translation>Sin respuesta en %1 s, omitido: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implementación</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Vínculos</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, órdenes: %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propias</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>Id:</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Vínculos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, de otro tipo</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, propia de este dispositivo</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Las órdenes van a %1. Elegir otra IO lo descarta: las órdenes van entonces a la IO elegida.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Las órdenes van a %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc no documenta ningún vínculo para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Predeterminado (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, órdenes: %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Sin documentar</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc no describe estos vínculos y parámetros: se conservan tal cual.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propias</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Creadas con el dispositivo y borradas con él; edite cada una desde el árbol.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (obligatorio):</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Ninguna IO para %1: el dispositivo se carga sin lo que aporta este vínculo.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1681,61 @@ Detalles: %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Nuevo dispositivo a partir de una plantilla</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>No hay ninguna plantilla de dispositivo en este instalador.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Ninguna IO de este proyecto encaja: créela primero.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Vínculo: %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Parámetro: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>Elija una IO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>No se pudo crear el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Dispositivo creado</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 está creado. Su puesta en marcha necesita unos pasos más:</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2528,33 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>No se puede leer el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Buscarlo en el broker MQTT</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Este instalador aún no puede buscar en el broker: rellene el formulario a mano.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulario rellenado desde %1.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,61 @@
     </message>
 </context>
 <context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 (« %2 » introuvable)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1 : « %2 » est déjà lié comme %3.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1 : « %2 » est une des IO propres de cet appareil.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 et %2 ne peuvent pas être liés tous les deux : %1 remplace %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 doit valoir true ou false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -801,6 +856,152 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>No answer within %1 s, skipped: %2</source>
         <translation>Pas de réponse en %1 s, ignoré : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implémentation</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, commandes : %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propres</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Famille :</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, propre à cet appareil</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Les commandes vont à %1. Choisir une autre IO l&apos;abandonne : les commandes vont alors à l&apos;IO choisie.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Les commandes vont à %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc ne documente aucun lien pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Par défaut (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Par défaut : %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, commandes : %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Non documenté</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc ne décrit pas ces liens et paramètres : ils sont gardés tels quels.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propres</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Créées avec l&apos;appareil et supprimées avec lui ; modifiez chacune depuis l&apos;arbre.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (obligatoire) :</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Aucune IO pour %1 : l&apos;appareil se charge sans ce que ce lien apporte.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1681,61 @@ Détails : %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Nouvel appareil à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>Aucun modèle d&apos;appareil n&apos;est disponible dans cet installateur.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Aucune IO de ce projet ne convient : créez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien : %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Paramètre : %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>Choisissez une IO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>L&apos;appareil n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Appareil créé</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 est créé. Sa mise en service demande encore quelques étapes :</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2528,33 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Impossible de lire le fichier %1 :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Le trouver sur le broker MQTT</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker :</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Cet installateur ne sait pas encore chercher sur le broker : remplissez le formulaire à la main.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulaire rempli depuis %1.</translation>
     </message>
 </context>
 <context>

@@ -444,9 +444,12 @@ private slots:
         load(page);
         QTreeWidget *rules = page.rulesTree();
         rules->setCurrentItem(rules->topLevelItem(1));
+        // Each double click opens its properties dialog; cancelled here.
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_rules_itemDoubleClicked(rules->topLevelItem(2), 0);
         QCOMPARE(page.contextItem, rules->topLevelItem(1));
         QTreeWidgetItem *hall = findItem(page.homeTree(), QStringLiteral("Hall"));
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_home_itemDoubleClicked(hall, 0);
         QCOMPARE(page.contextItem, hall);
     }

@@ -480,13 +480,15 @@ private slots:
         QCOMPARE(openers.calls[2].request.io, panel);
     }
 
-    void missingDialogsEndAsCancelled()
+    void cancelledDialogsChangeNothing()
     {
         IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
         fillTree(*page);
         page->setContextItem(itemOf(tree.get(), lamp));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
         page->setContextItem(itemOf(tree.get(), living));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
         QVERIFY(!page->modified);
         QCOMPARE(lamp->param("name"), std::string("Lamp"));
