@@ -832,6 +832,33 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Détection des Squeezebox</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Pas de réponse en %1 s, ignoré : %2</translation>
+    </message>
+</context>
+<context>
     <name>DialogDeviceInfo</name>
     <message>
         <source>Device: %1</source>
@@ -1206,29 +1233,6 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>DialogInputEventScript</name>
-    <message>
-        <source>Input event script</source>
-        <translation>Événements d&apos;entrée du script</translation>
-    </message>
-    <message>
-        <source>Avalaible inputs :</source>
-        <translation>Entrées disponibles :</translation>
-    </message>
-    <message>
-        <source>Enabled inputs :</source>
-        <translation>Entrées activées :</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Pièce</translation>
-    </message>
-</context>
-<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1300,10 +1304,132 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>DialogMailMessage</name>
+    <name>DialogNewAVReceiver</name>
     <message>
-        <source>E-Mail</source>
-        <translation>E-mail</translation>
+        <source>Add an A/V Receiver</source>
+        <translation>Ajouter un ampli A/V</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Type d&apos;ampli A/V :</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nouvelle E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Créer un nouvel élément analogique Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable :</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valeur Wago max :</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valeur affichée max</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et le numéro de la variable (entrée ou sortie Wago). Vous pouvez ensuite indiquer les valeurs de conversion définies dans la documentation Wago du module. Le module Wago 750-467 traite des signaux de la plage standard 0–10 V. La documentation donne une valeur min/max de 0-32761. L&apos;unité sert à l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Nouveau lecteur audio</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Lecteur Roon</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>Adresse IP du Logitech Media Server :</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>Adresse MAC de la Squeezebox :</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Détecter...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Veuillez entrer l&apos;adresse IP du Logitech Media Server et l&apos;identifiant de la Squeezebox. L&apos;adresse MAC se trouve dans le menu &amp;quot;Réglages&amp;quot; du Squeezebox Server, onglet Informations.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>ID de zone Roon :</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Vous trouverez l&apos;ID de zone Roon de votre lecteur avec &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directement sur le Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Veuillez entrer un ID de zone Roon valide</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Veuillez entrer un identifiant de Squeezebox valide</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2155,125 @@ Détails : %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nouvelle E/S Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Créer une nouvelle lumière Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Créer une nouvelle lumière RVB Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Créer une nouvelle entrée de température Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Créer une nouvelle entrée texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Créer une nouvelle sortie texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Créer une nouvelle entrée analogique Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Créer une nouvelle sortie analogique Web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Type d&apos;E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Lumière RVB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sonde de température</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrée de valeur analogique</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Sortie de valeur analogique</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrée texte</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Sortie texte</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valeur allumé :</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valeur éteint :</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Le chemin indique où la valeur est lue dans les données téléchargées, par exemple dans un fichier json : weather/temperature. La valeur sera le champ temperature de l&apos;objet weather. Pour un tableau dans un fichier json, vous pouvez utiliser [n] dans le chemin. Par exemple weather/[5]/temperature sera le champ temperature du 5e élément du tableau weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Veuillez entrer un nom valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Veuillez entrer une URL valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Veuillez entrer un chemin valide</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -2233,45 +2478,6 @@ Continuer ?</numerusform>
     </message>
 </context>
 <context>
-    <name>DialogScriptEditor</name>
-    <message>
-        <source>Home</source>
-        <translation>Maison</translation>
-    </message>
-    <message>
-        <source>Script Editor</source>
-        <translation>Éditeur de script</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The script returns &quot;true&quot;</source>
-        <translation>Le script renvoie &quot;true&quot;</translation>
-    </message>
-    <message>
-        <source>The script returns &quot;false&quot;</source>
-        <translation>Le script renvoie &quot;false&quot;</translation>
-    </message>
-    <message>
-        <source>The script was successfully executed.</source>
-        <translation>Le script a été exécuté avec succès.</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Propriétés</translation>
-    </message>
-</context>
-<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -2349,59 +2555,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Form filled in from %1.</source>
         <translation>Formulaire rempli depuis %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FormActionMail</name>
-    <message>
-        <source>Sender:</source>
-        <translation>Expéditeur :</translation>
-    </message>
-    <message>
-        <source>recipient:</source>
-        <translation>destinataire :</translation>
-    </message>
-    <message>
-        <source>Subject:</source>
-        <translation>Objet :</translation>
-    </message>
-    <message>
-        <source>Attach camera screenshot:</source>
-        <translation>Joindre une capture de caméra :</translation>
-    </message>
-    <message>
-        <source>Message:</source>
-        <translation>Message :</translation>
-    </message>
-    <message>
-        <source>Edit message...</source>
-        <translation>Modifier le message...</translation>
-    </message>
-</context>
-<context>
-    <name>FormActionPush</name>
-    <message>
-        <source>Attach camera screenshot:</source>
-        <translation>Joindre une capture de caméra :</translation>
-    </message>
-    <message>
-        <source>Message:</source>
-        <translation>Message :</translation>
-    </message>
-    <message>
-        <source>Edit message...</source>
-        <translation>Modifier le message...</translation>
-    </message>
-</context>
-<context>
-    <name>FormActionScript</name>
-    <message>
-        <source>Script :</source>
-        <translation>Script :</translation>
-    </message>
-    <message>
-        <source>Edit script...</source>
-        <translation>Modifier le script...</translation>
     </message>
 </context>
 <context>
@@ -2688,21 +2841,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>FormActionTouchscreen</name>
-    <message>
-        <source>Action :</source>
-        <translation>Action :</translation>
-    </message>
-    <message>
-        <source>Camera to display on screens:</source>
-        <translation>Caméra à afficher sur les écrans :</translation>
-    </message>
-    <message>
-        <source>Display Camera</source>
-        <translation>Afficher la caméra</translation>
-    </message>
-</context>
-<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2751,32 +2889,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
-    </message>
-</context>
-<context>
-    <name>FormConditionScript</name>
-    <message>
-        <source>Trigger inputs:</source>
-        <translation>Entrées déclenchantes :</translation>
-    </message>
-    <message>
-        <source>Script:</source>
-        <translation>Script :</translation>
-    </message>
-    <message>
-        <source>Select inputs...</source>
-        <translation>Choisir les entrées...</translation>
-    </message>
-    <message>
-        <source>Edit script...</source>
-        <translation>Modifier le script...</translation>
-    </message>
-</context>
-<context>
-    <name>FormConditionStart</name>
-    <message>
-        <source>This condition is true only once at startup.</source>
-        <translation>Cette condition n&apos;est vraie qu&apos;une fois, au démarrage.</translation>
     </message>
 </context>
 <context>
@@ -4634,13 +4746,6 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>Action</source>
         <translation>Action</translation>
-    </message>
-</context>
-<context>
-    <name>RuleForms</name>
-    <message>
-        <source>&lt;None&gt;</source>
-        <translation>&lt;Aucune&gt;</translation>
     </message>
 </context>
 <context>
