@@ -1753,6 +1753,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>es hat kein Zustandsthema</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>es hat kein Befehlsthema</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>es meldet seinen Zustand nicht</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>es meldet seinen Wert nicht</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>es meldet seine Helligkeit nicht</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>sein Wert läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>sein Zustand läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>seine Helligkeit läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>es meldet andere Werte als die, die es annimmt</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel schaltet es mit Helligkeit 0 aus: anderswo ausgeschaltet und mit erhaltener Helligkeit, wird es weiter als an angezeigt.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Seine Farbe wird nicht importiert: Havrel liest Farben als x und y bei einer Helligkeit von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>Lichter des Schemas %1 werden nicht importiert</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Über sein Helligkeitsthema gesteuert: aus ist Helligkeit 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>Es meldet keinen Zustand: Havrel misst seine Laufzeit, 60 s, bis sie in den Eigenschaften eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>ein Klimagerät ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel importiert keine %1-Entitäten</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>

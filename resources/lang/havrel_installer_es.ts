@@ -1753,6 +1753,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>no tiene tema de estado</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>no tiene tema de órdenes</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>no informa de su estado</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>no informa de su valor</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>no informa de su brillo</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>su valor pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>su estado pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>su brillo pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>informa de otros valores que los que acepta</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel lo apaga con brillo 0: apagado en otro sitio conservando su brillo, sigue mostrándose encendido.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Su color no se importa: Havrel lee los colores como x e y con un brillo de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>las luces del esquema %1 no se importan</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Controlado por su tema de brillo: apagado es brillo 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>No informa de su estado: Havrel cronometra su recorrido, 60 s hasta que se ajuste en sus propiedades.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>una climatización es un dispositivo</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel no importa entidades %1</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>

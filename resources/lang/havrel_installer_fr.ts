@@ -1753,6 +1753,73 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>il n&apos;a pas de sujet d&apos;état</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>il n&apos;a pas de sujet de commande</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>il ne signale pas son état</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>il ne signale pas sa valeur</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>il ne signale pas sa luminosité</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>sa valeur passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>son état passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>sa luminosité passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>il signale d&apos;autres valeurs que celles qu&apos;il accepte</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel l&apos;éteint avec une luminosité 0 : éteint ailleurs en gardant sa luminosité, il reste affiché allumé.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Sa couleur n&apos;est pas importée : Havrel lit les couleurs en x et y avec une luminosité de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>les lumières du schéma %1 ne sont pas importées</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Piloté par son sujet de luminosité : éteint vaut luminosité 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>Il ne signale pas d&apos;état : Havrel chronomètre sa course, 60 s tant qu&apos;elle n&apos;est pas réglée dans ses propriétés.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>une climatisation est un appareil</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel n&apos;importe pas les entités %1</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>
