@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 muss %2 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 muss %2 oder weniger sein.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: Wählen Sie mindestens einen Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: „%2“ gehört nicht zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: Wählen Sie einen Raum.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: Wählen Sie ein IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: Kein IO hat die ID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: „%2“ ist kein IO der erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist bereits ein Ausgang des Thermostats „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: „%2“ ist bereits für %3 gewählt.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: Dieser Installer kennt den Feldtyp „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 darf nicht über %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Die Vorlage hat kein Raumfeld.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Die Vorlage deklariert ein IO unbekannter Art „%1“.</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Ein IO des Geräts hat keine ID.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>Die ID „%1“ ist zweimal vorgesehen.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>Die ID „%1“ wird im Projekt bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Dieser Installer kennt den IO-Typ „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Der IO-Typ „%1“ wird nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Kein Raum ist gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -119,6 +214,29 @@
     <message>
         <source>Havrel Server Autodetection</source>
         <translation>Automatische Suche nach Havrel-Servern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Kameraansicht</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Fehler!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>Die Kamera hat keine http- oder https-Adresse für Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Fehler, kein Bild!</translation>
     </message>
 </context>
 <context>
@@ -501,6 +619,308 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Kameranummer:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>DSM-URL:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>Kamera-ID:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Neue Kamera ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Neue Kamera anlegen</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Kameraname:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>Standard-MJPEG</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Die Kameranummer wählt beim Axis-Videoencoder den Kanal. Mögliche Werte sind 1, 2, 3, 4 oder quad; dann werden die 4 Kameras gleichzeitig angezeigt.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Die Anmelde-API wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Die API der Kameraliste wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Kameras konnten nicht aufgelistet werden
+Details: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Neues DALI/DMX-Element...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Neues DALI/DMX-Element anlegen</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>DALI-Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adresse des DALI-Geräts ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im Feld &lt;b&gt;DALI-Adresse&lt;/b&gt; ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Neues DALI-RGB-Element ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Neues DALI/DMX-RGB-Element anlegen.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Gruppenadresse (Rot)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>DALI-Adresse (Rot)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Gruppenadresse (Grün)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>DALI-Adresse (Grün)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Gruppenadresse (Blau)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>DALI-Adresse (Blau)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adressen der DALI-Geräte ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im jeweiligen Feld ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Neue interne Variable</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Neue interne Variable anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Wert automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -600,6 +1020,269 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Bitte geben Sie einen gültigen Regelnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Neues Szenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Neues Szenario-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Ein Szenario ist wie eine virtuelle Taste, die auf allen Bedienoberflächen angezeigt wird. Diese Taste kann beim Betätigen Regeln starten.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>Man kann damit auch &amp;quot;Programme&amp;quot; bauen, indem man in einer Regel die Aktion &amp;quot;true&amp;quot; des Szenarios aufruft.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Neuer Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Neues Wago-Temperaturelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Bitte geben Sie einen gültigen Namen und die Adresse des Temperaturfühlers ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Neue Zeitvariable</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Neues Zeitelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Nur Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d. MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Timer-Dauer:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Timer beim Start automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Timer nach Ablauf automatisch neu starten</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Sie können die Zeitbereiche einstellen, indem Sie das neu angelegte Zeitbereich-Element auswählen und im Kontextmenü &amp;quot;Zeitbereiche einstellen&amp;quot; wählen.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Neuer Rollladen...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Wago-Rollladen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>&quot;Smart&quot;-Rollladen</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Impuls-Rollladen</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse auf:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse ab:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Dauer ab (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Geben Sie einen Namen und die Adressen für auf und ab des Rollladens ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Dauer auf (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Dauer (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>OK, weiter</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Wago-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Neuen Wago-E/A hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Normaler Taster</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Taster mit Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Taster mit langem Druck</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Bitte geben Sie einen Elementnamen und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein.</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Wählen Sie, ob der E/A an einem KNX-Bus hängt.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Sie können einen Ausgang testen, indem Sie seine Adresse eingeben und auf die Schaltflächen klicken.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Stopp...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Klicken Sie auf die Schaltfläche, um die automatische Erkennung des Eingangstasters zu starten.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
     </message>
 </context>
 <context>

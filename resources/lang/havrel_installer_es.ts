@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 debe ser %2 o más.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 debe ser %2 o menos.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: elija al menos uno.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: «%2» no es una de las opciones.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: elija una habitación.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: elija una IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: ninguna IO tiene el id «%2».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: «%2» no es una IO del tipo esperado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: «%2» ya es una salida del termostato «%3».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: «%2» ya está elegido para %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: este instalador no conoce el tipo de campo «%2».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 no debe superar %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>La plantilla no tiene campo de habitación.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>La plantilla declara una IO de tipo desconocido «%1».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Una IO del dispositivo no tiene identificador.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>El identificador «%1» está previsto dos veces.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>El identificador «%1» ya se usa en el proyecto.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Este instalador no conoce el tipo de IO «%1».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>El tipo de IO «%1» ya no es compatible.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>No se ha elegido ninguna habitación.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -119,6 +214,29 @@
     <message>
         <source>Havrel Server Autodetection</source>
         <translation>Detección automática del servidor Havrel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Vista de la cámara</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: ¡Error!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>La cámara no tiene una dirección http o https de instantáneas.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Error, ¡la imagen está vacía!</translation>
     </message>
 </context>
 <context>
@@ -501,6 +619,308 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Número de cámara:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>URL del DSM:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>ID de la cámara:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>puerto:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Nueva cámara ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Crear una nueva cámara</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Nombre de la cámara:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>MJPEG estándar</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>El número de cámara selecciona el canal de un codificador de vídeo Axis. Puede ser 1, 2, 3, 4 o quad; en ese caso se muestran las 4 cámaras a la vez.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>No se pudo obtener la API de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>No se pudo obtener la API de la lista de cámaras</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>No se pudieron listar las cámaras
+Detalles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Nuevo elemento DALI/DMX...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Crear un nuevo elemento DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Luz DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Luz DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Dirección de grupo</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>Dirección DALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Duración del fundido:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Introduzca el nombre del elemento y la dirección del dispositivo DALI. Para un grupo DALI, marque la casilla &amp;quot;Dirección de grupo&amp;quot; e introduzca la dirección del grupo en el campo &lt;b&gt;Dirección DALI&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Nuevo elemento DALI RGB ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Crear un nuevo elemento DALI/DMX RGB.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Luz DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Luz DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Duración del fundido:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Dirección de grupo (Rojo)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>Dirección DALI (Rojo)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Dirección de grupo (Verde)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>Dirección DALI (Verde)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Dirección de grupo (Azul)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>Dirección DALI (Azul)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Introduzca el nombre del elemento y las direcciones de los dispositivos DALI. Para un grupo DALI, marque la casilla &amp;quot;Dirección de grupo&amp;quot; e introduzca la dirección del grupo en el campo correspondiente.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Nueva variable interna</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Crear una nueva variable interna</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleano</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Guardar el valor automáticamente</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -600,6 +1020,269 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Escriba un nombre de regla válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Nuevo escenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Añadir un nuevo escenario</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Un escenario es como un botón virtual mostrado en todas las interfaces de usuario. Ese botón puede iniciar reglas cuando se activa.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>También se pueden usar para hacer &amp;quot;programas&amp;quot; llamando a la acción &amp;quot;true&amp;quot; del escenario en una regla.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Nuevo sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Añadir un nuevo elemento de temperatura Wago</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Introduzca un nombre válido y la dirección del sensor de temperatura.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Nueva variable de tiempo</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Añadir un nuevo elemento de tiempo</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Franja horaria</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Solo hora:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Fecha y hora:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Duración del temporizador:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Iniciar el temporizador al arrancar</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Reiniciar el temporizador cuando expire</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Puede configurar las franjas horarias seleccionando el elemento de franja horaria recién creado y eligiendo &amp;quot;Configurar franjas horarias&amp;quot; en el menú contextual.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Nueva persiana...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Añadir una persiana Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>Persiana &quot;Smart&quot;</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Persiana por impulsos</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Dirección de subida:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Dirección de bajada:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Duración de bajada (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Indique un nombre y las direcciones de subida y bajada de la persiana.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Duración de subida (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Duración (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>Aceptar, siguiente</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Añadir elemento Wago</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Añadir una nueva E/S Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Interruptor normal</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Interruptor de triple clic</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Interruptor de pulsación larga</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Introduzca un nombre de elemento y el número de la variable (entrada o salida Wago).</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Indique si la E/S está conectada a un bus KNX.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Puede probar una salida introduciendo su dirección y pulsando los botones.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detectar</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Detener...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Pulse el botón para iniciar la detección automática del interruptor de entrada.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,101 @@
     </message>
 </context>
 <context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 doit valoir %2 ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 doit valoir %2 ou moins.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1 : choisissez-en au moins un.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1 : choisissez une pièce.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1 : choisissez une IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1 : « %2 » est déjà choisi pour %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1 : cet installateur ne connaît pas le type de champ « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 ne doit pas dépasser %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Le modèle n&apos;a pas de champ de pièce.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Le modèle déclare une IO de type inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Une IO de l&apos;appareil n&apos;a pas d&apos;identifiant.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>L&apos;identifiant « %1 » est prévu deux fois.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>L&apos;identifiant « %1 » est déjà utilisé dans le projet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Cet installateur ne connaît pas le type d&apos;IO « %1 ».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Le type d&apos;IO « %1 » n&apos;est plus pris en charge.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Aucune pièce n&apos;est choisie.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -119,6 +214,29 @@
     <message>
         <source>Havrel Server Autodetection</source>
         <translation>Détection automatique du serveur Havrel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Vue de la caméra</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Erreur !</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>La caméra n&apos;a pas d&apos;adresse http ou https pour ses images.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer : Erreur, image vide !</translation>
     </message>
 </context>
 <context>
@@ -501,6 +619,308 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Numéro de caméra :</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg) :</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg) :</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4) :</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>URL du DSM :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>ID de la caméra :</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>port :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Nouvelle caméra ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Créer une nouvelle caméra</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Nom de la caméra :</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>MJPEG standard</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Le numéro de caméra sert à choisir le canal d&apos;un encodeur vidéo Axis. Valeurs possibles : 1, 2, 3, 4 ou quad, auquel cas les 4 caméras sont affichées en même temps.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Impossible d&apos;obtenir l&apos;API de connexion</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Impossible d&apos;obtenir l&apos;API de la liste des caméras</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Impossible de lister les caméras
+Détails : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Nouvel élément DALI/DMX...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Créer un nouvel élément DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Lumière DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Lumière DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Adresse de groupe</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>Adresse DALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Durée de fondu :</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et l&apos;adresse de l&apos;appareil DALI. Pour un groupe DALI, cochez la case &amp;quot;Adresse de groupe&amp;quot; et entrez l&apos;adresse du groupe dans le champ &lt;b&gt;Adresse DALI&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Nouvel élément DALI RVB ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Créer un nouvel élément DALI/DMX RVB.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Lumière DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Lumière DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Durée de fondu :</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Adresse de groupe (Rouge)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>Adresse DALI (Rouge)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Adresse de groupe (Vert)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>Adresse DALI (Vert)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Adresse de groupe (Bleu)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>Adresse DALI (Bleu)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et les adresses des appareils DALI. Pour un groupe DALI, cochez la case &amp;quot;Adresse de groupe&amp;quot; et entrez l&apos;adresse du groupe dans le champ correspondant.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Nouvelle variable interne</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Créer une nouvelle variable interne</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléen</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Mode édition</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Enregistrer automatiquement la valeur</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewRoom</name>
     <message>
         <source>New Room...</source>
@@ -600,6 +1020,269 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Veuillez saisir un nom de règle valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Nouveau scénario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Ajouter un nouveau scénario</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Un scénario est comme un bouton virtuel affiché sur toutes les interfaces utilisateur. Ce bouton peut lancer des règles lorsqu&apos;il est activé.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>On peut aussi s&apos;en servir pour faire des &amp;quot;programmes&amp;quot; en appelant l&apos;action &amp;quot;true&amp;quot; du scénario dans une règle.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Nouvelle sonde de température</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Ajouter un nouvel élément de température Wago</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Veuillez entrer un nom valide et l&apos;adresse de la sonde de température.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Nouvelle variable horaire</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Ajouter un nouvel élément horaire</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Heure seule :</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Date et heure :</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Durée de la minuterie :</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Démarrer la minuterie au démarrage</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Redémarrer la minuterie à son expiration</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Vous pouvez configurer les plages horaires en sélectionnant l&apos;élément Plage horaire nouvellement créé, puis &amp;quot;Configurer les plages horaires&amp;quot; dans le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Nouveau volet...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Ajouter un volet Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>Volet &quot;Smart&quot;</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Volet à impulsion</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse montée :</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse descente :</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Durée de descente (s) :</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Donnez un nom et les adresses de montée et de descente du volet.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Durée de montée (s) :</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Durée (s) :</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>Ok, suivant</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Ajouter un élément Wago</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Ajouter une nouvelle E/S Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Interrupteur normal</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Interrupteur triple clic</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Interrupteur appui long</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Indiquez si l&apos;E/S est reliée à un bus KNX.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Vous pouvez essayer une sortie en saisissant son adresse puis en cliquant sur les boutons.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Arrêter...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Cliquez sur le bouton pour lancer la détection automatique de l&apos;interrupteur d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
     </message>
 </context>
 <context>
