@@ -1,18 +1,13 @@
 #include "esphomediscovery.h"
 
-#include <QJsonArray>
+#include "model/room.h" // before the templates header, which declares Room * a meta-type
+#include "devices/core/devicetemplates.h"
 
 namespace EsphomeDiscovery {
 
 bool templateHasField(const QJsonObject &deviceTemplate, const QString &name)
 {
-    const QJsonArray fields = deviceTemplate.value(QLatin1String("fields")).toArray();
-    for (const QJsonValue &field : fields) {
-        const QJsonObject object = field.toObject();
-        if (object.value(QLatin1String("name")).toString() == name)
-            return !object.isEmpty();
-    }
-    return false;
+    return !DeviceTemplates::fieldSpec(deviceTemplate, name).isEmpty();
 }
 
 bool templateFits(const QJsonObject &deviceTemplate)

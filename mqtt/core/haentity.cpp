@@ -1,5 +1,7 @@
 #include "homeassistantdiscovery.h"
 
+#include "model/room.h" // before the templates header, which declares Room * a meta-type
+#include "devices/core/devicetemplates.h"
 #include "model/iodoc.h"
 
 #include <QCoreApplication>
@@ -157,7 +159,7 @@ bool light(Build &b, const Entity &entity, const MqttBroker &broker, const QStri
     const QJsonValue schemaValue = b.config.value(QLatin1String("schema"));
     const QString schema = schemaValue.isString() ? schemaValue.toString() : QStringLiteral("default");
     const double scale = jsonNumber(b.config.value(QLatin1String("brightness_scale")), 255);
-    const QString scaleText = formatNumber(scale / 100);
+    const QString scaleText = DeviceTemplates::formatNumber(scale / 100);
 
     if (schema == QLatin1String("json")) {
         if (command.isEmpty())
@@ -280,9 +282,9 @@ bool number(Build &b, const Entity &entity, const MqttBroker &broker, const QStr
     b.set("topic_pub", command);
     b.setIfAny("path", path);
     b.set("data", data);
-    b.set("value_min", formatNumber(jsonNumber(b.config.value(QLatin1String("min")), 1)));
-    b.set("value_max", formatNumber(jsonNumber(b.config.value(QLatin1String("max")), 100)));
-    b.set("step", formatNumber(jsonNumber(b.config.value(QLatin1String("step")), 1)));
+    b.set("value_min", DeviceTemplates::formatNumber(jsonNumber(b.config.value(QLatin1String("min")), 1)));
+    b.set("value_max", DeviceTemplates::formatNumber(jsonNumber(b.config.value(QLatin1String("max")), 100)));
+    b.set("step", DeviceTemplates::formatNumber(jsonNumber(b.config.value(QLatin1String("step")), 1)));
     b.setIfAny("unit", b.text("unit_of_measurement"));
     return true;
 }

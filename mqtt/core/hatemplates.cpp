@@ -105,23 +105,6 @@ bool templatePath(const QJsonObject &config, const QString &key, QString &path)
     return ok;
 }
 
-QString formatNumber(double value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    if (!std::isfinite(value))
-        return QString::number(value, 'g', 6);
-    const int decimals = std::max(0, 14 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
-
 QString jsonText(const QJsonValue &value, const QString &defaultText)
 {
     switch (value.type()) {

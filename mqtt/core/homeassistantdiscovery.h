@@ -38,8 +38,6 @@ QString jsonText(const QJsonValue &value, const QString &defaultText);
 double jsonNumber(const QJsonValue &value, double defaultNumber);
 QStringList lowerTexts(const QJsonValue &value, const QStringList &defaultList);
 bool hasText(const QJsonObject &config, const QString &key);
-// Number without trailing zeros ("2.55", "1").
-QString formatNumber(double value);
 
 // --- availability --------------------------------------------------------------------
 struct Availability

@@ -148,11 +148,6 @@ private slots:
         QCOMPARE(jsonNumber(o.value("t"), 1), 1.0);
         QCOMPARE(lowerTexts(QJsonArray{"HEAT", 3, true}, {}), (QStringList{"heat", "3", "true"}));
         QCOMPARE(lowerTexts(QJsonValue("x"), {"d"}), QStringList{"d"});
-        QCOMPARE(formatNumber(2.55), QStringLiteral("2.55"));
-        QCOMPARE(formatNumber(255.0 / 100), QStringLiteral("2.55"));
-        QCOMPARE(formatNumber(1), QStringLiteral("1"));
-        QCOMPARE(formatNumber(0), QStringLiteral("0"));
-        QCOMPARE(formatNumber(1234567), QStringLiteral("1234567"));
     }
 
     void availability_data()
