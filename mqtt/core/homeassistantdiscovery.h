@@ -1,11 +1,13 @@
 #pragma once
 
+#include "esphomediscovery.h"
 #include "mqttbroker.h"
 
 #include "model/params.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -13,6 +15,19 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace Havrel {
+class Device;
+class IOBase;
+class Room;
+} // namespace Havrel
+
+namespace DeviceTemplates {
+struct Plan;
+}
 
 // Home Assistant MQTT discovery: what a search collects, and how an announced entity
 // becomes an Mqtt IO of the project.
@@ -105,5 +120,54 @@ void setBaseParams(Params &params, const Entity &entity, const MqttBroker &broke
                    const QString &ioType, const QString &direction);
 QString ioStyle(const QString &ioType, const QString &style);
 void setScale(Params &params, const QString &scale);
+
+// --- climates --------------------------------------------------------------------
+// Which Home Assistant keys feed which IO of a climate device template.
+struct ClimateRole
+{
+    const char *ioKey;
+    const char *property;
+    const char *commandTopicKey;    // nullptr: no command side
+    const char *commandTemplateKey;
+    const char *stateTopicKey;
+    const char *stateTemplateKey;
+};
+const QList<ClimateRole> &climateRoles();
+
+struct ClimatePlan
+{
+    QJsonObject templateObject;
+    QVariantMap values;
+    QStringList notes;
+};
+
+bool climateFromEntity(const Entity &entity, const QJsonArray &templates, QJsonObject &chosenTemplate,
+                       EsphomeDiscovery::Climate &climate, QString &reason, QStringList *notes = nullptr);
+bool planClimate(const Entity &entity, const QJsonArray &templates, const MqttBroker &broker,
+                 Havrel::Room *room, ClimatePlan &plan, QString *reason = nullptr);
+// The hook of DeviceTemplates::apply that points a climate's IOs at the entity's topics.
+std::function<void(DeviceTemplates::Plan &)> applyClimateTopics(const Entity &entity);
+
+// --- import ----------------------------------------------------------------------
+struct ImportResult
+{
+    QList<Havrel::IOBase *> ios;
+    QList<Havrel::Device *> devices;
+    QStringList report;
+};
+
+QSet<QString> usedTopicKeys();
+void addIOTopicKey(QSet<QString> &keys, const Havrel::IOBase *io);
+QString entityTopicKey(const Entity &entity, const MqttBroker &broker);
+ImportResult import(const QList<Entity> &entities, const QJsonArray &templates, const MqttBroker &broker,
+                    Havrel::Room *room);
+
+// What an entity of the list would become, or why not.
+struct Preview
+{
+    QString target;
+    QString reason;
+};
+Preview preview(const Entity &entity, const QJsonArray &templates);
 
 } // namespace HomeAssistantDiscovery

@@ -3451,6 +3451,62 @@ p, li { white-space: pre-wrap; }
         <source>Havrel does not import %1 entities</source>
         <translation>Havrel importiert keine %1-Entitäten</translation>
     </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>seine Temperaturen sind in °F, Havrel-Klimageräte in °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>sein %1 läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>es meldet sein %1 nicht</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>Nicht importiert: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>es hat keine Modusthemen</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>es hat keine Sollwertthemen</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>zwei Sollwerte ohne aktuelle Temperatur: keine Vorlage nimmt das an</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>die Gerätevorlage %1 fehlt in diesem Installationsprogramm</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>Nicht importiert: action (die Vorlage ohne Raumtemperatur hat keine).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Keine Weitergabe des Raumfühlers: Havrel veröffentlicht sie nur auf den Themen eines ESPHome-Knotens.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1: bereits im Projekt, übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1: nicht importiert, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>das Gerät konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HomeTree</name>

@@ -3451,6 +3451,62 @@ p, li { white-space: pre-wrap; }
         <source>Havrel does not import %1 entities</source>
         <translation>Havrel no importa entidades %1</translation>
     </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>sus temperaturas están en °F, las climatizaciones de Havrel en °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>su %1 pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>no informa de su %1</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>No importado: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>no tiene temas de modo</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>no tiene temas de consigna</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>dos consignas sin temperatura actual: ninguna plantilla lo admite</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>falta la plantilla de dispositivo %1 en este instalador</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>No importado: action (la plantilla sin temperatura ambiente no la tiene).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Sin retransmisión del sensor ambiente: Havrel solo la publica en los temas de un nodo ESPHome.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1: ya está en el proyecto, omitido.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1: no importado, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>no se pudo crear el dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HomeTree</name>

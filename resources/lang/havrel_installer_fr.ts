@@ -3451,6 +3451,62 @@ p, li { white-space: pre-wrap; }
         <source>Havrel does not import %1 entities</source>
         <translation>Havrel n&apos;importe pas les entités %1</translation>
     </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>ses températures sont en °F, les climatisations Havrel en °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>son %1 passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>il ne signale pas son %1</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>Non importé : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>il n&apos;a pas de sujets de mode</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>il n&apos;a pas de sujets de consigne</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>deux consignes sans température actuelle : aucun modèle ne l&apos;accepte</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>le modèle d&apos;appareil %1 manque à cet installateur</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>Non importé : action (le modèle sans température ambiante n&apos;en a pas).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Pas de relais de la sonde d&apos;ambiance : Havrel ne la publie que sur les sujets d&apos;un nœud ESPHome.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1 : déjà dans le projet, ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1 : non importé, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>l&apos;appareil n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HomeTree</name>
