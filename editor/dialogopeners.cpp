@@ -30,6 +30,7 @@ void DialogOpeners::installBuiltIns()
     installScriptOpeners(*this);
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
+    installRemoteUIOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -221,61 +221,6 @@
     </message>
 </context>
 <context>
-    <name>DeviceEdit</name>
-    <message>
-        <source>%1 (&quot;%2&quot; not found)</source>
-        <translation>%1 (« %2 » introuvable)</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is already linked as %3.</source>
-        <translation>%1 : « %2 » est déjà lié comme %3.</translation>
-    </message>
-    <message>
-        <source>%1: no IO has the id &quot;%2&quot;.</source>
-        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
-        <translation>%1 : « %2 » est une des IO propres de cet appareil.</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
-        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
-        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
-    </message>
-    <message>
-        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
-        <translation>%1 et %2 ne peuvent pas être liés tous les deux : %1 remplace %2.</translation>
-    </message>
-    <message>
-        <source>%1 is required.</source>
-        <translation>%1 est obligatoire.</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number.</source>
-        <translation>%1 doit être un nombre entier.</translation>
-    </message>
-    <message>
-        <source>%1 must be a number.</source>
-        <translation>%1 doit être un nombre.</translation>
-    </message>
-    <message>
-        <source>%1 must be between %2 and %3.</source>
-        <translation>%1 doit être entre %2 et %3.</translation>
-    </message>
-    <message>
-        <source>%1 must be true or false.</source>
-        <translation>%1 doit valoir true ou false.</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is not one of the choices.</source>
-        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
-    </message>
-</context>
-<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -832,152 +777,6 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>DialogDeviceInfo</name>
-    <message>
-        <source>Device: %1</source>
-        <translation>Appareil : %1</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Appareil</translation>
-    </message>
-    <message>
-        <source>Id</source>
-        <translation>Identifiant</translation>
-    </message>
-    <message>
-        <source>Family</source>
-        <translation>Famille</translation>
-    </message>
-    <message>
-        <source>Implementation</source>
-        <translation>Implémentation</translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Liens</translation>
-    </message>
-    <message>
-        <source>, commands: %1</source>
-        <translation>, commandes : %1</translation>
-    </message>
-    <message>
-        <source>Owned IOs</source>
-        <translation>IO propres</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (introuvable)</translation>
-    </message>
-</context>
-<context>
-    <name>DialogEditDevice</name>
-    <message>
-        <source>Device: %1</source>
-        <translation>Appareil : %1</translation>
-    </message>
-    <message>
-        <source>Id:</source>
-        <translation>Identifiant :</translation>
-    </message>
-    <message>
-        <source>Family:</source>
-        <translation>Famille :</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Liens</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>%1, of another kind</source>
-        <translation>%1, d&apos;un autre type</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (introuvable)</translation>
-    </message>
-    <message>
-        <source>%1, owned by this device</source>
-        <translation>%1, propre à cet appareil</translation>
-    </message>
-    <message>
-        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
-        <translation>Les commandes vont à %1. Choisir une autre IO l&apos;abandonne : les commandes vont alors à l&apos;IO choisie.</translation>
-    </message>
-    <message>
-        <source>Commands go to %1.</source>
-        <translation>Les commandes vont à %1.</translation>
-    </message>
-    <message>
-        <source>IODoc documents no link for this device.</source>
-        <translation>IODoc ne documente aucun lien pour cet appareil.</translation>
-    </message>
-    <message>
-        <source>Parameters</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Not set</source>
-        <translation>Non défini</translation>
-    </message>
-    <message>
-        <source>Default (%1)</source>
-        <translation>Par défaut (%1)</translation>
-    </message>
-    <message>
-        <source>Default: %1</source>
-        <translation>Par défaut : %1</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <translation>%1 :</translation>
-    </message>
-    <message>
-        <source>, commands: %1</source>
-        <translation>, commandes : %1</translation>
-    </message>
-    <message>
-        <source>Not documented</source>
-        <translation>Non documenté</translation>
-    </message>
-    <message>
-        <source>IODoc does not describe these links and params: they are kept as they are.</source>
-        <translation>IODoc ne décrit pas ces liens et paramètres : ils sont gardés tels quels.</translation>
-    </message>
-    <message>
-        <source>Owned IOs</source>
-        <translation>IO propres</translation>
-    </message>
-    <message>
-        <source>Created with the device and deleted with it; edit each one from the tree.</source>
-        <translation>Créées avec l&apos;appareil et supprimées avec lui ; modifiez chacune depuis l&apos;arbre.</translation>
-    </message>
-    <message>
-        <source>%1 (required):</source>
-        <translation>%1 (obligatoire) :</translation>
-    </message>
-    <message>
-        <source>No IO for %1: the device loads without what this link gives.</source>
-        <translation>Aucune IO pour %1 : l&apos;appareil se charge sans ce que ce lien apporte.</translation>
-    </message>
-</context>
-<context>
     <name>DialogEditTimeRange</name>
     <message>
         <source>Sunrise</source>
@@ -1206,29 +1005,6 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>DialogInputEventScript</name>
-    <message>
-        <source>Input event script</source>
-        <translation>Événements d&apos;entrée du script</translation>
-    </message>
-    <message>
-        <source>Avalaible inputs :</source>
-        <translation>Entrées disponibles :</translation>
-    </message>
-    <message>
-        <source>Enabled inputs :</source>
-        <translation>Entrées activées :</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
-        <source>Room</source>
-        <translation>Pièce</translation>
-    </message>
-</context>
-<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1297,13 +1073,6 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>Cette pièce existe déjà !</translation>
-    </message>
-</context>
-<context>
-    <name>DialogMailMessage</name>
-    <message>
-        <source>E-Mail</source>
-        <translation>E-mail</translation>
     </message>
 </context>
 <context>
@@ -1555,61 +1324,6 @@ Détails : %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Veuillez entrer un nom pour cet élément..</translation>
-    </message>
-</context>
-<context>
-    <name>DialogNewDevice</name>
-    <message>
-        <source>New device from a template</source>
-        <translation>Nouvel appareil à partir d&apos;un modèle</translation>
-    </message>
-    <message>
-        <source>Template:</source>
-        <translation>Modèle :</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>No device template is available in this installer.</source>
-        <translation>Aucun modèle d&apos;appareil n&apos;est disponible dans cet installateur.</translation>
-    </message>
-    <message>
-        <source>No IO of this project fits: create it first.</source>
-        <translation>Aucune IO de ce projet ne convient : créez-la d&apos;abord.</translation>
-    </message>
-    <message>
-        <source>Link: %1</source>
-        <translation>Lien : %1</translation>
-    </message>
-    <message>
-        <source>Parameter: %1</source>
-        <translation>Paramètre : %1</translation>
-    </message>
-    <message>
-        <source>%1:</source>
-        <translation>%1 :</translation>
-    </message>
-    <message>
-        <source>Choose an IO</source>
-        <translation>Choisissez une IO</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>The device could not be created.</source>
-        <translation>L&apos;appareil n&apos;a pas pu être créé.</translation>
-    </message>
-    <message>
-        <source>Device created</source>
-        <translation>Appareil créé</translation>
-    </message>
-    <message>
-        <source>%1 is created. Its setup needs a few more steps:</source>
-        <translation>%1 est créé. Sa mise en service demande encore quelques étapes :</translation>
     </message>
 </context>
 <context>
@@ -2233,45 +1947,6 @@ Continuer ?</numerusform>
     </message>
 </context>
 <context>
-    <name>DialogScriptEditor</name>
-    <message>
-        <source>Home</source>
-        <translation>Maison</translation>
-    </message>
-    <message>
-        <source>Script Editor</source>
-        <translation>Éditeur de script</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The script returns &quot;true&quot;</source>
-        <translation>Le script renvoie &quot;true&quot;</translation>
-    </message>
-    <message>
-        <source>The script returns &quot;false&quot;</source>
-        <translation>Le script renvoie &quot;false&quot;</translation>
-    </message>
-    <message>
-        <source>The script was successfully executed.</source>
-        <translation>Le script a été exécuté avec succès.</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Propriétés</translation>
-    </message>
-</context>
-<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -2325,83 +2000,42 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>EsphomeSearchBox</name>
+    <name>EsphomeDiscovery</name>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <source>Two setpoints (target_temperature_low and _high).</source>
+        <translation>Deux consignes (target_temperature_low et _high).</translation>
     </message>
     <message>
-        <source>Find it on the MQTT broker</source>
-        <translation>Le trouver sur le broker MQTT</translation>
+        <source>One setpoint (target_temperature).</source>
+        <translation>Une consigne (target_temperature).</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
+        <source>Its mode was not read: modes, fan and swing are left as they are.</source>
+        <translation>Son mode n&apos;a pas été lu : modes, ventilation et oscillation restent tels quels.</translation>
     </message>
     <message>
-        <source>Broker:</source>
-        <translation>Broker :</translation>
+        <source>Mode read: %1.</source>
+        <translation>Mode lu : %1.</translation>
     </message>
     <message>
-        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
-        <translation>Cet installateur ne sait pas encore chercher sur le broker : remplissez le formulaire à la main.</translation>
+        <source>Modes: %1.</source>
+        <translation>Modes : %1.</translation>
     </message>
     <message>
-        <source>Form filled in from %1.</source>
-        <translation>Formulaire rempli depuis %1.</translation>
-    </message>
-</context>
-<context>
-    <name>FormActionMail</name>
-    <message>
-        <source>Sender:</source>
-        <translation>Expéditeur :</translation>
+        <source>Fan modes: %1.</source>
+        <translation>Modes de ventilation : %1.</translation>
     </message>
     <message>
-        <source>recipient:</source>
-        <translation>destinataire :</translation>
+        <source>Swing modes: %1.</source>
+        <translation>Modes d&apos;oscillation : %1.</translation>
     </message>
     <message>
-        <source>Subject:</source>
-        <translation>Objet :</translation>
+        <source>Setpoint from %1 to %2 °C.</source>
+        <translation>Consigne de %1 à %2 °C.</translation>
     </message>
     <message>
-        <source>Attach camera screenshot:</source>
-        <translation>Joindre une capture de caméra :</translation>
-    </message>
-    <message>
-        <source>Message:</source>
-        <translation>Message :</translation>
-    </message>
-    <message>
-        <source>Edit message...</source>
-        <translation>Modifier le message...</translation>
-    </message>
-</context>
-<context>
-    <name>FormActionPush</name>
-    <message>
-        <source>Attach camera screenshot:</source>
-        <translation>Joindre une capture de caméra :</translation>
-    </message>
-    <message>
-        <source>Message:</source>
-        <translation>Message :</translation>
-    </message>
-    <message>
-        <source>Edit message...</source>
-        <translation>Modifier le message...</translation>
-    </message>
-</context>
-<context>
-    <name>FormActionScript</name>
-    <message>
-        <source>Script :</source>
-        <translation>Script :</translation>
-    </message>
-    <message>
-        <source>Edit script...</source>
-        <translation>Modifier le script...</translation>
+        <source>Not offered by this template: %1.</source>
+        <translation>Non proposé par ce modèle : %1.</translation>
     </message>
 </context>
 <context>
@@ -2688,21 +2322,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>FormActionTouchscreen</name>
-    <message>
-        <source>Action :</source>
-        <translation>Action :</translation>
-    </message>
-    <message>
-        <source>Camera to display on screens:</source>
-        <translation>Caméra à afficher sur les écrans :</translation>
-    </message>
-    <message>
-        <source>Display Camera</source>
-        <translation>Afficher la caméra</translation>
-    </message>
-</context>
-<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2751,32 +2370,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
-    </message>
-</context>
-<context>
-    <name>FormConditionScript</name>
-    <message>
-        <source>Trigger inputs:</source>
-        <translation>Entrées déclenchantes :</translation>
-    </message>
-    <message>
-        <source>Script:</source>
-        <translation>Script :</translation>
-    </message>
-    <message>
-        <source>Select inputs...</source>
-        <translation>Choisir les entrées...</translation>
-    </message>
-    <message>
-        <source>Edit script...</source>
-        <translation>Modifier le script...</translation>
-    </message>
-</context>
-<context>
-    <name>FormConditionStart</name>
-    <message>
-        <source>This condition is true only once at startup.</source>
-        <translation>Cette condition n&apos;est vraie qu&apos;une fois, au démarrage.</translation>
     </message>
 </context>
 <context>
@@ -3793,6 +3386,129 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>il n&apos;a pas de sujet d&apos;état</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>il n&apos;a pas de sujet de commande</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>il ne signale pas son état</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>il ne signale pas sa valeur</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>il ne signale pas sa luminosité</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>sa valeur passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>son état passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>sa luminosité passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>il signale d&apos;autres valeurs que celles qu&apos;il accepte</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel l&apos;éteint avec une luminosité 0 : éteint ailleurs en gardant sa luminosité, il reste affiché allumé.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Sa couleur n&apos;est pas importée : Havrel lit les couleurs en x et y avec une luminosité de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>les lumières du schéma %1 ne sont pas importées</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Piloté par son sujet de luminosité : éteint vaut luminosité 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>Il ne signale pas d&apos;état : Havrel chronomètre sa course, 60 s tant qu&apos;elle n&apos;est pas réglée dans ses propriétés.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>une climatisation est un appareil</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel n&apos;importe pas les entités %1</translation>
+    </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>ses températures sont en °F, les climatisations Havrel en °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>son %1 passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>il ne signale pas son %1</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>Non importé : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>il n&apos;a pas de sujets de mode</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>il n&apos;a pas de sujets de consigne</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>deux consignes sans température actuelle : aucun modèle ne l&apos;accepte</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>le modèle d&apos;appareil %1 manque à cet installateur</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>Non importé : action (le modèle sans température ambiante n&apos;en a pas).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Pas de relais de la sonde d&apos;ambiance : Havrel ne la publie que sur les sujets d&apos;un nœud ESPHome.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1 : déjà dans le projet, ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1 : non importé, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>l&apos;appareil n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>
@@ -4634,13 +4350,6 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>Action</source>
         <translation>Action</translation>
-    </message>
-</context>
-<context>
-    <name>RuleForms</name>
-    <message>
-        <source>&lt;None&gt;</source>
-        <translation>&lt;Aucune&gt;</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 #include "editor/dialogopeners.h"
 #include "editor/hometreewidget.h"
 #include "editor/treeitems.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 #include "model/ioxml.h"
 #include "model/rulesxml.h"
 #include "ruleforms/formactionstd.h"
@@ -454,10 +454,12 @@ private slots:
         // Each double click opens its properties dialog; cancelled here.
         UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_rules_itemDoubleClicked(rules->topLevelItem(2), 0);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QCOMPARE(page.contextItem, rules->topLevelItem(1));
         QTreeWidgetItem *hall = findItem(page.homeTree(), QStringLiteral("Hall"));
         UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_home_itemDoubleClicked(hall, 0);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         QCOMPARE(page.contextItem, hall);
     }
 
