@@ -12,8 +12,7 @@ namespace {
 QString scriptPath()
 {
     // The peers library sits in tests/peers of the source tree.
-    const QString here = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
-    return here + QStringLiteral("/havrel_api_server.py");
+    return QStringLiteral(HAVREL_PEERS_DIR "/havrel_api_server.py");
 }
 
 } // namespace
