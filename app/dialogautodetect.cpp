@@ -1,6 +1,8 @@
 #include "app/dialogautodetect.h"
 #include "ui_dialogautodetect.h"
 
+#include "model/endpoints.h"
+
 #include <QListWidgetItem>
 #include <QNetworkDatagram>
 #include <QPushButton>
@@ -16,18 +18,15 @@ const QByteArray kAnswerPrefix("HAVREL_IP");
 
 QHostAddress DialogAutoDetect::defaultTarget()
 {
-    const QString text = qEnvironmentVariable("HAVREL_DISCOVERY_ADDR");
     QHostAddress address;
-    if (!text.isEmpty() && address.setAddress(text))
+    if (address.setAddress(Endpoints::text(Endpoints::DiscoveryAddress)))
         return address;
     return QHostAddress(QHostAddress::Broadcast);
 }
 
 quint16 DialogAutoDetect::defaultPort()
 {
-    bool ok = false;
-    const uint port = qEnvironmentVariable("HAVREL_DISCOVERY_PORT").toUInt(&ok);
-    return ok && port > 0 && port <= 65535 ? static_cast<quint16>(port) : kDefaultPort;
+    return Endpoints::port(Endpoints::DiscoveryPort, 0);
 }
 
 DialogAutoDetect::DialogAutoDetect(QWidget *parent)

@@ -17,11 +17,9 @@ class DialogAutoDetect : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr quint16 kDefaultPort = 4545;
     static constexpr int kRepeatMs = 10000;
 
-    // Where the requests go: 255.255.255.255 port 4545 unless the environment says
-    // otherwise (HAVREL_DISCOVERY_ADDR, HAVREL_DISCOVERY_PORT).
+    // Where the requests go: Endpoints::DiscoveryAddress and DiscoveryPort.
     static QHostAddress defaultTarget();
     static quint16 defaultPort();
 

@@ -2,6 +2,7 @@
 #include "ui_dialogcreatenewimage.h"
 
 #include "app/widgets/uiprompt.h"
+#include "model/endpoints.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ bool isWebAddress(const QUrl &url)
 
 QUrl DialogCreateNewImage::defaultImageListUrl()
 {
-    return QUrl(QStringLiteral("http://update.havrel.com/update?versions=all"));
+    return Endpoints::url(Endpoints::ImageListUrl).value_or(QUrl());
 }
 
 DialogCreateNewImage::DialogCreateNewImage(QWidget *parent)

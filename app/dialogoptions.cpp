@@ -11,8 +11,6 @@
 namespace {
 
 const QString kLangKey = QStringLiteral("ui/lang");
-const QString kWagoHostKey = QStringLiteral("havrel/wago_host");
-const QString kDefaultWagoHost = QStringLiteral("10.0.0.123");
 const QString kTranslationPrefix = QStringLiteral(":/lang/havrel_installer_");
 
 } // namespace
@@ -49,7 +47,7 @@ DialogOptions::DialogOptions(QWidget *parent)
             ui->comboLang->setCurrentIndex(ui->comboLang->count() - 1);
     }
 
-    ui->lineEditWagoIp->setText(settings.contains(kWagoHostKey) ? app->wagoHost() : kDefaultWagoHost);
+    ui->lineEditWagoIp->setText(app->wagoHost());
     ui->lineEditWagoFtpPass->setText(app->wagoFtpPassword());
 }
 
@@ -77,9 +75,9 @@ void DialogOptions::applySettings()
         app->setValue(kLangKey, code);
 
     const QString host = ui->lineEditWagoIp->text();
-    const bool hostChanged = !settings.contains(kWagoHostKey) || host != app->wagoHost();
+    const bool hostChanged = !app->hasWagoHost() || host != app->wagoHost();
     if (hostChanged)
-        app->setWagoHost(host); // also stores it under "havrel/wago_host"
+        app->setWagoHost(host);
 
     // Kept enciphered; the controller's own default stays until the user changes it.
     const QString ftpPass = ui->lineEditWagoFtpPass->text();

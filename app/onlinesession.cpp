@@ -2,6 +2,7 @@
 
 #include "app/onlineconfig.h"
 #include "app/servertrust.h"
+#include "model/endpoints.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -14,9 +15,8 @@ namespace {
 
 int switchPortFromEnvironment()
 {
-    bool ok = false;
-    const int port = qEnvironmentVariableIntValue("HAVREL_HTTPS_SWITCH_PORT", &ok);
-    return ok && port > 0 && port < 65536 ? port : -1;
+    const std::optional<quint16> port = Endpoints::port(Endpoints::HttpsSwitchPort);
+    return port ? int(*port) : -1;
 }
 
 QByteArray madeUpReply(const char *code)

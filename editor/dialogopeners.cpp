@@ -1,6 +1,7 @@
 #include "editor/dialogopeners.h"
 
 #include "app/widgets/uiprompt.h"
+#include "editor/openers_iodialogs.h"
 #include "iodialogs/dialognewroom.h"
 
 DialogOpeners &DialogOpeners::instance()
@@ -23,6 +24,13 @@ void DialogOpeners::installBuiltIns()
         outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
         return outcome;
     };
+    installIOPropertiesOpeners(*this);
+    installTimeProgramOpeners(*this);
+    installRuleFormOpeners(*this);
+    installScriptOpeners(*this);
+    installIODialogOpeners(*this);
+    installDeviceOpeners(*this);
+    installRemoteUIOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -78,5 +78,14 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
+// The openers each dialog library plugs in, called by installBuiltIns(); one
+// file editor/openers_<area>.cpp each.
+void installIOPropertiesOpeners(DialogOpeners &openers);
+void installTimeProgramOpeners(DialogOpeners &openers);
+void installRuleFormOpeners(DialogOpeners &openers);
+void installScriptOpeners(DialogOpeners &openers);
+void installDeviceOpeners(DialogOpeners &openers);
+void installRemoteUIOpeners(DialogOpeners &openers);
+
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

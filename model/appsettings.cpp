@@ -1,5 +1,7 @@
 #include "model/appsettings.h"
 
+#include "model/endpoints.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,14 +12,13 @@
 
 namespace {
 
-const QString kWagoHostKey = QStringLiteral("havrel/wago_host");
+const QString kWagoHostKey = QString::fromLatin1(Endpoints::WagoHost.settingsKey);
 const QString kCipherKeyKey = QStringLiteral("havrel/config_saved");
 const QString kAuthListKey = QStringLiteral("authList");
 const QString kServerHostKey = QStringLiteral("havrel/havrel_host");
 const QString kLegacyUserKey = QStringLiteral("havrel/cn_user");
 const QString kLegacyPassKey = QStringLiteral("havrel/cn_pass");
 const QString kWagoFtpPassKey = QStringLiteral("havrel/wago_ftp_pass");
-const QString kDefaultWagoHost = QStringLiteral("10.0.0.123");
 const QString kDefaultWagoFtpPass = QStringLiteral("tulk");
 
 enum class KeyState { absent, readable, unreadable };
@@ -93,8 +94,6 @@ AppSettings::AppSettings()
                  QStringLiteral("Havrel"), QStringLiteral("HavrelInstaller"))
 {
     createFileOwnerOnly();
-
-    m_wagoHost = m_settings.value(kWagoHostKey, kDefaultWagoHost).toString();
 
     m_cipher.setKey(readOrCreateKey());
     m_cipher.setIntegrityMode(StringCipher::sha1);
@@ -192,9 +191,18 @@ void AppSettings::setValue(const QString &key, const QVariant &value)
     sync();
 }
 
+QString AppSettings::wagoHost() const
+{
+    return m_settings.value(kWagoHostKey, Endpoints::text(Endpoints::WagoHost)).toString();
+}
+
+bool AppSettings::hasWagoHost() const
+{
+    return m_settings.contains(kWagoHostKey);
+}
+
 void AppSettings::setWagoHost(const QString &host)
 {
-    m_wagoHost = host;
     setValue(kWagoHostKey, host);
 }
 

@@ -33,7 +33,10 @@ public:
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
 
-    QString wagoHost() const { return m_wagoHost; }
+    // The controller's address as stored (Endpoints::WagoHost's key), else its default.
+    QString wagoHost() const;
+    // Whether the user stored an address of their own.
+    bool hasWagoHost() const;
     void setWagoHost(const QString &host);
     // Server found on the network; turned into a saved login at the next start.
     void setServerHost(const QString &host);
@@ -73,7 +76,6 @@ private:
     QList<StoredLogin> readLogins();
     void writeLogins(const QList<StoredLogin> &logins);
 
-    QString m_wagoHost;
     QSettings m_settings;
     StringCipher m_cipher;
 };

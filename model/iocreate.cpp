@@ -17,8 +17,6 @@ namespace Havrel {
 
 namespace {
 
-const char *const kDefaultWagoHost = "10.0.0.123";
-
 // Only absent attributes get a default; a present one, even empty, stays.
 void setDefault(Params &params, const std::string &key, const std::string &value)
 {
@@ -33,10 +31,7 @@ bool startsWith(const std::string &text, const char *prefix)
 
 std::string controllerHost()
 {
-    AppSettings *settings = AppSettings::instance();
-    if (settings->settings().contains(QStringLiteral("havrel/wago_host")))
-        return settings->wagoHost().toUtf8().toStdString();
-    return kDefaultWagoHost;
+    return AppSettings::instance()->wagoHost().toUtf8().toStdString();
 }
 
 // The number n when the identifier is the prefix followed by n in decimal

@@ -366,6 +366,24 @@ double roundTo2Decimals(double value)
     return whole / 100.0;
 }
 
+QString plainNumberText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString::number(value); // "inf", "nan": no plain form exists
+    QString text = QString::number(value, 'f', qBound(0, decimals, 17));
+    if (text.contains(QLatin1Char('.'))) {
+        int end = text.size();
+        while (text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        text.truncate(end);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
 FileWriteTarget::FileWriteTarget() = default;
 
 FileWriteTarget::FileWriteTarget(const std::string &path)

@@ -60,6 +60,11 @@ void trimLeft(std::string &text, const std::string &characters);
 // Two decimals; a remainder of exactly one half rounds down, negatives truncate.
 double roundTo2Decimals(double value);
 
+// A number as the project stores what the user typed: fixed notation rounded to
+// the given decimals, trailing zeros and a bare point dropped, "." whatever the
+// locale, never an exponent (1234567.5 with 3 decimals: "1234567.5"; -0.0001: "0").
+QString plainNumberText(double value, int decimals);
+
 // Target of fileWriteCallback: the file is opened on the first call and replaces
 // the path only once commitFileWrite succeeds.
 struct FileWriteTarget

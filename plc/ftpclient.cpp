@@ -1,5 +1,7 @@
 #include "plc/ftpclient.h"
 
+#include "model/endpoints.h"
+
 #include <QBuffer>
 #include <QIODevice>
 #include <QLoggingCategory>
@@ -117,9 +119,7 @@ FtpClient::~FtpClient()
 
 quint16 FtpClient::controllerPort()
 {
-    bool ok = false;
-    const int port = qEnvironmentVariableIntValue("HAVREL_WAGO_FTP_PORT", &ok);
-    return ok && port > 0 && port <= 65535 ? quint16(port) : quint16(21);
+    return Endpoints::port(Endpoints::WagoFtpPort, 0);
 }
 
 // --- queue -----------------------------------------------------------------------------

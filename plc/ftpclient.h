@@ -52,8 +52,7 @@ public:
     enum Command { None, ConnectToHost, Login, Close, Cd, Get, Put, Remove };
     Q_ENUM(Command)
 
-    // Port of the controller's FTP server: 21, or HAVREL_WAGO_FTP_PORT (read here and nowhere
-    // else) to point the program at a test server.
+    // Port of the controller's FTP server (Endpoints::WagoFtpPort).
     static quint16 controllerPort();
 
     static constexpr int DefaultConnectTimeoutMs = 15000;
@@ -62,7 +61,7 @@ public:
     explicit FtpClient(QObject *parent = nullptr);
     ~FtpClient() override;
 
-    int connectToHost(const QString &host, quint16 port = 21);
+    int connectToHost(const QString &host, quint16 port = controllerPort());
     int login(const QString &user = QString(), const QString &password = QString());
     int close();
     int cd(const QString &dir);

@@ -1,5 +1,6 @@
 #include "wagoconnect.h"
 
+#include "model/endpoints.h"
 #include "plc/detectip.h"
 
 #include <QDebug>
@@ -14,29 +15,15 @@ namespace {
 const QString HeartbeatCommand = QStringLiteral("WAGO_GET_VERSION");
 const QString SimulatedHost = QStringLiteral("127.0.0.1");
 
-quint16 portFromEnvironment(const char *name, quint16 fallback)
-{
-    const QByteArray text = qgetenv(name);
-    if (text.isEmpty())
-        return fallback;
-    bool ok = false;
-    const uint port = text.toUInt(&ok);
-    if (!ok || port > 65535) {
-        qWarning() << "WagoPorts: ignoring" << name << "=" << text;
-        return fallback;
-    }
-    return quint16(port);
-}
-
 } // namespace
 
 WagoPorts WagoPorts::fromEnvironment()
 {
     WagoPorts p;
+    p.command = Endpoints::port(Endpoints::WagoUdpPort, 0);
     // One UDP port both ways, as with the controller, unless the local one is given apart.
-    p.command = portFromEnvironment("HAVREL_WAGO_UDP_PORT", p.command);
-    p.local = portFromEnvironment("HAVREL_WAGO_UDP_LOCAL_PORT", p.command);
-    p.modbus = portFromEnvironment("HAVREL_WAGO_MODBUS_PORT", p.modbus);
+    p.local = Endpoints::port(Endpoints::WagoUdpLocalPort, p.command);
+    p.modbus = Endpoints::port(Endpoints::WagoModbusPort, 0);
     return p;
 }
 

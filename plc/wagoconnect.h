@@ -10,15 +10,13 @@
 #include <QTimer>
 #include <QUdpSocket>
 
-// Ports of the controller. The defaults are the controller's; the environment
-// (read here and nowhere else) can point the program at a simulator:
-// HAVREL_WAGO_UDP_PORT (the UDP port both ways), HAVREL_WAGO_UDP_LOCAL_PORT
-// (the port the link binds, when it must differ), HAVREL_WAGO_MODBUS_PORT (Modbus TCP).
+// Ports of the controller: the defaults and overrides of model/endpoints.h
+// (WagoUdpPort, WagoUdpLocalPort, WagoModbusPort).
 struct WagoPorts
 {
-    quint16 command = 4646;
-    quint16 local = 4646;
-    quint16 modbus = 502;
+    quint16 command = 0;
+    quint16 local = 0;
+    quint16 modbus = 0;
 
     static WagoPorts fromEnvironment();
 };

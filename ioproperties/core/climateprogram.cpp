@@ -287,29 +287,39 @@ std::vector<Havrel::IOBase *> programIOsBeyond(const Havrel::Device *device, int
 std::vector<Havrel::IOBase *> applyClimateLevelCounts(Havrel::Device *device, int heatingLevels,
                                                       int coolingLevels)
 {
-    const std::vector<Havrel::IOBase *> ios = programIOsBeyond(device, heatingLevels, coolingLevels);
     if (!device)
-        return ios;
-    std::vector<Havrel::IOBase *> deleted;
-    Havrel::RoomList *rooms = Havrel::RoomList::instance();
-    for (Havrel::IOBase *io : ios) {
-        // Two keys may name one IO: delete it once, never touch it again.
-        if (std::find(deleted.begin(), deleted.end(), io) != deleted.end())
-            continue;
-        deleted.push_back(io);
-        if (io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind)
-            rooms->deleteInput(io);
-        else
-            rooms->deleteOutput(io);
-    }
+        return {};
     const std::vector<std::string> keys = programKeysBeyond(heatingLevels, coolingLevels);
+    // Which IO each unused key names, looked up while they all still exist.
+    std::vector<std::pair<std::string, Havrel::IOBase *>> keyIOs;
+    for (const std::string &key : keys)
+        keyIOs.emplace_back(key, climateProgramIO(device, key));
+    std::vector<Havrel::IOBase *> deleted;
+    std::vector<Havrel::IOBase *> kept;
+    Havrel::RoomList *rooms = Havrel::RoomList::instance();
+    for (Havrel::IOBase *io : programIOsBeyond(device, heatingLevels, coolingLevels)) {
+        // Two keys may name one IO: delete it once, never touch it again.
+        if (std::find(deleted.begin(), deleted.end(), io) != deleted.end()
+            || std::find(kept.begin(), kept.end(), io) != kept.end())
+            continue;
+        const bool done = io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind
+                              ? rooms->deleteInput(io)
+                              : rooms->deleteOutput(io);
+        (done ? deleted : kept).push_back(io);
+    }
+    // A link goes with its IO; one whose IO could not be deleted stays, so the
+    // device still knows the IO that is left.
     auto &links = device->links;
     links.erase(std::remove_if(links.begin(), links.end(),
-                               [&keys](const Havrel::DeviceLink &link) {
-                                   return std::find(keys.begin(), keys.end(), link.role) != keys.end();
+                               [&](const Havrel::DeviceLink &link) {
+                                   for (const auto &keyIO : keyIOs) {
+                                       if (keyIO.first == link.role)
+                                           return std::find(kept.begin(), kept.end(), keyIO.second) == kept.end();
+                                   }
+                                   return false;
                                }),
                 links.end());
     setClimateLevelCount(device, 0, heatingLevels);
     setClimateLevelCount(device, 1, coolingLevels);
-    return ios;
+    return deleted;
 }

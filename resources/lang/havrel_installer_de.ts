@@ -111,6 +111,211 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Unterer Sollwert</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Oberer Sollwert</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Lüftermodus</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Schwenkmodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Nur Lüfter</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb der Grenzen dieses Geräts (%2 bis %3). Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 steht nicht im Parameter %2 dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 wird mit der Verknüpfung %2 ohne Parameter modes standardmäßig nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 braucht %2, was dieses Gerät nicht anbietet.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 braucht die Verknüpfung %2, die diesem Gerät fehlt oder nicht beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 ist kein dokumentierter Wert von %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Kein Feld verfügbar: dieses Gerät hat noch kein verknüpftes IO, das sich steuern lässt.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (Verknüpfung nicht beschreibbar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n weiteres Feld braucht eine Verknüpfung an diesem Gerät</numerusform>
+            <numerusform>%n weitere Felder brauchen eine Verknüpfung an diesem Gerät</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Unverändert gesendet: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Diese Schlüssel des gespeicherten Befehls haben kein Feld in diesem Formular.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Unterer und oberer Wert müssen mindestens %1 auseinanderliegen, der untere unter dem oberen: sonst lehnt der Server das Paar ab.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 muss %2 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 muss %2 oder weniger sein.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: Wählen Sie mindestens einen Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: „%2“ gehört nicht zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: Wählen Sie einen Raum.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: Wählen Sie ein IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: Kein IO hat die ID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: „%2“ ist kein IO der erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist bereits ein Ausgang des Thermostats „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: „%2“ ist bereits für %3 gewählt.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: Dieser Installer kennt den Feldtyp „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 darf nicht über %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Die Vorlage hat kein Raumfeld.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Die Vorlage deklariert ein IO unbekannter Art „%1“.</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Ein IO des Geräts hat keine ID.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>Die ID „%1“ ist zweimal vorgesehen.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>Die ID „%1“ wird im Projekt bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Dieser Installer kennt den IO-Typ „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Der IO-Typ „%1“ wird nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Kein Raum ist gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -119,6 +324,107 @@
     <message>
         <source>Havrel Server Autodetection</source>
         <translation>Automatische Suche nach Havrel-Servern</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Kameraansicht</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Fehler!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>Die Kamera hat keine http- oder https-Adresse für Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Fehler, kein Bild!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Zeitprogramm von „%1“</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>Der Server legt die E/As eines neuen Programms bei seinem nächsten Start an. Wird „Programm“ abgewählt, werden dessen Sollwerte mit ihren Zeitbereichen und den Regeln, die sie verwenden, gelöscht. Zeitbereiche werden gespeichert, sobald ihr eigener Dialog bestätigt wird, auch wenn dieser hier abgebrochen wird.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Diese Klimaregelung bietet diese Betriebsart nicht an</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Mindestabstand zwischen unterem und oberem Sollwert im Automatikbetrieb</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Mindestabstand im Automatikbetrieb</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programm aktiv</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Sollwerte und Zeitbereiche dieser Betriebsart</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Sollwert, wenn keine Stufe aktiv ist</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Standardsollwert</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Kühlung aus, wenn keine Stufe aktiv ist</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Zeitbereiche...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Wird vom Server bei seinem nächsten Start angelegt</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Wird mit seinen Zeitbereichen gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n Programm-E/A von „%1“</numerusform>
+            <numerusform>%n Programm-E/As von „%1“</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -471,6 +777,193 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Feste Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Feste Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Genaue Sonnenzeit verwenden</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Diese Zeit addieren</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Diese Zeit abziehen</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Zeitversatz:</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Zeitbereichs-Editor</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Optionen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Endzeit:</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Neuer leerer Bereich...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Zum Bearbeiten klicken</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ausführen um </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Start um </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Ende um </translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -498,6 +991,390 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Eigenschaften des Objekts</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>Diese Eigenschaft kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Wert ändern</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Eigenschaft ändern: „%1“</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Neue Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Namen der Eigenschaft eingeben</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>Dieser Eigenschaftsname ist reserviert!</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>Diese Eigenschaft existiert bereits!</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>Diese Eigenschaft kann nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Die Treffer eines Raums müssen eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>Dieser Raum existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Kameranummer:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>DSM-URL:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>Kamera-ID:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Neue Kamera ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Neue Kamera anlegen</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Kameraname:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>Standard-MJPEG</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Die Kameranummer wählt beim Axis-Videoencoder den Kanal. Mögliche Werte sind 1, 2, 3, 4 oder quad; dann werden die 4 Kameras gleichzeitig angezeigt.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Die Anmelde-API wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Die API der Kameraliste wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Kameras konnten nicht aufgelistet werden
+Details: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Neues DALI/DMX-Element...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Neues DALI/DMX-Element anlegen</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>DALI-Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adresse des DALI-Geräts ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im Feld &lt;b&gt;DALI-Adresse&lt;/b&gt; ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Neues DALI-RGB-Element ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Neues DALI/DMX-RGB-Element anlegen.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Gruppenadresse (Rot)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>DALI-Adresse (Rot)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Gruppenadresse (Grün)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>DALI-Adresse (Grün)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Gruppenadresse (Blau)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>DALI-Adresse (Blau)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adressen der DALI-Geräte ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im jeweiligen Feld ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Neue interne Variable</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Neue interne Variable anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Wert automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
     </message>
 </context>
 <context>
@@ -600,6 +1477,269 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Bitte geben Sie einen gültigen Regelnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Neues Szenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Neues Szenario-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Ein Szenario ist wie eine virtuelle Taste, die auf allen Bedienoberflächen angezeigt wird. Diese Taste kann beim Betätigen Regeln starten.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>Man kann damit auch &amp;quot;Programme&amp;quot; bauen, indem man in einer Regel die Aktion &amp;quot;true&amp;quot; des Szenarios aufruft.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Neuer Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Neues Wago-Temperaturelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Bitte geben Sie einen gültigen Namen und die Adresse des Temperaturfühlers ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Neue Zeitvariable</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Neues Zeitelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Nur Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d. MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Timer-Dauer:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Timer beim Start automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Timer nach Ablauf automatisch neu starten</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Sie können die Zeitbereiche einstellen, indem Sie das neu angelegte Zeitbereich-Element auswählen und im Kontextmenü &amp;quot;Zeitbereiche einstellen&amp;quot; wählen.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Neuer Rollladen...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Wago-Rollladen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>&quot;Smart&quot;-Rollladen</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Impuls-Rollladen</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse auf:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse ab:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Dauer ab (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Geben Sie einen Namen und die Adressen für auf und ab des Rollladens ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Dauer auf (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Dauer (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>OK, weiter</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Wago-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Neuen Wago-E/A hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Normaler Taster</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Taster mit Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Taster mit langem Druck</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Bitte geben Sie einen Elementnamen und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein.</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Wählen Sie, ob der E/A an einem KNX-Bus hängt.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Sie können einen Ausgang testen, indem Sie seine Adresse eingeben und auf die Schaltflächen klicken.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Stopp...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Klicken Sie auf die Schaltfläche, um die automatische Erkennung des Eingangstasters zu starten.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1997,550 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EsphomeDiscovery</name>
+    <message>
+        <source>Two setpoints (target_temperature_low and _high).</source>
+        <translation>Zwei Sollwerte (target_temperature_low und _high).</translation>
+    </message>
+    <message>
+        <source>One setpoint (target_temperature).</source>
+        <translation>Ein Sollwert (target_temperature).</translation>
+    </message>
+    <message>
+        <source>Its mode was not read: modes, fan and swing are left as they are.</source>
+        <translation>Sein Modus wurde nicht gelesen: Modi, Lüfter und Schwenken bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Mode read: %1.</source>
+        <translation>Gelesener Modus: %1.</translation>
+    </message>
+    <message>
+        <source>Modes: %1.</source>
+        <translation>Modi: %1.</translation>
+    </message>
+    <message>
+        <source>Fan modes: %1.</source>
+        <translation>Lüftermodi: %1.</translation>
+    </message>
+    <message>
+        <source>Swing modes: %1.</source>
+        <translation>Schwenkmodi: %1.</translation>
+    </message>
+    <message>
+        <source>Setpoint from %1 to %2 °C.</source>
+        <translation>Sollwert von %1 bis %2 °C.</translation>
+    </message>
+    <message>
+        <source>Not offered by this template: %1.</source>
+        <translation>Von dieser Vorlage nicht angeboten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Als Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Formular verwenden</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>Das Formular liest nur einen JSON-Befehl dieses Geräts oder einen Modus.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Licht einschalten</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Licht ausschalten</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Licht umschalten</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Licht für X ms einschalten</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Licht nach einem Muster blinken lassen</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Helligkeit auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Helligkeit setzen, ohne einzuschalten</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Licht um X Prozent dimmen</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Licht um X Prozent aufhellen</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Helligkeit beim Halten ändern</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Helligkeitsänderung beim Halten beenden</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Farbe auf X setzen</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Rot um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Rot um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Rot auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Grün um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Grün um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Grün auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Blau um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Blau um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Blau auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Rollladen öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Rollladen schließen</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Rollladen anhalten</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Rollladen umschalten</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Rollladen X ms lang öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Rollladen X ms lang schließen</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Rollladenposition auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Rollladen um X Prozent öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Rollladen um X Prozent schließen</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Rollladenkalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Zeitgeber starten</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Zeitgeber anhalten</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Dauer des Zeitgebers ändern</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Szenario starten</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Szenario anhalten (falls möglich)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Zustand auf wahr setzen</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Zustand auf falsch setzen</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Zustand umschalten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Lautstärke auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Lautstärke um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Lautstärke um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>In X Sek. ausschalten (Schlafmodus)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Mit einem anderen Player synchronisieren</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Synchronisierung mit einem anderen Player aufheben</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Etwas aus der Datenbank abspielen</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Etwas aus der Datenbank zur Wiedergabeliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Position X abrufen</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Position X speichern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>In die Grundposition bewegen</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Receiver einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Receiver ausschalten</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Eingangsquelle wechseln</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Einen eigenen Befehl direkt an den Receiver senden</translation>
+    </message>
+</context>
+<context>
+    <name>FormAnalogProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Analog Properties</source>
+        <translation>Analoge Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Unit :</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;displayedValue = value * Coeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#9f9f9f;&quot;&gt;angezeigterWert = Wert * Koeff + Offset&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Coeff :</source>
+        <translation>Koeff.:</translation>
+    </message>
+    <message>
+        <source>Offset :</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>Step :</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Minimum value :</source>
+        <translation>Minimalwert:</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Maximum value :</source>
+        <translation>Maximalwert:</translation>
+    </message>
+    <message>
+        <source>The minimum and maximum values must be plain numbers.</source>
+        <translation>Minimal- und Maximalwert müssen einfache Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Als Auslöser verwenden</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>Bei jedem Ereignis</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>Rollladen ist offen</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>Rollladen ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>Rollladen steht</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Ereignis bei Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Ereignis bei Pause</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Ereignis bei Stopp</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Ereignis bei Titelwechsel</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Ereignis bei Änderung der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Ereignis bei Lautstärkeänderung</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Ereignis bei Fehler</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>Rollladen steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Ereignis bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Ereignis beim Erreichen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Ereignis beim Verlassen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Ereignis bei Ablauf des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Ereignis beim Start des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>Ausgang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>Ausgang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>Eingang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>Eingang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Ereignis bei 1 Druck</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Ereignis bei 2 Drücken</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Ereignis bei 3 Drücken</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>Szenario wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>Variable ist wahr</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>Variable ist falsch</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>Licht ist an</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>Licht ist aus</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>Licht hat die Farbe XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Ereignis beim Eintritt in den Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Ereignis beim Verlassen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>Licht steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Ereignis bei normalem Druck</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Ereignis bei langem Druck</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Ereignis, wenn die Temperatur einen Wert erreicht</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Ereignis bei Temperaturänderung</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +3386,129 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>es hat kein Zustandsthema</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>es hat kein Befehlsthema</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>es meldet seinen Zustand nicht</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>es meldet seinen Wert nicht</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>es meldet seine Helligkeit nicht</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>sein Wert läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>sein Zustand läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>seine Helligkeit läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>es meldet andere Werte als die, die es annimmt</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel schaltet es mit Helligkeit 0 aus: anderswo ausgeschaltet und mit erhaltener Helligkeit, wird es weiter als an angezeigt.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Seine Farbe wird nicht importiert: Havrel liest Farben als x und y bei einer Helligkeit von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>Lichter des Schemas %1 werden nicht importiert</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Über sein Helligkeitsthema gesteuert: aus ist Helligkeit 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>Es meldet keinen Zustand: Havrel misst seine Laufzeit, 60 s, bis sie in den Eigenschaften eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>ein Klimagerät ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel importiert keine %1-Entitäten</translation>
+    </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>seine Temperaturen sind in °F, Havrel-Klimageräte in °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>sein %1 läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>es meldet sein %1 nicht</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>Nicht importiert: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>es hat keine Modusthemen</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>es hat keine Sollwertthemen</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>zwei Sollwerte ohne aktuelle Temperatur: keine Vorlage nimmt das an</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>die Gerätevorlage %1 fehlt in diesem Installationsprogramm</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>Nicht importiert: action (die Vorlage ohne Raumtemperatur hat keine).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Keine Weitergabe des Raumfühlers: Havrel veröffentlicht sie nur auf den Themen eines ESPHome-Knotens.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1: bereits im Projekt, übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1: nicht importiert, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>das Gerät konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>
@@ -1733,6 +3540,181 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Setpoint</source>
         <translation>Sollwert</translation>
+    </message>
+</context>
+<context>
+    <name>IoReport</name>
+    <message>
+        <source>Digital inputs</source>
+        <translation>Digitale Eingänge</translation>
+    </message>
+    <message>
+        <source>Analog inputs</source>
+        <translation>Analoge Eingänge</translation>
+    </message>
+    <message>
+        <source>Temperature inputs</source>
+        <translation>Temperatureingänge</translation>
+    </message>
+    <message>
+        <source>String inputs</source>
+        <translation>Texteingänge</translation>
+    </message>
+    <message>
+        <source>Digital outputs</source>
+        <translation>Digitale Ausgänge</translation>
+    </message>
+    <message>
+        <source>Dimmers</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>RGB lights</source>
+        <translation>RGB-Leuchten</translation>
+    </message>
+    <message>
+        <source>Shutters</source>
+        <translation>Rollläden</translation>
+    </message>
+    <message>
+        <source>Analog outputs</source>
+        <translation>Analoge Ausgänge</translation>
+    </message>
+    <message>
+        <source>String outputs</source>
+        <translation>Textausgänge</translation>
+    </message>
+    <message>
+        <source>Internal booleans</source>
+        <translation>Interne Boolesche Werte</translation>
+    </message>
+    <message>
+        <source>Internal integers</source>
+        <translation>Interne Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>Internal strings</source>
+        <translation>Interne Texte</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Szenarien</translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation>Zeitgeber</translation>
+    </message>
+    <message>
+        <source>Time events</source>
+        <translation>Zeitereignisse</translation>
+    </message>
+    <message>
+        <source>Time ranges</source>
+        <translation>Zeitbereiche</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Audio zones</source>
+        <translation>Audiozonen</translation>
+    </message>
+    <message>
+        <source>AV receivers</source>
+        <translation>AV-Receiver</translation>
+    </message>
+    <message>
+        <source>Remote UI</source>
+        <translation>Wandbediengeräte</translation>
+    </message>
+    <message>
+        <source>Others / unclassified</source>
+        <translation>Sonstige / nicht eingeordnet</translation>
+    </message>
+    <message>
+        <source>Other inputs</source>
+        <translation>Sonstige Eingänge</translation>
+    </message>
+    <message>
+        <source>Other outputs</source>
+        <translation>Sonstige Ausgänge</translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation>Sonstige (%1)</translation>
+    </message>
+    <message>
+        <source>(host not set)</source>
+        <translation>(Adresse nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>KNX digital inputs</source>
+        <translation>Digitale KNX-Eingänge</translation>
+    </message>
+    <message>
+        <source>KNX digital outputs</source>
+        <translation>Digitale KNX-Ausgänge</translation>
+    </message>
+    <message>
+        <source>DALI line %1 (groups)</source>
+        <translation>DALI-Linie %1 (Gruppen)</translation>
+    </message>
+    <message>
+        <source>DALI line %1</source>
+        <translation>DALI-Linie %1</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Push button</source>
+        <translation>Taster</translation>
+    </message>
+    <message>
+        <source>Triple click</source>
+        <translation>Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Long press</source>
+        <translation>Langer Druck</translation>
+    </message>
+    <message>
+        <source>Shutter (up)</source>
+        <translation>Rollladen (auf)</translation>
+    </message>
+    <message>
+        <source>Shutter (down)</source>
+        <translation>Rollladen (ab)</translation>
+    </message>
+    <message>
+        <source>Shutter (position save)</source>
+        <translation>Rollladen (Position speichern)</translation>
+    </message>
+    <message>
+        <source> (Red)</source>
+        <translation> (Rot)</translation>
+    </message>
+    <message>
+        <source> (Green)</source>
+        <translation> (Grün)</translation>
+    </message>
+    <message>
+        <source> (Blue)</source>
+        <translation> (Blau)</translation>
+    </message>
+    <message>
+        <source>Neon (relay output)</source>
+        <translation>Leuchtstoffröhre (Relaisausgang)</translation>
+    </message>
+    <message>
+        <source>Neon (analog output)</source>
+        <translation>Leuchtstoffröhre (Analogausgang)</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +4043,69 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 ist kein gültiger MQTT-Themenfilter.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>Der Broker unter %1 lässt diesen Benutzer diese Themen nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Keine Antwort vom Broker unter %1 innerhalb von %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>Der Broker unter %1 spricht kein MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>Der Broker unter %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>Der Broker unter %1 lässt diesen Benutzer nicht herein: Benutzer und Passwort prüfen.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>Der Broker unter %1 hat die Verbindung abgelehnt (Code %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>Der Broker unter %1 hat Daten gesendet, die kein MQTT sind.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>Der Broker unter %1 hat eine Nachricht gesendet, die zu groß zum Lesen ist.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>Der Broker unter %1 antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>Der Broker unter %1 hat die Verbindung geschlossen: Benutzer und Passwort prüfen.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>Der Broker unter %1 hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>Der Broker %1 wurde nicht gefunden: Adresse prüfen.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Unter %1 antwortet nichts: prüfen, ob der Broker läuft und auf diesem Port lauscht.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>Der Broker unter %1 ist nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
@@ -2279,6 +4324,33 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>Das Element &quot;%1&quot; kann nicht gelesen werden: Die Elemente von rules.xml müssen das Präfix &quot;havrel&quot; tragen.</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>keine dokumentierte Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -2313,16 +4385,227 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
 <context>
     <name>TextEdit</name>
     <message>
-        <source>Havrel Installer - Report</source>
-        <translation>Havrel Installer - Bericht</translation>
-    </message>
-    <message>
         <source>By room</source>
         <translation>Nach Räumen</translation>
     </message>
     <message>
         <source>I/O list</source>
         <translation>E/A-Liste</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print preview...</source>
+        <translation>Druckvorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Export in PDF...</source>
+        <translation>Als PDF &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Havrel Installer - Listing</source>
+        <translation>Havrel Installer - Liste</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1.</source>
+        <translation>Der Bericht konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>ODF Files (*.odt);;HTML Files (*.htm *.html);;All files (*)</source>
+        <translation>ODF-Dateien (*.odt);;HTML-Dateien (*.htm *.html);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Print the document</source>
+        <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Export in PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>I/O list - %1</source>
+        <translation>E/A-Liste - %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) in %2 table(s)</source>
+        <translation>%1 Zeile(n) in %2 Tabelle(n)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>By room - %1</source>
+        <translation>Nach Raum - %1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Hauptparameter</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Optionale Parameter</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Der IO-Typ %1 ist in der IO-Dokumentation nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb des dokumentierten Bereichs (%2). Er bleibt erhalten, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 muss eine einfache Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
     </message>
 </context>
 </TS>

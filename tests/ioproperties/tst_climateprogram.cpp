@@ -1,5 +1,5 @@
 #include "ioproperties/core/climateprogram.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 
 #include <QtTest>
 
@@ -250,7 +250,8 @@ private slots:
         // default stays while heating has levels.
         QCOMPARE(beyond, (std::vector<Havrel::IOBase *>{range2, setpoint2, setpoint2}));
         const std::vector<Havrel::IOBase *> gone = applyClimateLevelCounts(climate, 1, 0);
-        QCOMPARE(gone, beyond);
+        // Each deleted IO once.
+        QCOMPARE(gone, (std::vector<Havrel::IOBase *>{range2, setpoint2}));
 
         QCOMPARE(climate->members.size(), size_t(4));
         QVERIFY(climate->hasMember(range1));
@@ -265,6 +266,27 @@ private slots:
                                                   "target_temp"}));
         QCOMPARE(deviceParamValue(climate, "heat_levels", ""), std::string("1"));
         QCOMPARE(deviceParamValue(climate, "cool_levels", ""), std::string("0"));
+    }
+
+    void failedDeletionKeepsLink()
+    {
+        // A program IO that no room holds cannot be deleted: its link stays and it
+        // is not reported as removed.
+        Params params;
+        params.add("type", "InPlageHoraire");
+        params.add("id", "input_77");
+        auto *orphan = new Havrel::IOBase(params, "time_range", 0, Havrel::IOBase::InputKind, "");
+        member(climate, orphan, "heat_level3");
+        climate->deviceParams.clear();
+        climate->deviceParams.push_back({"heat_levels", "3"});
+        const std::vector<Havrel::IOBase *> gone = applyClimateLevelCounts(climate, 1, 0);
+        QCOMPARE(gone, (std::vector<Havrel::IOBase *>{range2, setpoint2}));
+        bool kept = false;
+        for (const auto &link : climate->links)
+            kept = kept || (link.role == "heat_level3" && link.io == "input_77");
+        QVERIFY(kept);
+        climate->removeItem(orphan);
+        delete orphan;
     }
 
     void modes()

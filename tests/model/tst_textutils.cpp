@@ -54,6 +54,8 @@ private slots:
     void replaceEraseTrim();
     void roundTo2Decimals_data();
     void roundTo2Decimals();
+    void plainNumberText_data();
+    void plainNumberText();
     void parseParamsList();
     void absolutePath();
     void copyFileCopies();
@@ -285,6 +287,37 @@ void TestTextUtils::roundTo2Decimals()
     QFETCH(double, value);
     QFETCH(double, rounded);
     QVERIFY2(qAbs(::roundTo2Decimals(value) - rounded) < 1e-12, qPrintable(QString::number(::roundTo2Decimals(value), 'g', 17)));
+}
+
+void TestTextUtils::plainNumberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kept digits") << 1234.567 << 3 << "1234.567";
+    QTest::newRow("million, no exponent") << 1234567.0 << 3 << "1234567";
+    QTest::newRow("large with fraction") << 98765432.25 << 2 << "98765432.25";
+    QTest::newRow("trailing zeros") << 20.5 << 3 << "20.5";
+    QTest::newRow("whole drops the point") << 20.0 << 3 << "20";
+    QTest::newRow("rounded at decimals") << 0.12345 << 3 << "0.123";
+    QTest::newRow("rounds up into whole") << 1.9996 << 3 << "2";
+    QTest::newRow("negative") << -12.5 << 2 << "-12.5";
+    QTest::newRow("tiny negative is zero") << -0.0001 << 3 << "0";
+    QTest::newRow("zero decimals") << 7.6 << 0 << "8";
+    QTest::newRow("small") << 1e-7 << 3 << "0";
+}
+
+void TestTextUtils::plainNumberText()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    // Never the user's separators: a German default locale changes nothing.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString got = ::plainNumberText(value, decimals);
+    QLocale::setDefault(before);
+    QCOMPARE(got, text);
 }
 
 void TestTextUtils::parseParamsList()

@@ -11,8 +11,8 @@ namespace {
 
 QString scriptPath()
 {
-    // The peers library sits in tests/peers of the source tree.
-    return QStringLiteral(HAVREL_PEERS_DIR "/havrel_api_server.py");
+    // __FILE__ is relative when the compiler cache rewrites paths: name the folder.
+    return QStringLiteral(HAVREL_SOURCE_DIR "/tests/peers/havrel_api_server.py");
 }
 
 } // namespace

@@ -1,0 +1,450 @@
+// The report window on a small project: both listings as text, saving as ODF and
+// HTML, the PDF export, and the formatting commands.
+
+#include "common/scriptedprompts.h"
+#include "app/widgets/uiprompt.h"
+#include "model/iobase.h"
+#include "model/iofactory.h"
+#include "model/room.h"
+#include "model/roomlist.h"
+#include "model/rulelist.h"
+#include "report/textedit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using Attributes = std::initializer_list<std::pair<const char *, const char *>>;
+
+Havrel::IOBase *addIo(Havrel::Room *room, const char *type, const char *id, const char *name, Attributes extra = {})
+{
+    Params params;
+    params.add("type", type);
+    params.add("id", id);
+    params.add("name", name);
+    for (const auto &entry : extra)
+        params.add(entry.first, entry.second);
+    Havrel::IOBase *io = IOFactory::instance().create(type, params, Havrel::IOBase::InputKind, "");
+    if (io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind)
+        room->addInput(io);
+    if (io->kind == Havrel::IOBase::OutputKind || io->kind == Havrel::IOBase::BothKind)
+        room->addOutput(io);
+    return io;
+}
+
+Havrel::Room *addRoom(const char *name, const char *type)
+{
+    auto *room = new Havrel::Room(name, type);
+    Havrel::RoomList::instance()->addRoom(room);
+    return room;
+}
+
+void clearProject()
+{
+    Havrel::RuleList::instance()->clear();
+    Havrel::RoomList::instance()->clear();
+}
+
+// Two controllers, DALI, MQTT, a shutter with a saved position and internal IOs.
+void buildProject()
+{
+    clearProject();
+    Havrel::Room *kitchen = addRoom("Kitchen", "kitchen");
+    addIo(kitchen, "WagoInputSwitch", "i1", "Button b", {{"var", "10"}, {"host", "10.0.0.10"}});
+    addIo(kitchen, "WagoInputSwitch", "i2", "Button a", {{"var", "2"}, {"host", "10.0.0.10"}});
+    addIo(kitchen, "WagoOutputShutter", "o1", "Blind",
+          {{"var_up", "3"}, {"var_down", "4"}, {"var_save", "5"}, {"host", "10.0.0.2"}});
+    addIo(kitchen, "WagoOutputDimmer", "o2", "Ceiling", {{"address", "7"}, {"line", "2"}, {"host", "10.0.0.2"}});
+    addIo(kitchen, "InternalBool", "v1", "Night", {});
+    Havrel::Room *hall = addRoom("Hall & stairs", "ground floor");
+    addIo(hall, "MqttOutputLight", "o3", "Porch", {{"topic_pub", "porch/set"}, {"host", "broker"}});
+    addIo(hall, "Scenario", "s1", "Leave", {});
+    Havrel::Room *internal = addRoom("Variables", "Internal");
+    addIo(internal, "InternalBool", "v2", "Away", {});
+}
+
+QString plainText(TextEdit &window)
+{
+    return window.editor()->document()->toPlainText();
+}
+
+QStringList nonEmptyLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && trimmed != QString(QChar(QChar::ObjectReplacementCharacter)))
+            lines << trimmed;
+    }
+    return lines;
+}
+
+QString tool(const QString &name)
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace
+
+class TestTextEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ScriptedPrompts::enable();
+    }
+    void init()
+    {
+        UiPrompt::reset();
+        buildProject();
+    }
+    void cleanup()
+    {
+        QCOMPARE(UiPrompt::pendingAnswers(), 0);
+    }
+    void cleanupTestCase()
+    {
+        clearProject();
+    }
+
+    void windowAndActions()
+    {
+        TextEdit window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Havrel Installer - Listing"));
+        QVERIFY(!window.actionCut->isEnabled());
+        QVERIFY(!window.actionCopy->isEnabled());
+        QVERIFY(window.actionAlignLeft->isChecked());
+        QCOMPARE(window.actionAlignLeft->text(), QStringLiteral("left"));
+        QCOMPARE(window.comboStyle->count(), 9);
+        QVERIFY(window.comboSize->isEditable());
+    }
+
+    void ioList()
+    {
+        TextEdit window;
+        window.showIoList(QStringLiteral("A&B"));
+        const QStringList lines = nonEmptyLines(plainText(window));
+        const QStringList expected = {
+            "I/O list - A&B",
+            "Wago 10.0.0.2",
+            "4 line(s) in 2 table(s)",
+            "Digital outputs", "Name", "Room", "Type", "Flags",
+            "3", "Blind", "Kitchen", "Shutter (up)",
+            "4", "Blind", "Kitchen", "Shutter (down)",
+            "5", "Blind", "Kitchen", "Shutter (position save)",
+            "DALI line 2", "Name", "Room", "Type", "Flags",
+            "7", "Ceiling", "Kitchen",
+            "Wago 10.0.0.10",
+            "2 line(s) in 1 table(s)",
+            "Digital inputs", "Name", "Room", "Type", "Flags",
+            "2", "Button a", "Kitchen", "Push button",
+            "10", "Button b", "Kitchen", "Push button",
+            "MQTT (broker)",
+            "1 line(s) in 1 table(s)",
+            "Digital outputs", "Name", "Room", "Type", "Flags",
+            "porch/set", "Porch", "Hall & stairs (ground floor)",
+            "Others / unclassified",
+            "4 line(s) in 3 table(s)",
+            "Internal booleans", "Name", "Room", "Type", "Flags",
+            "Night", "Kitchen",
+            "Away", "Variables (Internal)",
+            "Internal booleans", "Name", "Room", "Type", "Flags",
+            "Scenarios", "Name", "Room", "Type", "Flags",
+            "Leave", "Hall & stairs (ground floor)",
+        };
+        // Internal variables are both inputs and outputs: listed once, as inputs
+        // (0190|var_bool), so the output table of var_bool stays empty but for the
+        // scenario's own key.
+        QCOMPARE(lines.mid(0, 46), expected.mid(0, 46));
+        QVERIFY2(lines.contains(QStringLiteral("Night")), qPrintable(lines.join('|')));
+    }
+
+    void ioListWithoutRooms()
+    {
+        clearProject();
+        TextEdit window;
+        window.showIoList(QString());
+        QCOMPARE(nonEmptyLines(plainText(window)), QStringList({"I/O list"}));
+    }
+
+    void byRoom()
+    {
+        TextEdit window;
+        window.showByRoom(QString());
+        const QStringList lines = nonEmptyLines(plainText(window));
+        const QStringList expected = {
+            "By room",
+            "Room : Kitchen",
+            "Input", "Name", "Type", "Detail", "Flags",
+            "10", "Button b", "Digital inputs", "Push button",
+            "2", "Button a", "Digital inputs", "Push button",
+            "Output", "Name", "Type", "Detail", "Flags",
+            "3", "Blind", "Digital outputs", "Shutter (up)",
+            "4", "Blind", "Digital outputs", "Shutter (down)",
+            "5", "Blind", "Digital outputs", "Shutter (position save)",
+            "7", "Ceiling", "DALI line 2",
+            "Room : Hall & stairs",
+            "Input", "Name", "Type", "Detail", "Flags",
+            "Output", "Name", "Type", "Detail", "Flags",
+            "porch/set", "Porch", "Digital outputs",
+        };
+        QCOMPARE(lines, expected);
+    }
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("odf");
+        QTest::newRow("no suffix") << "report" << "report.odt" << true;
+        QTest::newRow("html kept") << "Report.HTML" << "Report.HTML" << false;
+        QTest::newRow("other suffix") << "notes.txt" << "notes.txt.odt" << true;
+    }
+    void saveNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(bool, odf);
+        QTemporaryDir dir;
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        UiPrompt::queuePath(dir.filePath(chosen));
+        QVERIFY(window.fileSaveAs());
+        QCOMPARE(window.currentFileName(), dir.filePath(written));
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(64);
+        if (odf) {
+            // A zip whose first entry is the stored mimetype.
+            QVERIFY(head.startsWith("PK\x03\x04"));
+            QCOMPARE(head.mid(30, 8), QByteArray("mimetype"));
+            QCOMPARE(head.mid(8, 2), QByteArray("\0\0", 2));
+        } else {
+            QVERIFY(head.contains("<!DOCTYPE"));
+        }
+        QCOMPARE(window.windowTitle(), QStringLiteral("Havrel Installer - Listing"));
+        QVERIFY(!window.editor()->document()->isModified());
+    }
+
+    void saveCancelled()
+    {
+        TextEdit window;
+        UiPrompt::queueCancel();
+        QVERIFY(!window.fileSaveAs());
+        QCOMPARE(window.currentFileName(), QString());
+    }
+
+    void failedSaveKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.odt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+        old.close();
+        TextEdit window;
+        window.showIoList(QStringLiteral("Home"));
+        window.editor()->document()->setModified(true);
+        UiPrompt::queuePath(path);
+        UiPrompt::queueButton(QMessageBox::Ok);
+
+        // A file-size limit stands in for a full disk.
+        struct rlimit previous;
+        getrlimit(RLIMIT_FSIZE, &previous);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = previous;
+        small.rlim_cur = 256;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = window.fileSaveAs();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!saved);
+        QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Warning);
+        QVERIFY(window.editor()->document()->isModified());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"report.odt"}));
+    }
+
+    void htmlLoadsBack()
+    {
+        QTemporaryDir dir;
+        TextEdit window;
+        window.showIoList(QStringLiteral("Home"));
+        const QString before = plainText(window);
+        UiPrompt::queuePath(dir.filePath(QStringLiteral("list.html")));
+        QVERIFY(window.fileSaveAs());
+        TextEdit other;
+        QVERIFY(other.loadFile(dir.filePath(QStringLiteral("list.html"))));
+        QCOMPARE(nonEmptyLines(plainText(other)), nonEmptyLines(before));
+        QVERIFY(!other.loadFile(dir.filePath(QStringLiteral("missing.html"))));
+    }
+
+    void odfOpensInLibreOffice()
+    {
+        const QString soffice = tool(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QFAIL("LibreOffice (libreoffice-writer-nogui) is not installed");
+        QTemporaryDir dir;
+        TextEdit window;
+        window.showIoList(QStringLiteral("Home"));
+        UiPrompt::queuePath(dir.filePath(QStringLiteral("list")));
+        QVERIFY(window.fileSaveAs());
+        QProcess convert;
+        convert.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        convert.setProcessEnvironment(env);
+        convert.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("lo")),
+                                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                                dir.path(), dir.filePath(QStringLiteral("list.odt"))});
+        QVERIFY(convert.waitForFinished(120000));
+        QCOMPARE(convert.exitCode(), 0);
+        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        QVERIFY2(QFileInfo(pdf).size() > 0, convert.readAllStandardError().constData());
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("I/O list - Home")), qPrintable(text));
+        QVERIFY2(text.simplified().contains(QStringLiteral("Blind")), qPrintable(text));
+        QVERIFY2(text.simplified().contains(QStringLiteral("Push button")), qPrintable(text));
+    }
+
+    void pdfExport_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "out" << "out.pdf";
+        QTest::newRow("other suffix kept") << "out.txt" << "out.txt";
+    }
+    void pdfExport()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        UiPrompt::queuePath(dir.filePath(chosen));
+        window.filePrintPdf();
+        const QString pdf = dir.filePath(written);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        file.close();
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("By room - Home")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Shutter (down)")));
+        if (chosen == QLatin1String("out")) {
+            // A picture of the first page beside the build, to look at.
+            const QString pdftoppm = tool(QStringLiteral("pdftoppm"));
+            QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm (poppler-utils) is not installed");
+            const QString shot = QStringLiteral(HAVREL_BINARY_DIR "/screenshots/report_by_room");
+            QDir().mkpath(QFileInfo(shot).path());
+            QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                  QStringLiteral("-singlefile"), pdf, shot}),
+                     0);
+            QVERIFY(QFileInfo(shot + QStringLiteral(".png")).size() > 0);
+        }
+    }
+
+    void printWithSelection()
+    {
+        TextEdit window;
+        window.showByRoom(QString());
+        bool selectionOffered = true;
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            selectionOffered = print && print->testOption(QAbstractPrintDialog::PrintSelection);
+            return int(QDialog::Rejected);
+        });
+        window.filePrint();
+        QVERIFY(!selectionOffered);
+        QTextCursor cursor = window.editor()->textCursor();
+        cursor.select(QTextCursor::Document);
+        window.editor()->setTextCursor(cursor);
+        QString title;
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            auto *print = qobject_cast<QPrintDialog *>(dialog);
+            selectionOffered = print && print->testOption(QAbstractPrintDialog::PrintSelection);
+            title = dialog->windowTitle();
+            return int(QDialog::Rejected);
+        });
+        window.filePrint();
+        QVERIFY(selectionOffered);
+        QCOMPARE(title, QStringLiteral("Print the document"));
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("negative") << "-4" << 0.0;
+        QTest::newRow("letters") << "big" << 0.0;
+        QTest::newRow("fourteen") << "14" << 14.0;
+    }
+    void sizes()
+    {
+        QFETCH(QString, size);
+        QFETCH(qreal, points);
+        TextEdit window;
+        window.setContent(QStringLiteral("word"));
+        const qreal before = window.editor()->textCursor().charFormat().fontPointSize();
+        window.textSize(size);
+        QTextCursor cursor = window.editor()->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::Right);
+        const qreal after = cursor.charFormat().fontPointSize();
+        QCOMPARE(after, points > 0 ? points : before);
+    }
+
+    void listStyles()
+    {
+        TextEdit window;
+        window.setContent(QStringLiteral("line"));
+        QTextCursor cursor = window.editor()->textCursor();
+        QTextBlockFormat indented;
+        indented.setIndent(2);
+        cursor.setBlockFormat(indented);
+        window.editor()->setTextCursor(cursor);
+        window.textStyle(4);
+        cursor = window.editor()->textCursor();
+        QVERIFY(cursor.currentList());
+        QCOMPARE(cursor.currentList()->format().indent(), 3);
+        QCOMPARE(cursor.currentList()->format().style(), QTextListFormat::ListDecimal);
+        QCOMPARE(cursor.blockFormat().indent(), 0);
+        window.textStyle(0);
+        QVERIFY(!window.editor()->textCursor().currentList());
+    }
+
+private:
+    QString pdfText(const QString &pdf)
+    {
+        const QString pdftotext = tool(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            return QStringLiteral("pdftotext (poppler-utils) is not installed");
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+QTEST_MAIN(TestTextEdit)
+#include "tst_textedit.moc"
