@@ -28,6 +28,7 @@ void DialogOpeners::installBuiltIns()
     installTimeProgramOpeners(*this);
     installRuleFormOpeners(*this);
     installIODialogOpeners(*this);
+    installMqttOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -83,6 +83,7 @@ private:
 void installIOPropertiesOpeners(DialogOpeners &openers);
 void installTimeProgramOpeners(DialogOpeners &openers);
 void installRuleFormOpeners(DialogOpeners &openers);
+void installMqttOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());
