@@ -480,14 +480,18 @@ private slots:
         QCOMPARE(openers.calls[2].request.io, panel);
     }
 
-    void missingDialogsEndAsCancelled()
+    void cancelledDialogsChangeNothing()
     {
         IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
         fillTree(*page);
         page->setContextItem(itemOf(tree.get(), lamp));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         page->setContextItem(itemOf(tree.get(), living));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QVERIFY(!page->modified);
         QCOMPARE(lamp->param("name"), std::string("Lamp"));
     }
