@@ -9,6 +9,7 @@
 #include "model/roomlist.h"
 #include "model/rulelist.h"
 #include "devices/core/devicetemplates.h"
+#include "editor/dialogopeners.h"
 
 #include <QtTest>
 
@@ -142,6 +143,38 @@ private slots:
                                     "Garage Temperature|garage/climate|temp|garage/online|" + port}));
         QCOMPARE(Havrel::RoomList::instance()->roomIndexOf(result.ios.at(0)), 2 - 1);
         QCOMPARE(AppSettings::instance()->value("havrel/ha_discovery_prefix").toString(), QStringLiteral("homeassistant"));
+    }
+
+    // The editor page's opener runs the dialog and hands back what it created.
+    void throughTheEditorOpener()
+    {
+        bool listed = false;
+        UiPrompt::queueDialog([&listed](QDialog *d) {
+            auto *dialog = qobject_cast<DialogHomeAssistantMqtt *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->listenMs = 500;
+            QTest::keyClicks(child<QLineEdit>(dialog, "probeHost"), QStringLiteral("127.0.0.1"));
+            QSignalSpy finished(dialog, &DialogHomeAssistantMqtt::searchFinished);
+            QTest::mouseClick(child<QPushButton>(dialog, "searchButton"), Qt::LeftButton);
+            if (!finished.wait(8000))
+                return int(QDialog::Rejected);
+            QTreeWidgetItem *lamp = row(child<QTreeWidget>(dialog, "entityList"), "Porch lamp");
+            listed = lamp != nullptr;
+            if (lamp)
+                lamp->setCheckState(0, Qt::Checked);
+            QTest::mouseClick(importButton(dialog), Qt::LeftButton);
+            return dialog->QDialog::result();
+        });
+        DialogRequest request;
+        request.room = m_garage;
+        const DialogOutcome outcome = DialogOpeners::instance().open(QStringLiteral("DialogHomeAssistantMqtt"), request);
+        QVERIFY(listed);
+        QVERIFY(outcome.accepted);
+        QCOMPARE(outcome.room, m_garage);
+        QCOMPARE(outcome.ios.size(), size_t(1));
+        QCOMPARE(outcome.ios.at(0)->param("type"), std::string("MqttOutputLightDimmer"));
+        QCOMPARE(outcome.notes, QStringList{"Porch lamp: Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on."});
     }
 
     void refusedSearches()
