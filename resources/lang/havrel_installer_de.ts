@@ -111,6 +111,116 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Unterer Sollwert</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Oberer Sollwert</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Lüftermodus</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Schwenkmodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Nur Lüfter</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb der Grenzen dieses Geräts (%2 bis %3). Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 steht nicht im Parameter %2 dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 wird mit der Verknüpfung %2 ohne Parameter modes standardmäßig nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 braucht %2, was dieses Gerät nicht anbietet.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 braucht die Verknüpfung %2, die diesem Gerät fehlt oder nicht beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 ist kein dokumentierter Wert von %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Kein Feld verfügbar: dieses Gerät hat noch kein verknüpftes IO, das sich steuern lässt.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (Verknüpfung nicht beschreibbar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n weiteres Feld braucht eine Verknüpfung an diesem Gerät</numerusform>
+            <numerusform>%n weitere Felder brauchen eine Verknüpfung an diesem Gerät</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Unverändert gesendet: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Diese Schlüssel des gespeicherten Befehls haben kein Feld in diesem Formular.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Unterer und oberer Wert müssen mindestens %1 auseinanderliegen, der untere unter dem oberen: sonst lehnt der Server das Paar ab.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -237,6 +347,84 @@
     <message>
         <source>Havrel Installer: Error, image is NULL !</source>
         <translation>Havrel Installer: Fehler, kein Bild!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Zeitprogramm von „%1“</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>Der Server legt die E/As eines neuen Programms bei seinem nächsten Start an. Wird „Programm“ abgewählt, werden dessen Sollwerte mit ihren Zeitbereichen und den Regeln, die sie verwenden, gelöscht. Zeitbereiche werden gespeichert, sobald ihr eigener Dialog bestätigt wird, auch wenn dieser hier abgebrochen wird.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Diese Klimaregelung bietet diese Betriebsart nicht an</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Mindestabstand zwischen unterem und oberem Sollwert im Automatikbetrieb</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Mindestabstand im Automatikbetrieb</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programm aktiv</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Sollwerte und Zeitbereiche dieser Betriebsart</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Sollwert, wenn keine Stufe aktiv ist</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Standardsollwert</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Kühlung aus, wenn keine Stufe aktiv ist</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Zeitbereiche...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Wird vom Server bei seinem nächsten Start angelegt</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Wird mit seinen Zeitbereichen gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n Programm-E/A von „%1“</numerusform>
+            <numerusform>%n Programm-E/As von „%1“</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -589,6 +777,193 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Feste Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Feste Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Genaue Sonnenzeit verwenden</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Diese Zeit addieren</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Diese Zeit abziehen</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Zeitversatz:</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Zeitbereichs-Editor</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Optionen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Endzeit:</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Neuer leerer Bereich...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Zum Bearbeiten klicken</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ausführen um </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Start um </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Ende um </translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -616,6 +991,88 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Eigenschaften des Objekts</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>Diese Eigenschaft kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Wert ändern</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Eigenschaft ändern: „%1“</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Neue Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Namen der Eigenschaft eingeben</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>Dieser Eigenschaftsname ist reserviert!</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>Diese Eigenschaft existiert bereits!</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>Diese Eigenschaft kann nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Die Treffer eines Raums müssen eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>Dieser Raum existiert bereits!</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +2000,289 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Als Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Formular verwenden</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>Das Formular liest nur einen JSON-Befehl dieses Geräts oder einen Modus.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Licht einschalten</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Licht ausschalten</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Licht umschalten</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Licht für X ms einschalten</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Licht nach einem Muster blinken lassen</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Helligkeit auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Helligkeit setzen, ohne einzuschalten</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Licht um X Prozent dimmen</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Licht um X Prozent aufhellen</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Helligkeit beim Halten ändern</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Helligkeitsänderung beim Halten beenden</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Farbe auf X setzen</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Rot um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Rot um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Rot auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Grün um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Grün um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Grün auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Blau um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Blau um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Blau auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Rollladen öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Rollladen schließen</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Rollladen anhalten</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Rollladen umschalten</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Rollladen X ms lang öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Rollladen X ms lang schließen</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Rollladenposition auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Rollladen um X Prozent öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Rollladen um X Prozent schließen</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Rollladenkalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Zeitgeber starten</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Zeitgeber anhalten</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Dauer des Zeitgebers ändern</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Szenario starten</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Szenario anhalten (falls möglich)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Zustand auf wahr setzen</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Zustand auf falsch setzen</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Zustand umschalten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Lautstärke auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Lautstärke um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Lautstärke um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>In X Sek. ausschalten (Schlafmodus)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Mit einem anderen Player synchronisieren</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Synchronisierung mit einem anderen Player aufheben</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Etwas aus der Datenbank abspielen</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Etwas aus der Datenbank zur Wiedergabeliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Position X abrufen</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Position X speichern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>In die Grundposition bewegen</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Receiver einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Receiver ausschalten</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Eingangsquelle wechseln</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Einen eigenen Befehl direkt an den Receiver senden</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1591,6 +2331,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Als Auslöser verwenden</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>Bei jedem Ereignis</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>Rollladen ist offen</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>Rollladen ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>Rollladen steht</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Ereignis bei Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Ereignis bei Pause</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Ereignis bei Stopp</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Ereignis bei Titelwechsel</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Ereignis bei Änderung der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Ereignis bei Lautstärkeänderung</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Ereignis bei Fehler</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>Rollladen steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Ereignis bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Ereignis beim Erreichen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Ereignis beim Verlassen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Ereignis bei Ablauf des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Ereignis beim Start des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>Ausgang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>Ausgang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>Eingang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>Eingang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Ereignis bei 1 Druck</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Ereignis bei 2 Drücken</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Ereignis bei 3 Drücken</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>Szenario wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>Variable ist wahr</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>Variable ist falsch</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>Licht ist an</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>Licht ist aus</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>Licht hat die Farbe XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Ereignis beim Eintritt in den Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Ereignis beim Verlassen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>Licht steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Ereignis bei normalem Druck</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Ereignis bei langem Druck</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Ereignis, wenn die Temperatur einen Wert erreicht</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Ereignis bei Temperaturänderung</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3879,14 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Diese Sicherung enthält auch local_config.xml (die Einstellungen der Box). Die Datei wurde ignoriert: Der Installer verarbeitet nur io.xml und rules.xml. Stellen Sie sie über die Weboberfläche wieder her.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Dieses Projekt kann so, wie es gelesen wurde, nicht gespeichert werden:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -3251,6 +4170,41 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>Das Element &quot;%1&quot; kann nicht gelesen werden: Die Elemente von rules.xml müssen das Präfix &quot;havrel&quot; tragen.</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>mindestens %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>keine dokumentierte Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -3455,6 +4409,57 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>Output</source>
         <translation>Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Hauptparameter</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Optionale Parameter</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Der IO-Typ %1 ist in der IO-Dokumentation nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb des dokumentierten Bereichs (%2). Er bleibt erhalten, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 muss eine einfache Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
     </message>
 </context>
 </TS>

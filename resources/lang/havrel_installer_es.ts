@@ -111,6 +111,116 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Temperatura objetivo</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Consigna baja</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Consigna alta</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Modo del ventilador</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Modo de oscilación</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Calor</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Frío</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Deshumidificación</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Solo ventilador</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>El valor %1 está fuera de los límites de este dispositivo (%2 a %3). Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 no está en el parámetro %2 de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 no se ofrece por defecto con el enlace %2 sin parámetro modes.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 necesita %2, que este dispositivo no ofrece.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 necesita el enlace %2, que falta en este dispositivo o no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 no es un valor documentado de %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Ningún campo que ofrecer: este dispositivo aún no tiene un IO enlazado que controlar.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (enlace no escribible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n campo más necesita un enlace en este dispositivo</numerusform>
+            <numerusform>%n campos más necesitan un enlace en este dispositivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Enviado tal cual: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Estas claves del comando guardado no tienen campo en este formulario.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Los valores bajo y alto deben distar al menos %1, el bajo por debajo del alto: de lo contrario el servidor rechaza el par.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -237,6 +347,84 @@
     <message>
         <source>Havrel Installer: Error, image is NULL !</source>
         <translation>Havrel Installer: Error, ¡la imagen está vacía!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Programa horario de «%1»</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>El servidor crea las E/S de un programa nuevo en su próximo arranque. Desmarcar Programa borra sus consignas con sus franjas horarias y las reglas que las usan. Las franjas horarias se guardan en cuanto se acepta su propio diálogo, aunque este se cancele.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Esta climatización no ofrece este modo</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Diferencia mínima entre las consignas baja y alta en modo automático</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Diferencia mínima en modo automático</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programa activado</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Calefacción</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Refrigeración</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Consignas y franjas horarias de este modo</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Consigna cuando ningún nivel está activo</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Consigna por defecto</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Refrigeración apagada cuando ningún nivel está activo</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Franjas horarias...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Lo crea el servidor en su próximo arranque</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Se borra con sus franjas horarias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n E/S de programa de «%1»</numerusform>
+            <numerusform>%n E/S de programa de «%1»</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -589,6 +777,193 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Amanecer</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Atardecer</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Mediodía</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Franja horaria</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Hora fija</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Hora fija:</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Usar la hora solar exacta</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Sumar este tiempo</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Restar este tiempo</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Desfase:</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Editor de franjas horarias</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Opciones de la franja horaria</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Hora de fin:</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Nueva franja vacía...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Pulse para editar</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ejecutar a las </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Inicio a las </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Fin a las </translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -616,6 +991,88 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Propiedades del objeto</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>¡Esta propiedad no se puede cambiar!</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Cambiar el valor</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Cambiar la propiedad: «%1»</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Nueva propiedad</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Introduzca un nombre de propiedad</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>¡Este nombre de propiedad está reservado!</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>¡Esta propiedad ya existe!</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>¡Esta propiedad no se puede borrar!</translation>
+    </message>
+    <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Los usos de una habitación deben ser un número entero.</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>¡Esta habitación ya existe!</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +2000,289 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valor dinámico...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Editar como texto</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Usar el formulario</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>El formulario solo lee un comando JSON de este dispositivo o un modo.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Encender la luz</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Apagar la luz</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Conmutar la luz</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Encender la luz durante X ms</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Hacer parpadear la luz según un patrón</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Ajustar la atenuación al X por ciento</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Ajustar la atenuación sin encender</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Atenuar la luz un X por ciento</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Aumentar la luz un X por ciento</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Cambiar el brillo al mantener</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Dejar de cambiar el brillo al mantener</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Poner el color a X</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Aumentar el rojo un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Disminuir el rojo un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Poner el rojo al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Aumentar el verde un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Disminuir el verde un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Poner el verde al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Aumentar el azul un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Disminuir el azul un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Poner el azul al X por ciento</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Abrir la persiana</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Cerrar la persiana</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Detener la persiana</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Conmutar la persiana</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Abrir la persiana durante X ms</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Cerrar la persiana durante X ms</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Poner la persiana al X por ciento</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Abrir la persiana un X por ciento</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Cerrar la persiana un X por ciento</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Iniciar la calibración de la persiana</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Iniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Detener el temporizador</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Cambiar la duración del temporizador</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Iniciar el escenario</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Detener el escenario (si es posible)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Poner el estado a verdadero</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Poner el estado a falso</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Conmutar el estado</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Canción siguiente</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Canción anterior</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Poner el volumen al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Subir el volumen un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Bajar el volumen un X por ciento</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>Apagar en X s (modo reposo)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Sincronizar con otro reproductor</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Quitar la sincronización con otro reproductor</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Reproducir algo de la base de datos</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Añadir algo de la base de datos a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Recuperar la posición X</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Guardar la posición X</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>Ir a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Encender el receptor</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Apagar el receptor</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Cambiar la fuente de entrada</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Enviar directamente un comando personalizado al receptor</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1591,6 +2331,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Usar como disparador</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Disparador</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valor dinámico...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>En cualquier evento</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>La persiana está abierta</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>La persiana está cerrada</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>La persiana está detenida</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Evento al reproducir</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Evento al pausar</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Evento al detener</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Evento al cambiar de canción</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Evento al cambiar la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Evento al cambiar el volumen</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Evento en caso de error</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>La persiana está al X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Evento al cambiar el valor</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Evento al entrar en la fecha/hora</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Evento al salir de la fecha/hora</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Evento al terminar el temporizador</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Evento al iniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>La salida está activa</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>La salida está inactiva</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>La entrada está activa</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>La entrada está inactiva</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Evento con 1 pulsación</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Evento con 2 pulsaciones</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Evento con 3 pulsaciones</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>El escenario se ejecuta</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>La variable es verdadera</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>La variable es falsa</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>La luz está encendida</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>La luz está apagada</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>La luz está en el color XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Evento al entrar en la franja horaria</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Evento al salir de la franja horaria</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>La luz está al X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Evento con pulsación normal</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Evento con pulsación larga</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Evento cuando la temperatura llega a un valor</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Evento al cambiar la temperatura</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3879,14 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Esta copia de seguridad también contiene local_config.xml (los ajustes del equipo). Se ha ignorado: el instalador solo trata io.xml y rules.xml. Restáurelo desde la interfaz web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Este proyecto no se puede guardar tal como se leyó:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -3251,6 +4170,41 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>No se puede leer el elemento «%1»: los elementos de rules.xml deben llevar el prefijo «havrel».</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>No se pudo devolver %1 a su estado anterior.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>ningún límite documentado</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -3455,6 +4409,57 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>Output</source>
         <translation>Salida</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Parámetros principales</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Parámetros opcionales</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>El tipo de IO %1 no figura en la documentación de IO</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Deshacer la modificación</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Mostrar la contraseña</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Ocultar la contraseña</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>El valor %1 está fuera del rango documentado (%2). Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 debe ser un número simple.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,116 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Température de consigne</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Consigne basse</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Consigne haute</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Mode de ventilation</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Mode d&apos;oscillation</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Déshumidification</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Ventilation seule</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>La valeur %1 est hors des limites de cet appareil (%2 à %3). Elle est gardée telle quelle tant que vous ne la changez pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 n&apos;est pas dans le paramètre %2 de cet appareil.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 n&apos;est pas proposé par défaut avec le lien %2 sans paramètre modes.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 a besoin de %2, que cet appareil ne propose pas.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 a besoin du lien %2, qui manque à cet appareil ou n&apos;est pas inscriptible.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 n&apos;est pas une valeur documentée de %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Elle est gardée telle quelle tant que vous ne la changez pas.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Aucun champ à proposer : cet appareil n&apos;a pas encore d&apos;IO lié à commander.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (lien non inscriptible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n autre champ a besoin d&apos;un lien sur cet appareil</numerusform>
+            <numerusform>%n autres champs ont besoin d&apos;un lien sur cet appareil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Envoyé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Ces clés de la commande enregistrée n&apos;ont pas de champ dans ce formulaire.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Les valeurs basse et haute doivent être écartées d&apos;au moins %1, la basse sous la haute : sinon le serveur refuse la paire.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -237,6 +347,84 @@
     <message>
         <source>Havrel Installer: Error, image is NULL !</source>
         <translation>Havrel Installer : Erreur, image vide !</translation>
+    </message>
+</context>
+<context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Programme horaire de « %1 »</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>Le serveur crée les E/S d&apos;un nouveau programme à son prochain démarrage. Décocher Programme supprime ses consignes avec leurs plages horaires et les règles qui les utilisent. Les plages horaires sont enregistrées dès que leur propre fenêtre est validée, même si celle-ci est annulée.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Ce climat ne propose pas ce mode</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Écart minimal entre les consignes basse et haute en mode automatique</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Écart minimal en mode automatique</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programme activé</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Consignes et plages horaires de ce mode</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Consigne quand aucun niveau n&apos;est actif</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Consigne par défaut</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Refroidissement arrêté quand aucun niveau n&apos;est actif</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Plages horaires...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Créé par le serveur à son prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Supprimé avec ses plages horaires</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n E/S de programme de « %1 »</numerusform>
+            <numerusform>%n E/S de programme de « %1 »</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -589,6 +777,193 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Midi</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Heure fixe</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Heure fixe :</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Utiliser l&apos;heure solaire exacte</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Ajouter ce temps</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Soustraire ce temps</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Éditeur de plages horaires</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Options de la plage horaire</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Nouvelle plage vide...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Cliquer pour modifier</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Exécuter à </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Début à </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Fin à </translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -616,6 +991,88 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>DialogIOProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Propriétés de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>Cette propriété ne peut pas être modifiée !</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Modifier la valeur</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Modifier la propriété : « %1 »</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Nouvelle propriété</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Saisissez un nom de propriété</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>Ce nom de propriété est réservé !</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>Cette propriété existe déjà !</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>Cette propriété ne peut pas être supprimée !</translation>
+    </message>
+    <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Les passages d&apos;une pièce doivent être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>Cette pièce existe déjà !</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +2000,289 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valeur dynamique...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Modifier en texte</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Utiliser le formulaire</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>Le formulaire ne lit qu&apos;une commande JSON de cet appareil ou un mode.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Allumer la lumière</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Éteindre la lumière</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Inverser l&apos;état de la lumière</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Allumer la lumière pendant X ms</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Faire clignoter la lumière selon un motif</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Régler la variation à X pour cent</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Régler la variation sans allumer</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Baisser la lumière de X pour cent</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Augmenter la lumière de X pour cent</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Changer la luminosité en maintenant</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Arrêter de changer la luminosité en maintenant</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Régler la couleur à X</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Augmenter le rouge de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Diminuer le rouge de X pour cent</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Régler le rouge à X pour cent</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Augmenter le vert de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Diminuer le vert de X pour cent</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Régler le vert à X pour cent</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Augmenter le bleu de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Diminuer le bleu de X pour cent</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Régler le bleu à X pour cent</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Ouvrir le volet</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Fermer le volet</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Arrêter le volet</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Inverser l&apos;état du volet</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Ouvrir le volet pendant X ms</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Fermer le volet pendant X ms</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Régler la position du volet à X pour cent</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Ouvrir le volet de X pour cent</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Fermer le volet de X pour cent</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Lancer l&apos;étalonnage du volet</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrer la minuterie</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Arrêter la minuterie</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Changer la durée de la minuterie</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Lancer le scénario</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Arrêter le scénario (si possible)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Mettre l&apos;état à vrai</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Mettre l&apos;état à faux</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Inverser l&apos;état</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Morceau suivant</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Morceau précédent</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Régler le volume à X pour cent</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Augmenter le volume de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Diminuer le volume de X pour cent</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>Éteindre dans X s (mode veille)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Synchroniser avec un autre lecteur</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Retirer la synchronisation avec un autre lecteur</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Lire un élément de la base</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Ajouter un élément de la base à la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Rappeler la position X</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Enregistrer la position X</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Aller à gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Aller à droite</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>Aller à la position par défaut</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Allumer l&apos;amplificateur</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Éteindre l&apos;amplificateur</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Changer la source d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Envoyer directement une commande personnalisée à l&apos;amplificateur</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1591,6 +2331,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Utiliser comme déclencheur</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valeur dynamique...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>À chaque événement</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>Le volet est ouvert</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>Le volet est fermé</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>Le volet est arrêté</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Événement à la lecture</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Événement à la pause</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Événement à l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Événement au changement de morceau</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Événement au changement de liste de lecture</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Événement au changement de volume</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Événement en cas d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>Le volet est à X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Événement au changement de valeur</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Événement à l&apos;entrée dans la date/l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Événement à la sortie de la date/l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Événement à la fin de la minuterie</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Événement au démarrage de la minuterie</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>La sortie est active</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>La sortie est inactive</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>L&apos;entrée est active</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>L&apos;entrée est inactive</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Événement sur 1 appui</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Événement sur 2 appuis</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Événement sur 3 appuis</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>Le scénario est exécuté</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>La variable est vraie</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>La variable est fausse</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>La lumière est allumée</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>La lumière est éteinte</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>La lumière est à la couleur XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Événement à l&apos;entrée dans la plage horaire</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Événement à la sortie de la plage horaire</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>La lumière est à X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Événement sur appui normal</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Événement sur appui long</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Événement quand la température atteint une valeur</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Événement au changement de température</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3879,14 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Cette sauvegarde contient aussi local_config.xml (les réglages du boîtier). Il a été ignoré : l&apos;installateur ne traite que io.xml et rules.xml. Restaurez-le depuis l&apos;interface web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Ce projet ne peut pas être enregistré tel qu&apos;il a été lu :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -3251,6 +4170,41 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>The element &quot;%1&quot; cannot be read: the elements of rules.xml must carry the prefix &quot;havrel&quot;.</source>
         <translation>L&apos;élément « %1 » ne peut pas être lu : les éléments de rules.xml doivent porter le préfixe « havrel ».</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>no documented bound</source>
+        <translation>aucune borne documentée</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
 </context>
 <context>
     <name>RulesPage</name>
@@ -3455,6 +4409,57 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>Output</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetIOProperties</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Main parameters</source>
+        <translation>Paramètres principaux</translation>
+    </message>
+    <message>
+        <source>Optional parameters</source>
+        <translation>Paramètres optionnels</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>IO type %1 is not found in IO documentation</source>
+        <translation>Le type d&apos;IO %1 est introuvable dans la documentation des IO</translation>
+    </message>
+    <message>
+        <source>Revert modification</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Show the password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Hide the password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>unbounded</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the documented range (%2). It is kept as is unless you change it.</source>
+        <translation>La valeur %1 est hors de la plage documentée (%2). Elle est conservée telle quelle tant que vous ne la modifiez pas.</translation>
+    </message>
+    <message>
+        <source>%1 must be a plain number.</source>
+        <translation>%1 doit être un nombre simple.</translation>
+    </message>
+    <message>
+        <source>The minimum value cannot be greater than the maximum value.</source>
+        <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
     </message>
 </context>
 </TS>
