@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(openers.calls[2].request.io, panel);
     }
 
-    void missingDialogsEndAsCancelled()
+    void cancelledDialogsChangeNothing()
     {
         IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
         fillTree(*page);
