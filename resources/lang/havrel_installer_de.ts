@@ -601,6 +601,22 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Open Havrel Image</source>
         <translation>Havrel-Image öffnen</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Laufwerke werden gesucht...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Keine Laufwerksliste</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Die Laufwerke konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Kein Wechsellaufwerk gefunden</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -2702,6 +2718,21 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 hat innerhalb von %2 s nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 endete mit Status %2.</translation>
     </message>
 </context>
 <context>

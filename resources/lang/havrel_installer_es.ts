@@ -601,6 +601,22 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Open Havrel Image</source>
         <translation>Abrir imagen de Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Buscando unidades...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Sin lista de unidades</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>No se pudieron listar las unidades: %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>No se encontró ninguna unidad extraíble</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -2702,6 +2718,21 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>No se puede leer el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 no respondió en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 se detuvo de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
     </message>
 </context>
 <context>

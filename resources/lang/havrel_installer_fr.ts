@@ -601,6 +601,22 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Open Havrel Image</source>
         <translation>Ouvrir une image Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Recherche des lecteurs...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Aucune liste de lecteurs</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Les lecteurs n&apos;ont pas pu être listés : %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Aucun lecteur amovible trouvé</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -2702,6 +2718,21 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Impossible de lire le fichier %1 :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 n&apos;a pas répondu en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s&apos;est terminé avec le code %2.</translation>
     </message>
 </context>
 <context>
