@@ -601,6 +601,22 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Open Havrel Image</source>
         <translation>Havrel-Image öffnen</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Laufwerke werden gesucht...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Keine Laufwerksliste</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Die Laufwerke konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Kein Wechsellaufwerk gefunden</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -2836,6 +2852,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 hat innerhalb von %2 s nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 endete mit Status %2.</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeDiscovery</name>
     <message>
         <source>Two setpoints (target_temperature_low and _high).</source>
@@ -4998,6 +5029,14 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Diese Sicherung enthält auch local_config.xml (die Einstellungen der Box). Die Datei wurde ignoriert: Der Installer verarbeitet nur io.xml und rules.xml. Stellen Sie sie über die Weboberfläche wieder her.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Dieses Projekt kann so, wie es gelesen wurde, nicht gespeichert werden:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5296,6 +5335,14 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>no documented bound</source>
         <translation>keine dokumentierte Grenze</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 konnte nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>

@@ -601,6 +601,22 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Open Havrel Image</source>
         <translation>Abrir imagen de Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Buscando unidades...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Sin lista de unidades</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>No se pudieron listar las unidades: %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>No se encontró ninguna unidad extraíble</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -2836,6 +2852,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 no respondió en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 se detuvo de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeDiscovery</name>
     <message>
         <source>Two setpoints (target_temperature_low and _high).</source>
@@ -4998,6 +5029,14 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Esta copia de seguridad también contiene local_config.xml (los ajustes del equipo). Se ha ignorado: el instalador solo trata io.xml y rules.xml. Restáurelo desde la interfaz web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Este proyecto no se puede guardar tal como se leyó:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5296,6 +5335,14 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>no documented bound</source>
         <translation>ningún límite documentado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>No se pudo devolver %1 a su estado anterior.</translation>
     </message>
 </context>
 <context>

@@ -601,6 +601,22 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Open Havrel Image</source>
         <translation>Ouvrir une image Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Recherche des lecteurs...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Aucune liste de lecteurs</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Les lecteurs n&apos;ont pas pu être listés : %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Aucun lecteur amovible trouvé</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -2836,6 +2852,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 n&apos;a pas répondu en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s&apos;est terminé avec le code %2.</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeDiscovery</name>
     <message>
         <source>Two setpoints (target_temperature_low and _high).</source>
@@ -4998,6 +5029,14 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Cette sauvegarde contient aussi local_config.xml (les réglages du boîtier). Il a été ignoré : l&apos;installateur ne traite que io.xml et rules.xml. Restaurez-le depuis l&apos;interface web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Ce projet ne peut pas être enregistré tel qu&apos;il a été lu :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5296,6 +5335,14 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>no documented bound</source>
         <translation>aucune borne documentée</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;origine.</translation>
     </message>
 </context>
 <context>
