@@ -34,6 +34,8 @@ function(havrel_icons target)
   set(jobs "")
   set(outputs "")
   set(svgs "")
+  # A changed mapping configures again, so a new line is rendered at the next build.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ARG_MAP}")
   file(STRINGS "${ARG_MAP}" lines ENCODING UTF-8)
   set(line_no 0)
   foreach(line IN LISTS lines)

@@ -27,7 +27,9 @@ void DialogOpeners::installBuiltIns()
     installIOPropertiesOpeners(*this);
     installTimeProgramOpeners(*this);
     installRuleFormOpeners(*this);
+    installScriptOpeners(*this);
     installIODialogOpeners(*this);
+    installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
 }
 

@@ -83,6 +83,8 @@ private:
 void installIOPropertiesOpeners(DialogOpeners &openers);
 void installTimeProgramOpeners(DialogOpeners &openers);
 void installRuleFormOpeners(DialogOpeners &openers);
+void installScriptOpeners(DialogOpeners &openers);
+void installDeviceOpeners(DialogOpeners &openers);
 void installRemoteUIOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).

@@ -676,18 +676,27 @@ bool fitsField(const Havrel::IOBase *io, const QJsonObject &tmpl, const QJsonObj
     return true;
 }
 
-std::vector<Havrel::IOBase *> candidates(const QJsonObject &tmpl, const QJsonObject &field)
+std::vector<Havrel::IOBase *> projectIOs()
 {
-    std::vector<Havrel::IOBase *> found;
+    std::vector<Havrel::IOBase *> all;
     std::set<const Havrel::IOBase *> seen;
     Havrel::RoomList *list = Havrel::RoomList::instance();
     for (int r = 0; r < list->roomCount(); ++r) {
         const Havrel::Room *room = list->getRoom(r);
         for (const auto *ios : {&room->inputs, &room->outputs})
             for (Havrel::IOBase *io : *ios)
-                if (seen.insert(io).second && fitsField(io, tmpl, field))
-                    found.push_back(io);
+                if (seen.insert(io).second)
+                    all.push_back(io);
     }
+    return all;
+}
+
+std::vector<Havrel::IOBase *> candidates(const QJsonObject &tmpl, const QJsonObject &field)
+{
+    std::vector<Havrel::IOBase *> found;
+    for (Havrel::IOBase *io : projectIOs())
+        if (fitsField(io, tmpl, field))
+            found.push_back(io);
     return found;
 }
 

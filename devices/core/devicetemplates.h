@@ -15,10 +15,7 @@
 #include <vector>
 
 #include "model/iobase.h"
-
-namespace Havrel {
-class Room;
-}
+#include "model/room.h"
 
 Q_DECLARE_METATYPE(Havrel::Room *)
 
@@ -104,6 +101,8 @@ bool valueKindMatches(const Havrel::IOBase *io, const QString &kind);
 bool passesIOFilter(const Havrel::IOBase *io, const QJsonObject &filter);
 bool fitsField(const Havrel::IOBase *io, const QJsonObject &tmpl, const QJsonObject &field);
 std::vector<Havrel::IOBase *> candidates(const QJsonObject &tmpl, const QJsonObject &field);
+// Every IO of the project once: rooms in order, each room's inputs, then its outputs.
+std::vector<Havrel::IOBase *> projectIOs();
 
 } // namespace DeviceTemplates
 

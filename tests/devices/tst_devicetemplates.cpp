@@ -1,5 +1,6 @@
 #include "devices/core/devicetemplates.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
+#include "templatefixture.h"
 #include "model/idregistry.h"
 #include "model/iodoc.h"
 
@@ -12,14 +13,6 @@ using namespace TestProject;
 using DeviceTemplates::Values;
 
 namespace {
-
-QJsonObject templateOf(const QJsonArray &templates, const QString &id)
-{
-    for (const QJsonValue &value : templates)
-        if (value.toObject().value("id").toString() == id)
-            return value.toObject();
-    return QJsonObject();
-}
 
 QJsonObject shipped(const QString &id)
 {

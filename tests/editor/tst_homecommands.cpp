@@ -480,18 +480,18 @@ private slots:
         QCOMPARE(openers.calls[2].request.io, panel);
     }
 
-    void missingDialogsEndAsCancelled()
+    void cancelledDialogsChangeNothing()
     {
-        // The property dialogs are plugged in now: take them out for this case.
-        DialogOpeners::instance().remove(QStringLiteral("DialogIOProperties"));
-        DialogOpeners::instance().remove(QStringLiteral("DialogListProperties"));
         IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
         fillTree(*page);
         page->setContextItem(itemOf(tree.get(), lamp));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         page->setContextItem(itemOf(tree.get(), living));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
-        DialogOpeners::instance().reset();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QVERIFY(!page->modified);
         QCOMPARE(lamp->param("name"), std::string("Lamp"));
     }
