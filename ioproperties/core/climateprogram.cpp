@@ -1,5 +1,7 @@
 #include "ioproperties/core/climateprogram.h"
 
+#include "model/textutils.h"
+
 #include "model/iobase.h"
 #include "model/iocommands.h"
 #include "model/iodoc.h"
@@ -223,7 +225,7 @@ double valueParamDouble(const Havrel::IOBase *io, double fallback)
 void setValueParamDouble(Havrel::IOBase *io, double value)
 {
     if (io)
-        io->setParam("value", QString::number(value, 'g', 6).toStdString());
+        io->setParam("value", plainNumberText(value, 6).toStdString());
 }
 
 bool climateOffersMode(const Havrel::Device *device, int mode)
@@ -290,26 +292,41 @@ std::vector<Havrel::IOBase *> applyClimateLevelCounts(Havrel::Device *device, in
     const std::vector<Havrel::IOBase *> ios = programIOsBeyond(device, heatingLevels, coolingLevels);
     if (!device)
         return ios;
-    std::vector<Havrel::IOBase *> deleted;
+    std::vector<Havrel::IOBase *> tried;
+    std::vector<Havrel::IOBase *> kept; // deletion failed: the IO still exists
     Havrel::RoomList *rooms = Havrel::RoomList::instance();
     for (Havrel::IOBase *io : ios) {
         // Two keys may name one IO: delete it once, never touch it again.
-        if (std::find(deleted.begin(), deleted.end(), io) != deleted.end())
+        if (std::find(tried.begin(), tried.end(), io) != tried.end())
             continue;
-        deleted.push_back(io);
-        if (io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind)
-            rooms->deleteInput(io);
-        else
-            rooms->deleteOutput(io);
+        tried.push_back(io);
+        const bool deleted = io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind
+                                 ? rooms->deleteInput(io)
+                                 : rooms->deleteOutput(io);
+        if (!deleted)
+            kept.push_back(io);
     }
+    // A link goes with its IO; one naming an IO that could not be deleted stays,
+    // so the program still finds what is left of it.
     const std::vector<std::string> keys = programKeysBeyond(heatingLevels, coolingLevels);
+    const auto namesKeptIO = [device, &kept](const Havrel::DeviceLink &link) {
+        for (Havrel::IOBase *io : kept)
+            if (device->hasMember(io) && io->param("id") == link.io)
+                return true;
+        return false;
+    };
     auto &links = device->links;
     links.erase(std::remove_if(links.begin(), links.end(),
-                               [&keys](const Havrel::DeviceLink &link) {
-                                   return std::find(keys.begin(), keys.end(), link.role) != keys.end();
+                               [&keys, &namesKeptIO](const Havrel::DeviceLink &link) {
+                                   return std::find(keys.begin(), keys.end(), link.role) != keys.end()
+                                       && !namesKeptIO(link);
                                }),
                 links.end());
     setClimateLevelCount(device, 0, heatingLevels);
     setClimateLevelCount(device, 1, coolingLevels);
-    return ios;
+    std::vector<Havrel::IOBase *> removed;
+    for (Havrel::IOBase *io : ios)
+        if (std::find(kept.begin(), kept.end(), io) == kept.end())
+            removed.push_back(io);
+    return removed;
 }

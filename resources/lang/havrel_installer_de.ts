@@ -122,6 +122,84 @@
     </message>
 </context>
 <context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Zeitprogramm von „%1“</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>Der Server legt die IOs eines neuen Programms bei seinem nächsten Start an. Wird Programm abgewählt, werden seine Sollwerte mit ihren Zeitbereichen und den Regeln, die sie verwenden, gelöscht. Zeitbereiche werden gespeichert, sobald ihr eigener Dialog bestätigt wird, auch wenn dieser abgebrochen wird.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Dieses Klimagerät bietet diesen Modus nicht an</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Mindestabstand zwischen unterem und oberem Sollwert im Automatikmodus</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Mindestabstand im Automatikmodus</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programm aktiv</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Sollwerte und Zeitbereiche dieses Modus</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Sollwert, wenn keine Stufe aktiv ist</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Standardsollwert</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Kühlung aus, wenn keine Stufe aktiv ist</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Zeitbereiche...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Wird vom Server bei seinem nächsten Start angelegt</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Wird mit seinen Zeitbereichen gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n Programm-IO von „%1“</numerusform>
+            <numerusform>%n Programm-IOs von „%1“</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -471,6 +549,193 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Time range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Feste Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Feste Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Genaue Sonnenzeit verwenden</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Diese Zeit addieren</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Diese Zeit abziehen</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Zeitversatz:</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Zeitbereichs-Editor</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Zeitbereichsoptionen</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Endzeit:</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Neuer leerer Bereich...</translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Beginn um </translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ausführen um </translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Zum Bearbeiten klicken</translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Ende um </translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -509,6 +774,77 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Havrel Installer</source>
         <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>Diese Eigenschaft kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Wert ändern</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Eigenschaft ändern: „%1“</translation>
+    </message>
+    <message>
+        <source>The hits must be a whole number.</source>
+        <translation>Die Aufrufe müssen eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Neue Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Geben Sie einen Eigenschaftsnamen ein</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>Dieser Eigenschaftsname ist reserviert!</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>Diese Eigenschaft existiert bereits!</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>Diese Eigenschaft kann nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>Dieser Raum existiert bereits!</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,84 @@
     </message>
 </context>
 <context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Programa horario de «%1»</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>El servidor crea las IO de un programa nuevo en su próximo arranque. Desmarcar Programa borra sus consignas con sus franjas horarias y las reglas que las usan. Las franjas horarias se guardan en cuanto se acepta su propio diálogo, aunque este se cancele.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Este climatizador no ofrece este modo</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Separación mínima entre las consignas baja y alta en modo automático</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Separación mínima en modo automático</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programa activo</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Calefacción</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Refrigeración</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Consignas y franjas horarias de este modo</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Consigna cuando ningún nivel está activo</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Consigna por defecto</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Refrigeración apagada cuando ningún nivel está activo</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Franjas horarias...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Lo crea el servidor en su próximo arranque</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Se borra con sus franjas horarias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n IO del programa de «%1»</numerusform>
+            <numerusform>%n IO del programa de «%1»</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -471,6 +549,193 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Time range</source>
+        <translation>Franja horaria</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Hora fija</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Amanecer</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Atardecer</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Mediodía</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Hora fija:</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Usar la hora solar exacta</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Sumar este tiempo</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Restar este tiempo</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Desfase:</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Editor de franjas horarias</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Opciones de la franja horaria</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Hora de fin:</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Nueva franja vacía...</translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Inicio a las </translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ejecutar a las </translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Haga clic para editar</translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Fin a las </translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -509,6 +774,77 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Havrel Installer</source>
         <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Propiedades del objeto</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>¡Esta propiedad no se puede cambiar!</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Cambiar el valor</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Cambiar la propiedad: «%1»</translation>
+    </message>
+    <message>
+        <source>The hits must be a whole number.</source>
+        <translation>Las visitas deben ser un número entero.</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Nueva propiedad</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Introduzca un nombre de propiedad</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>¡Este nombre de propiedad está reservado!</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>¡Esta propiedad ya existe!</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>¡Esta propiedad no se puede borrar!</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>¡Esta estancia ya existe!</translation>
     </message>
 </context>
 <context>

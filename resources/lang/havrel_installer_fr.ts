@@ -122,6 +122,84 @@
     </message>
 </context>
 <context>
+    <name>DialogClimateProgram</name>
+    <message>
+        <source>Time program of &quot;%1&quot;</source>
+        <translation>Programme horaire de « %1 »</translation>
+    </message>
+    <message>
+        <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
+        <translation>Le serveur crée les IO d&apos;un nouveau programme à son prochain démarrage. Décocher Programme supprime ses consignes avec leurs plages horaires et les règles qui les utilisent. Les plages horaires sont enregistrées dès que leur propre dialogue est validé, même si celui-ci est annulé.</translation>
+    </message>
+    <message>
+        <source>This climate does not offer this mode</source>
+        <translation>Ce climat ne propose pas ce mode</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Minimum gap between the low and high setpoints in auto mode</source>
+        <translation>Écart minimal entre les consignes basse et haute en mode auto</translation>
+    </message>
+    <message>
+        <source>Minimum gap in auto mode</source>
+        <translation>Écart minimal en mode auto</translation>
+    </message>
+    <message>
+        <source>Program enabled</source>
+        <translation>Programme actif</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Climatisation</translation>
+    </message>
+    <message>
+        <source>Setpoints and time ranges of this mode</source>
+        <translation>Consignes et plages horaires de ce mode</translation>
+    </message>
+    <message>
+        <source>Setpoint when no level is active</source>
+        <translation>Consigne quand aucun niveau n&apos;est actif</translation>
+    </message>
+    <message>
+        <source>Default setpoint</source>
+        <translation>Consigne par défaut</translation>
+    </message>
+    <message>
+        <source>Cooling off when no level is active</source>
+        <translation>Climatisation arrêtée quand aucun niveau n&apos;est actif</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Time ranges...</source>
+        <translation>Plages horaires...</translation>
+    </message>
+    <message>
+        <source>Created by the server at its next start</source>
+        <translation>Créé par le serveur à son prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Deleted with its time ranges</source>
+        <translation>Supprimé avec ses plages horaires</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program IO(s) of &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n IO du programme de « %1 »</numerusform>
+            <numerusform>%n IO du programme de « %1 »</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DialogConnect</name>
     <message>
         <source>Controller connexion...</source>
@@ -471,6 +549,193 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogEditTimeRange</name>
+    <message>
+        <source>Time range</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Heure fixe</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Noon</source>
+        <translation>Midi</translation>
+    </message>
+    <message>
+        <source>Fixed Time:</source>
+        <translation>Heure fixe :</translation>
+    </message>
+    <message>
+        <source>Use the exact sun time</source>
+        <translation>Utiliser l&apos;heure solaire exacte</translation>
+    </message>
+    <message>
+        <source>Add this time</source>
+        <translation>Ajouter cette durée</translation>
+    </message>
+    <message>
+        <source>Substract this time</source>
+        <translation>Soustraire cette durée</translation>
+    </message>
+    <message>
+        <source>Time offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Time Range Editor</source>
+        <translation>Éditeur de plages horaires</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Time Range Options</source>
+        <translation>Options de la plage horaire</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Nouvelle plage vide...</translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Début à </translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Exécuter à </translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Cliquer pour modifier</translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Fin à </translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>January</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>February</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>March</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>April</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>May</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>June</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>July</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>August</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>September</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>October</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>November</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>December</comment>
+        <translation>D</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -509,6 +774,77 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>Havrel Installer</source>
         <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogListProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Object properties</source>
+        <translation>Propriétés de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This property can&apos;t be changed!</source>
+        <translation>Cette propriété ne peut pas être modifiée !</translation>
+    </message>
+    <message>
+        <source>Change the value</source>
+        <translation>Modifier la valeur</translation>
+    </message>
+    <message>
+        <source>Change the property: &quot;%1&quot;</source>
+        <translation>Modifier la propriété : « %1 »</translation>
+    </message>
+    <message>
+        <source>The hits must be a whole number.</source>
+        <translation>Le nombre de visites doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>New property</source>
+        <translation>Nouvelle propriété</translation>
+    </message>
+    <message>
+        <source>Enter a property name</source>
+        <translation>Saisissez un nom de propriété</translation>
+    </message>
+    <message>
+        <source>This property name is reserved!</source>
+        <translation>Ce nom de propriété est réservé !</translation>
+    </message>
+    <message>
+        <source>This property already exists!</source>
+        <translation>Cette propriété existe déjà !</translation>
+    </message>
+    <message>
+        <source>This property cannot be deleted!</source>
+        <translation>Cette propriété ne peut pas être supprimée !</translation>
+    </message>
+    <message>
+        <source>This room already exists!</source>
+        <translation>Cette pièce existe déjà !</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using namespace TestProject;
 
 class TestClimateProgram : public QObject
@@ -201,7 +203,9 @@ private slots:
         heatDefault->setParam("value", "19,5");
         QCOMPARE(valueParamDouble(heatDefault, 7), 7.0);
         setValueParamDouble(heatDefault, 21.123456789);
-        QCOMPARE(heatDefault->param("value"), std::string("21.1235"));
+        QCOMPARE(heatDefault->param("value"), std::string("21.123457")); // fixed notation, no digit lost
+        setValueParamDouble(heatDefault, 1234567.5);
+        QCOMPARE(heatDefault->param("value"), std::string("1234567.5"));
         setValueParamDouble(heatDefault, 20);
         QCOMPARE(heatDefault->param("value"), std::string("20"));
     }
@@ -265,6 +269,28 @@ private slots:
                                                   "target_temp"}));
         QCOMPARE(deviceParamValue(climate, "heat_levels", ""), std::string("1"));
         QCOMPARE(deviceParamValue(climate, "cool_levels", ""), std::string("0"));
+    }
+
+    void applyCountsKeepsWhatCouldNotBeDeleted()
+    {
+        // A level IO that lies in no room cannot be deleted: its link stays, and it is
+        // not reported as removed.
+        Params params;
+        params.add("type", "InPlageHoraire");
+        params.add("id", "input_5");
+        params.add("name", "Range three");
+        std::unique_ptr<Havrel::IOBase> orphan(IOFactory::instance().create("InPlageHoraire", params,
+                                                                             Havrel::IOBase::InputKind, ""));
+        member(climate, orphan.get(), "heat_level3");
+        const std::vector<Havrel::IOBase *> gone = applyClimateLevelCounts(climate, 1, 0);
+        QCOMPARE(gone, (std::vector<Havrel::IOBase *>{range2, setpoint2}));
+        QVERIFY(climate->hasMember(orphan.get()));
+        std::vector<std::string> roles;
+        for (const auto &link : climate->links)
+            roles.push_back(link.role);
+        QCOMPARE(roles, (std::vector<std::string>{"heat_level1", "heat_level1_setpoint", "heat_default",
+                                                  "target_temp", "heat_level3"}));
+        QCOMPARE(climateProgramIO(climate, "heat_level3"), orphan.get());
     }
 
     void modes()
