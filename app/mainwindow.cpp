@@ -134,7 +134,7 @@ void MainWindow::setUpWindow(const QStringList &arguments)
     connectionLabel->setObjectName(QStringLiteral("connectionLabel"));
     connectionIcon = new QLabel(this);
     connectionIcon->setObjectName(QStringLiteral("connectionIcon"));
-    connectionIcon->setPixmap(QPixmap(QStringLiteral(":/img/user-invisible_16x16.png")));
+    connectionIcon->setPixmap(QIcon(QStringLiteral(":/img/user-invisible_16x16.png")).pixmap(16, 16));
     statusBar()->addPermanentWidget(stopButton);
     statusBar()->addPermanentWidget(progressBar);
     statusBar()->addPermanentWidget(connectionLabel);
@@ -255,14 +255,14 @@ void MainWindow::wagoConnected(QString &, bool)
 {
     setControllerActions(true);
     connectionLabel->setText(tr("Connected (%1)").arg(WagoConnect::Instance().getWagoVersion()));
-    connectionIcon->setPixmap(QPixmap(QStringLiteral(":/img/user-online_16x16.png")));
+    connectionIcon->setPixmap(QIcon(QStringLiteral(":/img/user-online_16x16.png")).pixmap(16, 16));
 }
 
 void MainWindow::wagoDisconnected()
 {
     setControllerActions(false);
     connectionLabel->setText(tr("Disconnected."));
-    connectionIcon->setPixmap(QPixmap(QStringLiteral(":/img/user-invisible_16x16.png")));
+    connectionIcon->setPixmap(QIcon(QStringLiteral(":/img/user-invisible_16x16.png")).pixmap(16, 16));
 }
 
 void MainWindow::wagoError(int error)

@@ -29,11 +29,13 @@ QString iconPath(int type)
 {
     switch (type) {
     case Havrel::Action::Standard:
+        return QStringLiteral(":/img/icon_action.png");
     case Havrel::Action::Touchscreen:
-        return QStringLiteral(":/img/icon_rule.png");
+        return QStringLiteral(":/img/icon_action_touchscreen.png");
     case Havrel::Action::Mail:
-    case Havrel::Action::Push:
         return QStringLiteral(":/img/icon_rule_mail.png");
+    case Havrel::Action::Push:
+        return QStringLiteral(":/img/icon_action_push.png");
     case Havrel::Action::Script:
         return QStringLiteral(":/img/icon_rule_script.png");
     default:

@@ -94,7 +94,7 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
     itemEntry(wago, t, QT_TRANSLATE_NOOP("FormRules", "Temperature sensor"), ":/img/temp.png", HwWago, 6);
     itemEntry(wago, t, QT_TRANSLATE_NOOP("FormRules", "Analog Input/Output"), ":/img/icon_analog.png", HwWago, 12);
 
-    QMenu *onewire = submenu(menu, QStringLiteral("OneWire"), "://img/chip.png");
+    QMenu *onewire = submenu(menu, QStringLiteral("OneWire"), ":/img/onewire.png");
     typeEntries(onewire, t, {{QT_TRANSLATE_NOOP("FormRules", "Temperature sensor"), ":/img/temp.png", "OWTemp", "input"}});
 
     QMenu *web = submenu(menu, QStringLiteral("Web"), "://img/web.png");
@@ -102,11 +102,11 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
     itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "RGB Light"), ":/img/icon_light_on.png", HwWeb, 5);
     itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "Temperature sensor"), ":/img/temp.png", HwWeb, 6);
     itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "Analog Input"), ":/img/icon_analog.png", HwWeb, 16);
-    itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "Analog Output"), ":/img/icon_analog.png", HwWeb, 17);
+    itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "Analog Output"), ":/img/icon_analog_out.png", HwWeb, 17);
     itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "String Input"), ":/img/text.png", HwWeb, 14);
-    itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "String Output"), ":/img/text.png", HwWeb, 15);
+    itemEntry(web, t, QT_TRANSLATE_NOOP("FormRules", "String Output"), ":/img/text_out.png", HwWeb, 15);
 
-    QMenu *gpio = submenu(menu, QStringLiteral("GPIO"), "://img/chip.png");
+    QMenu *gpio = submenu(menu, QStringLiteral("GPIO"), ":/img/gpio.png");
     typeEntries(gpio, t,
                 {{QT_TRANSLATE_NOOP("FormRules", "Switch input"), ":/img/icon_inter.png", "GpioInputSwitch", "input"},
                  {QT_TRANSLATE_NOOP("FormRules", "Switch triple click"), ":/img/icon_inter.png", "GpioInputSwitchTriple", "input"},
@@ -120,7 +120,7 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
                 {{QT_TRANSLATE_NOOP("FormRules", "Light dimmer"), ":/img/icon_light_on.png", "OLAOutputLightDimmer", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light RGB"), ":/img/icon_light_on.png", "OLAOutputLightRGB", "output"}});
 
-    QMenu *lan = submenu(menu, QStringLiteral("Lan Devices"), "://img/web.png");
+    QMenu *lan = submenu(menu, QStringLiteral("Lan Devices"), ":/img/lan.png");
     typeEntries(lan, t,
                 {{QT_TRANSLATE_NOOP("FormRules", "Ping Switch"), ":/img/icon_inter.png", "PingInputSwitch", "input"},
                  {QT_TRANSLATE_NOOP("FormRules", "Wake On Lan Output"), ":/img/icon_tor_on.png", "WOLOutputBool", "output"}});
@@ -132,7 +132,7 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
                  {QT_TRANSLATE_NOOP("FormRules", "Switch Long press"), ":/img/icon_inter.png", "KNXInputSwitchLongPress", "input"},
                  {QT_TRANSLATE_NOOP("FormRules", "Analog input"), ":/img/icon_analog.png", "KNXInputAnalog", "input"},
                  {QT_TRANSLATE_NOOP("FormRules", "Temperature sensor"), ":/img/temp.png", "KNXInputTemp", "input"},
-                 {QT_TRANSLATE_NOOP("FormRules", "Analog output"), ":/img/icon_analog.png", "KNXOutputAnalog", "output"},
+                 {QT_TRANSLATE_NOOP("FormRules", "Analog output"), ":/img/icon_analog_out.png", "KNXOutputAnalog", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light"), ":/img/icon_light_on.png", "KNXOutputLight", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light dimmer"), ":/img/icon_light_on.png", "KNXOutputLightDimmer", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light RGB"), ":/img/icon_light_on.png", "KNXOutputLightRGB", "output"},
@@ -150,8 +150,8 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
                  {QT_TRANSLATE_NOOP("FormRules", "Analog Input"), ":/img/icon_analog.png", "MqttInputAnalog", "input"},
                  {QT_TRANSLATE_NOOP("FormRules", "String Input"), ":/img/text.png", "MqttInputString", "input"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light"), ":/img/icon_light_on.png", "MqttOutputLight", "output"},
-                 {QT_TRANSLATE_NOOP("FormRules", "Analog Output"), ":/img/icon_analog.png", "MqttOutputAnalog", "output"},
-                 {QT_TRANSLATE_NOOP("FormRules", "String Output"), ":/img/text.png", "MqttOutputString", "output"},
+                 {QT_TRANSLATE_NOOP("FormRules", "Analog Output"), ":/img/icon_analog_out.png", "MqttOutputAnalog", "output"},
+                 {QT_TRANSLATE_NOOP("FormRules", "String Output"), ":/img/text_out.png", "MqttOutputString", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light Dimmer"), ":/img/icon_light_on.png", "MqttOutputLightDimmer", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Light Dimmer RGB"), ":/img/icon_light_on.png", "MqttOutputLightRGB", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Shutter"), ":/img/icon_shutter.png", "MqttOutputShutter", "output"}});
@@ -161,7 +161,7 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
     QMenu *reolink = submenu(menu, QStringLiteral("Reolink"), "://img/reolink.png");
     typeEntries(reolink, t, {{QT_TRANSLATE_NOOP("FormRules", "Switch"), ":/img/icon_inter.png", "ReolinkInputSwitch", "input"}});
 
-    QMenu *velux = submenu(menu, QStringLiteral("VELUX KLF 200"), ":/img/icon_shutter.png");
+    QMenu *velux = submenu(menu, QStringLiteral("VELUX KLF 200"), ":/img/velux.png");
     typeEntries(velux, t,
                 {{QT_TRANSLATE_NOOP("FormRules", "Window or roller shutter"), ":/img/icon_shutter.png", "Klf200OutputShutterSmart", "output"},
                  {QT_TRANSLATE_NOOP("FormRules", "Rain sensor"), ":/img/icon_inter.png", "Klf200InputSwitch", "input"}});
@@ -173,12 +173,12 @@ QMenu *buildAddMenu(QWidget *parent, const AddMenuTargets &t)
     itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Camera"), ":/img/icon_camera_on.png", HwNone, 7);
     itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Music zone"), ":/img/icon_sound.png", HwNone, 8);
     itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Audio amplifier"), ":/img/icon_sound.png", HwNone, 13);
-    QMenu *remote = submenu(menu, QCoreApplication::translate("FormRules", "Remote UI"), ":/img/logo_header.png");
-    itemEntry(remote, t, QT_TRANSLATE_NOOP("FormRules", "Remote UI device"), ":/img/logo_header.png", HwNone, 19);
-    itemEntry(remote, t, QT_TRANSLATE_NOOP("FormRules", "Relay Output"), ":/img/icon_light_on.png", HwNone, 20);
+    QMenu *remote = submenu(menu, QCoreApplication::translate("FormRules", "Remote UI"), ":/img/remoteui.png");
+    itemEntry(remote, t, QT_TRANSLATE_NOOP("FormRules", "Remote UI device"), ":/img/remoteui.png", HwNone, 19);
+    itemEntry(remote, t, QT_TRANSLATE_NOOP("FormRules", "Relay Output"), ":/img/icon_relay.png", HwNone, 20);
     menu->addSeparator();
 
-    itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Internal Variable"), ":/img/text.png", HwNone, 9);
+    itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Internal Variable"), ":/img/text_var.png", HwNone, 9);
     itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Scenario variable"), ":/img/icon_scenario.png", HwNone, 10);
     itemEntry(menu, t, QT_TRANSLATE_NOOP("FormRules", "Time/Scheduling Variable"), ":/img/icon_clock.png", HwNone, 11);
     return menu;

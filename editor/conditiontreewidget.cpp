@@ -30,7 +30,7 @@ QString iconPath(int type)
 {
     switch (type) {
     case Havrel::Condition::Standard:
-        return QStringLiteral(":/img/icon_rule.png");
+        return QStringLiteral(":/img/icon_condition.png");
     case Havrel::Condition::Output:
         return QStringLiteral(":/img/icon_rule_out.png");
     case Havrel::Condition::Start:

@@ -1,6 +1,7 @@
 #include "editor/dialogopeners.h"
 
 #include "app/widgets/uiprompt.h"
+#include "editor/openers_iodialogs.h"
 #include "iodialogs/dialognewroom.h"
 
 DialogOpeners &DialogOpeners::instance()
@@ -24,6 +25,10 @@ void DialogOpeners::installBuiltIns()
         return outcome;
     };
     installIOPropertiesOpeners(*this);
+    installTimeProgramOpeners(*this);
+    installRuleFormOpeners(*this);
+    installIODialogOpeners(*this);
+    installDeviceOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

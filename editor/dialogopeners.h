@@ -78,8 +78,12 @@ private:
     std::map<QString, DialogOpener> m_openers;
 };
 
-// The openers of the IO property editors and dialogs (editor/openers_ioproperties.cpp).
+// The openers each dialog library plugs in, called by installBuiltIns(); one
+// file editor/openers_<area>.cpp each.
 void installIOPropertiesOpeners(DialogOpeners &openers);
+void installTimeProgramOpeners(DialogOpeners &openers);
+void installRuleFormOpeners(DialogOpeners &openers);
+void installDeviceOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

@@ -8,6 +8,7 @@
 #include "editor/addmenu.h"
 #include "editor/controllertests.h"
 #include "editor/deletecommand.h"
+#include "editor/dialogopeners.h"
 #include "editor/dialognewrule.h"
 #include "editor/homecommands.h"
 #include "editor/homepage.h"
@@ -152,6 +153,10 @@ FormRules::FormRules(QWidget *parent)
     setStyleSheet(sheet);
 
     connect(m_formActionStd, &FormActionStd::actionChanged, this, &FormRules::updateItemAction);
+    connect(m_formConditionStd, &FormConditionStd::conditionChanged, this, &FormRules::updateItemCondition);
+    // The forms open the page's dialogs (the IO chooser) through hooks that the
+    // openers plug in.
+    DialogOpeners::instance();
 
     buildAddMenu();
     buildRuleMenus();
@@ -231,7 +236,7 @@ void FormRules::buildRuleMenus()
         QAction *action = m_conditionMenu->addAction(QIcon(icon), text);
         connect(action, &QAction::triggered, this, [this, type]() { addCondition(type); });
     };
-    condition(QStringLiteral(":/img/icon_rule.png"), tr("Normal Condition"), 1);
+    condition(QStringLiteral(":/img/icon_condition.png"), tr("Normal Condition"), 1);
     condition(QStringLiteral(":/img/icon_rule_out.png"), tr("Condition on output event"), 4);
     condition(QStringLiteral(":/img/icon_rule_start.png"), tr("Condition at start"), 2);
     condition(QStringLiteral(":/img/icon_rule_script.png"), tr("Script Condition"), 3);
@@ -243,11 +248,11 @@ void FormRules::buildRuleMenus()
         QAction *entry = m_actionMenu->addAction(QIcon(icon), text);
         connect(entry, &QAction::triggered, this, [this, type]() { addAction(type); });
     };
-    action(QStringLiteral(":/img/icon_rule.png"), tr("Normal Action"), 1);
+    action(QStringLiteral(":/img/icon_action.png"), tr("Normal Action"), 1);
     action(QStringLiteral(":/img/icon_rule_mail.png"), tr("E-Mail Action"), 2);
     action(QStringLiteral(":/img/icon_rule_script.png"), tr("Script Action"), 3);
-    action(QStringLiteral(":/img/icon_rule.png"), tr("Touchscreen Action"), 4);
-    action(QStringLiteral(":/img/icon_rule_mail.png"), tr("Push Notification Action"), 5);
+    action(QStringLiteral(":/img/icon_action_touchscreen.png"), tr("Touchscreen Action"), 4);
+    action(QStringLiteral(":/img/icon_action_push.png"), tr("Push Notification Action"), 5);
 }
 
 void FormRules::changeEvent(QEvent *event)

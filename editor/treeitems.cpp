@@ -1,10 +1,13 @@
 #include "editor/treeitems.h"
 
+#include "app/widgets/roomicon.h"
+
 #include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
 #include "model/rule.h"
+#include "resources/icons/icons.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -17,6 +20,9 @@
 #include <unordered_set>
 
 namespace {
+
+// The resource path of the item's pictogram, from which its grey form is found.
+constexpr int IconPathRole = Qt::UserRole + 1;
 
 QString fromStd(const std::string &text)
 {
@@ -47,6 +53,7 @@ QIcon cachedIcon(const QString &path)
 void setItemIcon(QTreeWidgetItem *item, const QString &path)
 {
     item->setIcon(0, cachedIcon(path));
+    item->setData(0, IconPathRole, path);
 }
 
 QString inputIcon(const std::string &gui)
@@ -73,21 +80,25 @@ QString outputIcon(const std::string &gui)
     if (gui == "scenario")
         return QStringLiteral(":/img/icon_scenario.png");
     if (gui == "timer")
-        return QStringLiteral(":/img/icon_clock.png");
+        return QStringLiteral(":/img/icon_timer.png");
     if (gui == "var_bool")
         return QStringLiteral(":/img/icon_bool_on.png");
     if (gui == "var_int")
         return QStringLiteral(":/img/icon_int.png");
-    if (gui == "var_string" || gui == "string_out" || gui == "string_in")
+    if (gui == "var_string")
+        return QStringLiteral(":/img/text_var.png");
+    if (gui == "string_out")
+        return QStringLiteral(":/img/text_out.png");
+    if (gui == "string_in")
         return QStringLiteral(":/img/text.png");
     if (gui == "audio" || gui == "avreceiver")
         return QStringLiteral(":/img/icon_sound.png");
     if (gui == "camera")
         return QStringLiteral(":/img/icon_camera_on.png");
     if (gui == "analog_out")
-        return QStringLiteral(":/img/icon_analog.png");
+        return QStringLiteral(":/img/icon_analog_out.png");
     if (gui == "remote_ui")
-        return QStringLiteral(":/img/logo_header.png");
+        return QStringLiteral(":/img/remoteui.png");
     return QStringLiteral(":/img/icon_unkown.png");
 }
 
@@ -193,7 +204,7 @@ QTreeWidgetItemProgram::QTreeWidgetItemProgram(Havrel::Device *device)
 void QTreeWidgetItemProgram::updateDecoration()
 {
     setText(0, QCoreApplication::translate("HomeTree", "Program"));
-    setItemIcon(this, QStringLiteral(":/img/icon_clock.png"));
+    setItemIcon(this, QStringLiteral(":/img/icon_program.png"));
     setTips(this, QCoreApplication::translate("HomeTree", "Time program, edited from the climate"));
 }
 
@@ -218,7 +229,7 @@ void markUnsupportedIOItem(QTreeWidgetItem *item)
     Havrel::IOBase *io = ioOfTreeItem(item);
     if (!io || io->isSupported())
         return;
-    setItemIcon(item, QStringLiteral(":/img/icon_unkown.png"));
+    setItemIcon(item, greyedIconPath(item->data(0, IconPathRole).toString()));
     item->setForeground(0, QColor(Qt::gray));
     setTips(item, item->toolTip(0) + QLatin1Char('\n')
                       + QCoreApplication::translate("HomeTree",
@@ -227,28 +238,7 @@ void markUnsupportedIOItem(QTreeWidgetItem *item)
 
 QString roomIcon(const Havrel::Room *room)
 {
-    const std::string type = room ? room->type : std::string();
-    if (type == "salon" || type == "lounge")
-        return QStringLiteral(":/img/rooms/lounge_small.png");
-    if (type == "sdb" || type == "bathroom")
-        return QStringLiteral(":/img/rooms/bathroom_small.png");
-    if (type == "chambre" || type == "bedroom")
-        return QStringLiteral(":/img/rooms/bedroom_small.png");
-    if (type == "cave" || type == "cellar")
-        return QStringLiteral(":/img/rooms/cellar_small.png");
-    if (type == "couloir" || type == "hall" || type == "corridor")
-        return QStringLiteral(":/img/rooms/corridor_small.png");
-    if (type == "sam" || type == "diningroom")
-        return QStringLiteral(":/img/rooms/diningroom_small.png");
-    if (type == "garage")
-        return QStringLiteral(":/img/rooms/garage_small.png");
-    if (type == "cuisine" || type == "kitchen")
-        return QStringLiteral(":/img/rooms/kitchen_small.png");
-    if (type == "bureau" || type == "office")
-        return QStringLiteral(":/img/rooms/office_small.png");
-    if (type == "exterieur" || type == "outside")
-        return QStringLiteral(":/img/rooms/outside_small.png");
-    return QStringLiteral(":/img/rooms/various_small.png");
+    return roomIconPath(room ? room->type : std::string());
 }
 
 QString ioDisplayName(const Havrel::IOBase *io)

@@ -5,7 +5,6 @@
 #include "ioproperties/core/climateprogram.h"
 #include "ioproperties/core/deleteimpact.h"
 #include "ioproperties/dialogedittimerange.h"
-#include "ioproperties/plainnumber.h"
 #include "ioproperties/wheelguard.h"
 #include "model/iobase.h"
 #include "model/textutils.h"
@@ -18,41 +17,29 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// What the spin boxes show and store: one decimal.
-constexpr int setpointDecimals = 1;
-
-QString fromStd(const std::string &text)
+// Trimmed, "." as decimal point whatever the locale; the fallback when it is no number.
+double parseDoubleOr(const std::string &text, double fallback)
 {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    bool ok = false;
+    const double value = QString::fromStdString(text).trimmed().toDouble(&ok);
+    return ok ? value : fallback;
 }
 
-double paramOr(const Havrel::Device *climate, const char *name, const char *fallbackText, double fallback)
-{
-    return readPlainNumberOr(fromStd(deviceParamValue(climate, name, fallbackText)), fallback);
-}
-
-double ioParamOr(const Havrel::IOBase *io, const char *name, double fallback)
-{
-    return readPlainNumberOr(fromStd(io->param(name)), fallback);
-}
-
-bool changed(double now, double shown)
+bool differs(double now, double shown)
 {
     return std::fabs(now - shown) >= 1e-6;
 }
 
-QString modeName(int mode)
+std::string numberText(double value)
 {
-    return QLatin1String(mode == 0 ? "heat" : "cool");
+    return plainNumberText(value, 6).toStdString();
 }
 
 } // namespace
@@ -65,282 +52,284 @@ QLabel *DialogClimateProgram::newNoteLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-DialogClimateProgram::DialogClimateProgram(Havrel::Device *climate, int readOnly, QWidget *parent)
+DialogClimateProgram::DialogClimateProgram(Havrel::Device *device, int readOnlyFlag, QWidget *parent)
     : QDialog(parent)
-    , m_climate(climate)
-    , m_readOnly(readOnly != 0)
+    , climate(device)
+    , readOnly(readOnlyFlag != 0)
 {
     setObjectName(QStringLiteral("DialogClimateProgram"));
-    setWindowTitle(tr("Time program of \"%1\"").arg(fromStd(climate->param("name"))));
+    setWindowTitle(tr("Time program of \"%1\"").arg(QString::fromStdString(climate->param("name"))));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setMinimumWidth(560);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(newNoteLabel(
-        tr("The server creates the IOs of a new program at its next start. Unchecking Program deletes its "
-           "setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their "
-           "own dialog is accepted, even if this one is cancelled."),
+        tr("The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints "
+           "with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is "
+           "accepted, even if this one is cancelled."),
         this));
     auto *modes = new QHBoxLayout;
-    m_heating.mode = 0;
-    m_cooling.mode = 1;
-    buildModeBox(m_heating);
-    buildModeBox(m_cooling);
-    modes->addWidget(m_heating.box);
-    modes->addWidget(m_cooling.box);
+    modes->addWidget(buildModeBox(heating, 0));
+    modes->addWidget(buildModeBox(cooling, 1));
     layout->addLayout(modes);
 
-    // A mode the climate does not offer: an existing program can be turned off,
-    // none can be created.
-    for (ModeTab *mode : {&m_heating, &m_cooling}) {
-        if (climateOffersMode(m_climate, mode->mode))
+    for (ModeTab *tab : {&heating, &cooling}) {
+        if (climateOffersMode(climate, tab->mode))
             continue;
-        for (QWidget *widget : mode->box->findChildren<QWidget *>())
-            if (widget != mode->programCheck)
-                widget->setEnabled(false);
-        mode->programCheck->setEnabled(mode->levelCount > 0);
-        mode->box->setToolTip(tr("This climate does not offer this mode"));
+        for (QWidget *child : tab->box->findChildren<QWidget *>()) {
+            if (child != tab->programCheck)
+                child->setEnabled(false);
+        }
+        tab->programCheck->setEnabled(tab->levelCount > 0);
+        tab->box->setToolTip(tr("This climate does not offer this mode"));
     }
 
-    auto *program = new QGroupBox(tr("Program"));
-    program->setObjectName(QStringLiteral("programBox"));
+    auto *program = new QGroupBox(tr("Program"), this);
     auto *form = new QFormLayout(program);
-    m_minGapSpin = new QDoubleSpinBox;
-    m_minGapSpin->setObjectName(QStringLiteral("minGap"));
-    m_minGapSpin->setRange(0, 10);
-    m_minGapSpin->setSingleStep(0.5);
-    m_minGapSpin->setDecimals(1);
-    m_minGapSpin->setSuffix(QStringLiteral(" \u00B0C"));
-    WheelGuard::install(m_minGapSpin);
-    m_minGapSpin->setValue(paramOr(m_climate, "program_min_gap", "2", 2));
-    m_minGapValue = m_minGapSpin->value();
-    m_minGapSpin->setToolTip(tr("Minimum gap between the low and high setpoints in auto mode"));
-    form->addRow(tr("Minimum gap in auto mode"), m_minGapSpin);
-    m_programEnabledCheck = new QCheckBox(tr("Program enabled"));
-    m_programEnabledCheck->setObjectName(QStringLiteral("programEnabled"));
-    if (Havrel::IOBase *enabled = climateProgramIO(m_climate, "program_enabled"))
-        m_programEnabledValue = valueParamBool(enabled, true);
+    minGapSpin = new QDoubleSpinBox(program);
+    minGapSpin->setObjectName(QStringLiteral("minGapSpin"));
+    minGapSpin->setRange(0, 10);
+    minGapSpin->setSingleStep(0.5);
+    minGapSpin->setDecimals(1);
+    minGapSpin->setSuffix(QStringLiteral(" \u00B0C"));
+    WheelGuard::install(minGapSpin);
+    minGapSpin->setValue(parseDoubleOr(deviceParamValue(climate, "program_min_gap", "2"), 2));
+    minGapValue = minGapSpin->value();
+    minGapSpin->setToolTip(tr("Minimum gap between the low and high setpoints in auto mode"));
+    form->addRow(tr("Minimum gap in auto mode"), minGapSpin);
+    programEnabledCheck = new QCheckBox(tr("Program enabled"), program);
+    programEnabledCheck->setObjectName(QStringLiteral("programEnabledCheck"));
+    if (const Havrel::IOBase *io = climateProgramIO(climate, "program_enabled"))
+        programEnabledValue = valueParamBool(io, true);
     else
-        m_programEnabledCheck->setEnabled(false);
-    m_programEnabledCheck->setChecked(m_programEnabledValue);
-    form->addRow(QString(), m_programEnabledCheck);
+        programEnabledCheck->setEnabled(false);
+    programEnabledCheck->setChecked(programEnabledValue);
+    form->addRow(QString(), programEnabledCheck);
     layout->addWidget(program);
 
-    auto *buttons = new QDialogButtonBox(m_readOnly ? QDialogButtonBox::Close
-                                                    : QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto *buttons = new QDialogButtonBox(readOnly ? QDialogButtonBox::Close
+                                                  : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                                         this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     connect(buttons, &QDialogButtonBox::accepted, this, &DialogClimateProgram::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    if (m_readOnly) {
-        const QList<QAbstractButton *> own = buttons->buttons();
-        for (QWidget *widget : findChildren<QWidget *>()) {
-            if (qobject_cast<QDoubleSpinBox *>(widget) || qobject_cast<QCheckBox *>(widget))
-                widget->setEnabled(false);
-            else if (auto *button = qobject_cast<QPushButton *>(widget); button && !own.contains(button))
-                button->setEnabled(false);
+    if (readOnly) {
+        for (QWidget *child : findChildren<QWidget *>()) {
+            if (child->parentWidget() == buttons)
+                continue;
+            if (qobject_cast<QDoubleSpinBox *>(child) || qobject_cast<QCheckBox *>(child)
+                || qobject_cast<QPushButton *>(child))
+                child->setEnabled(false);
         }
     }
 }
 
-void DialogClimateProgram::setupSetpointSpin(QDoubleSpinBox *spin, Havrel::IOBase *setpointIO)
+QGroupBox *DialogClimateProgram::buildModeBox(ModeTab &tab, int mode)
 {
-    if (setpointIO) {
-        const double lo = ioParamOr(setpointIO, "value_min", 7);
-        const double hi = ioParamOr(setpointIO, "value_max", 30);
-        const double step = ioParamOr(setpointIO, "step", 0.5);
-        spin->setRange(std::min(lo, hi), std::max(lo, hi));
-        spin->setSingleStep(step > 0 ? step : 0.5);
-    } else {
-        spin->setRange(7, 30);
-        spin->setSingleStep(0.5);
-    }
-    spin->setDecimals(setpointDecimals);
-    spin->setSuffix(QStringLiteral(" \u00B0C"));
-    WheelGuard::install(spin);
-}
-
-void DialogClimateProgram::buildModeBox(ModeTab &tab)
-{
-    const int m = tab.mode;
-    const QString prefix = modeName(m);
-    tab.box = new QGroupBox(m == 0 ? tr("Heating") : tr("Cooling"));
-    tab.box->setObjectName(prefix + QStringLiteral("ingBox"));
-    auto *boxLayout = new QVBoxLayout(tab.box);
+    tab.mode = mode;
+    tab.box = new QGroupBox(mode == 0 ? tr("Heating") : tr("Cooling"), this);
+    tab.box->setObjectName(mode == 0 ? QStringLiteral("heatingBox") : QStringLiteral("coolingBox"));
+    auto *outer = new QVBoxLayout(tab.box);
     auto *form = new QFormLayout;
-    boxLayout->addLayout(form);
+    outer->addLayout(form);
+    tab.levelCount = climateLevelCount(climate, mode);
 
-    tab.levelCount = climateLevelCount(m_climate, m);
-    tab.programCheck = new QCheckBox(tr("Program"));
-    tab.programCheck->setObjectName(prefix + QStringLiteral("Program"));
+    tab.programCheck = new QCheckBox(tr("Program"), tab.box);
+    tab.programCheck->setObjectName(mode == 0 ? QStringLiteral("heatProgram") : QStringLiteral("coolProgram"));
     tab.programCheck->setChecked(tab.levelCount > 0);
     tab.programCheck->setToolTip(tr("Setpoints and time ranges of this mode"));
     form->addRow(QString(), tab.programCheck);
 
-    const double fallback = m == 0 ? paramOr(m_climate, "heat_default_setpoint", "17", 17)
-                                   : paramOr(m_climate, "cool_default_setpoint", "26", 26);
-    Havrel::IOBase *defaultIO = climateProgramIO(m_climate, climateDefaultKey(m));
-    tab.defaultSpin = new QDoubleSpinBox;
-    tab.defaultSpin->setObjectName(prefix + QStringLiteral("DefaultSetpoint"));
+    const double fallback =
+        mode == 0 ? parseDoubleOr(deviceParamValue(climate, "heat_default_setpoint", "17"), 17)
+                  : parseDoubleOr(deviceParamValue(climate, "cool_default_setpoint", "26"), 26);
+    const Havrel::IOBase *defaultIO = climateProgramIO(climate, climateDefaultKey(mode));
+    tab.defaultSpin = new QDoubleSpinBox(tab.box);
+    tab.defaultSpin->setObjectName(mode == 0 ? QStringLiteral("heatDefault") : QStringLiteral("coolDefault"));
     setupSetpointSpin(tab.defaultSpin, defaultIO);
     tab.defaultSpin->setValue(defaultIO ? valueParamDouble(defaultIO, fallback) : fallback);
     tab.defaultValue = tab.defaultSpin->value();
     tab.defaultSpin->setToolTip(tr("Setpoint when no level is active"));
     form->addRow(tr("Default setpoint"), tab.defaultSpin);
 
-    if (m == 1) {
-        Havrel::IOBase *coolOffIO = climateProgramIO(m_climate, "cool_default_off");
-        const bool paramState = deviceParamValue(m_climate, "cool_default_off", "false") == "true";
-        tab.coolOffValue = coolOffIO ? valueParamBool(coolOffIO, paramState) : paramState;
-        tab.coolOffCheck = new QCheckBox(tr("Cooling off when no level is active"));
-        tab.coolOffCheck->setObjectName(QStringLiteral("coolDefaultOff"));
+    if (mode == 1) {
+        const Havrel::IOBase *coolOffIO = climateProgramIO(climate, "cool_default_off");
+        const bool stored = deviceParamValue(climate, "cool_default_off", "false") == "true";
+        tab.coolOffValue = coolOffIO ? valueParamBool(coolOffIO, stored) : stored;
+        tab.coolOffCheck = new QCheckBox(tr("Cooling off when no level is active"), tab.box);
+        tab.coolOffCheck->setObjectName(QStringLiteral("coolOffCheck"));
         tab.coolOffCheck->setChecked(tab.coolOffValue);
         form->addRow(QString(), tab.coolOffCheck);
         QDoubleSpinBox *spin = tab.defaultSpin;
-        spin->setEnabled(!tab.coolOffValue);
         connect(tab.coolOffCheck, &QCheckBox::toggled, spin, [spin](bool off) { spin->setEnabled(!off); });
+        spin->setEnabled(!tab.coolOffValue);
     }
 
     auto *grid = new QGridLayout;
-    boxLayout->addLayout(grid);
+    outer->addLayout(grid);
     for (int level = 1; level <= 10; ++level) {
-        LevelRow &row = tab.rows[level - 1];
-        const QString name = prefix + QStringLiteral("Level") + QString::number(level);
-        row.label = new QLabel(tr("Level %1").arg(level));
-        grid->addWidget(row.label, level - 1, 0);
-        row.spin = new QDoubleSpinBox;
-        row.spin->setObjectName(name + QStringLiteral("Setpoint"));
-        Havrel::IOBase *setpointIO = climateProgramIO(m_climate, climateLevelSetpointKey(m, level));
+        LevelRow &row = tab.rows[static_cast<size_t>(level - 1)];
+        const int gridRow = level - 1;
+        row.label = new QLabel(tr("Level %1").arg(level), tab.box);
+        grid->addWidget(row.label, gridRow, 0);
+        const Havrel::IOBase *setpointIO = climateProgramIO(climate, climateLevelSetpointKey(mode, level));
+        row.spin = new QDoubleSpinBox(tab.box);
+        row.spin->setObjectName(QStringLiteral("%1Level%2").arg(mode == 0 ? "heat" : "cool").arg(level));
         setupSetpointSpin(row.spin, setpointIO);
         row.spin->setValue(setpointIO ? valueParamDouble(setpointIO, tab.defaultValue) : tab.defaultValue);
-        tab.levelValues[level - 1] = row.spin->value();
-        grid->addWidget(row.spin, level - 1, 1);
-        row.timeRangesButton = new QPushButton(QIcon(QStringLiteral(":/img/icon_clock.png")), tr("Time ranges..."));
-        row.timeRangesButton->setObjectName(name + QStringLiteral("TimeRanges"));
-        if (Havrel::IOBase *rangeIO = climateProgramIO(m_climate, climateLevelKey(m, level)))
-            connect(row.timeRangesButton, &QPushButton::clicked, this, [this, rangeIO]() { editTimeRanges(rangeIO); });
-        grid->addWidget(row.timeRangesButton, level - 1, 2);
+        tab.levelValues[static_cast<size_t>(level - 1)] = row.spin->value();
+        grid->addWidget(row.spin, gridRow, 1);
+        row.timeRangesButton =
+            new QPushButton(QIcon(QStringLiteral(":/img/icon_clock.png")), tr("Time ranges..."), tab.box);
+        row.timeRangesButton->setObjectName(
+            QStringLiteral("%1Ranges%2").arg(mode == 0 ? "heat" : "cool").arg(level));
+        if (Havrel::IOBase *rangeIO = climateProgramIO(climate, climateLevelKey(mode, level)))
+            connect(row.timeRangesButton, &QPushButton::clicked, this, [this, rangeIO] { editTimeRanges(rangeIO); });
+        grid->addWidget(row.timeRangesButton, gridRow, 2);
         row.note = newNoteLabel(QString(), tab.box);
-        row.note->setObjectName(name + QStringLiteral("Note"));
-        grid->addWidget(row.note, level - 1, 1, 1, 2);
+        grid->addWidget(row.note, gridRow, 1, 1, 2);
     }
-    boxLayout->addStretch();
-    connect(tab.programCheck, &QCheckBox::toggled, this, [this, &tab]() { updateLevelRows(tab); });
+    outer->addStretch();
+    connect(tab.programCheck, &QCheckBox::toggled, this, [this, &tab] { updateLevelRows(tab); });
     updateLevelRows(tab);
+    return tab.box;
 }
 
-int DialogClimateProgram::effectiveLevelCount(int mode) const
+int DialogClimateProgram::effectiveLevelCount(const ModeTab &tab) const
 {
-    const ModeTab &t = tab(mode);
-    const bool checked = t.programCheck->isChecked();
-    if (checked == (t.levelCount > 0))
-        return t.levelCount;
+    const bool checked = tab.programCheck->isChecked();
+    if (checked == (tab.levelCount > 0))
+        return tab.levelCount;
     return checked ? 10 : 0;
 }
 
 void DialogClimateProgram::updateLevelRows(ModeTab &tab)
 {
     const int stored = tab.levelCount;
-    const int effective = effectiveLevelCount(tab.mode);
+    const int effective = effectiveLevelCount(tab);
     for (int level = 1; level <= 10; ++level) {
-        LevelRow &row = tab.rows[level - 1];
-        Havrel::IOBase *setpointIO = climateProgramIO(m_climate, climateLevelSetpointKey(tab.mode, level));
-        Havrel::IOBase *rangeIO = climateProgramIO(m_climate, climateLevelKey(tab.mode, level));
-        const bool hasIOs = setpointIO || rangeIO;
-        const bool listed = level <= std::max(stored, effective);
-        const bool editable = listed && level <= effective && hasIOs;
-        row.label->setVisible(listed);
-        row.spin->setVisible(editable);
-        row.timeRangesButton->setVisible(editable);
-        row.note->setVisible(listed && !editable);
-        if (listed && !editable)
-            row.note->setText(level <= effective || !hasIOs ? tr("Created by the server at its next start")
-                                                            : tr("Deleted with its time ranges"));
-        row.spin->setEnabled(!m_readOnly && setpointIO);
-        row.timeRangesButton->setEnabled(!m_readOnly && rangeIO);
+        LevelRow &row = tab.rows[static_cast<size_t>(level - 1)];
+        const bool hasSetpoint = climateProgramIO(climate, climateLevelSetpointKey(tab.mode, level)) != nullptr;
+        const bool hasRanges = climateProgramIO(climate, climateLevelKey(tab.mode, level)) != nullptr;
+        const bool hasIOs = hasSetpoint || hasRanges;
+        bool showLabel = true;
+        bool showEditors = false;
+        QString note;
+        if (level > std::max(stored, effective)) {
+            showLabel = false;
+        } else if (level <= effective) {
+            showEditors = hasIOs;
+            if (!hasIOs)
+                note = tr("Created by the server at its next start");
+        } else {
+            note = hasIOs ? tr("Deleted with its time ranges") : tr("Created by the server at its next start");
+        }
+        row.label->setVisible(showLabel);
+        row.spin->setVisible(showEditors);
+        row.timeRangesButton->setVisible(showEditors);
+        if (!note.isEmpty())
+            row.note->setText(note);
+        row.note->setVisible(!note.isEmpty());
+        row.spin->setEnabled(!readOnly && hasSetpoint);
+        row.timeRangesButton->setEnabled(!readOnly && hasRanges);
     }
+}
+
+void DialogClimateProgram::setupSetpointSpin(QDoubleSpinBox *spin, const Havrel::IOBase *setpointIO)
+{
+    double lo = 7;
+    double hi = 30;
+    double step = 0.5;
+    if (setpointIO) {
+        lo = parseDoubleOr(setpointIO->param("value_min"), 7);
+        hi = parseDoubleOr(setpointIO->param("value_max"), 30);
+        step = parseDoubleOr(setpointIO->param("step"), 0.5);
+    }
+    spin->setDecimals(1);
+    spin->setRange(std::min(lo, hi), std::max(lo, hi));
+    spin->setSingleStep(step > 0 ? step : 0.5);
+    spin->setSuffix(QStringLiteral(" \u00B0C"));
+    WheelGuard::install(spin);
 }
 
 void DialogClimateProgram::editTimeRanges(Havrel::IOBase *timeRangeIO)
 {
     DialogEditTimeRange dialog(timeRangeIO);
-    if (UiPrompt::exec(&dialog) != QDialog::Accepted)
-        return;
-    dialog.saveTimeRange();
-    m_modified = true;
-}
-
-bool DialogClimateProgram::writeValues()
-{
-    bool wrote = false;
-    const auto number = [](double value) { return plainNumberText(value, setpointDecimals).toStdString(); };
-    for (ModeTab *t : {&m_heating, &m_cooling}) {
-        const int m = t->mode;
-        const double value = t->defaultSpin->value();
-        if (changed(value, t->defaultValue)) {
-            setDeviceParamValue(m_climate, m == 0 ? "heat_default_setpoint" : "cool_default_setpoint", number(value));
-            if (Havrel::IOBase *defaultIO = climateProgramIO(m_climate, climateDefaultKey(m)))
-                setValueParamDouble(defaultIO, value);
-            wrote = true;
-        }
-        if (t->coolOffCheck && t->coolOffCheck->isChecked() != t->coolOffValue) {
-            const bool off = t->coolOffCheck->isChecked();
-            setDeviceParamValue(m_climate, "cool_default_off", off ? "true" : "false");
-            if (Havrel::IOBase *coolOffIO = climateProgramIO(m_climate, "cool_default_off"))
-                setValueParamBool(coolOffIO, off);
-            wrote = true;
-        }
-        const int levels = std::min(effectiveLevelCount(m), 10);
-        for (int level = 1; level <= levels; ++level) {
-            Havrel::IOBase *setpointIO = climateProgramIO(m_climate, climateLevelSetpointKey(m, level));
-            const double levelValue = t->rows[level - 1].spin->value();
-            if (setpointIO && changed(levelValue, t->levelValues[level - 1])) {
-                setValueParamDouble(setpointIO, levelValue);
-                wrote = true;
-            }
-        }
+    if (UiPrompt::exec(&dialog) == QDialog::Accepted) {
+        dialog.saveTimeRange();
+        modified = true;
     }
-    if (changed(m_minGapSpin->value(), m_minGapValue)) {
-        setDeviceParamValue(m_climate, "program_min_gap", number(m_minGapSpin->value()));
-        wrote = true;
-    }
-    Havrel::IOBase *enabledIO = climateProgramIO(m_climate, "program_enabled");
-    if (enabledIO && m_programEnabledCheck->isChecked() != m_programEnabledValue) {
-        setValueParamBool(enabledIO, m_programEnabledCheck->isChecked());
-        wrote = true;
-    }
-    return wrote;
 }
 
 void DialogClimateProgram::accept()
 {
-    if (m_readOnly) {
+    if (readOnly) {
         QDialog::accept();
         return;
     }
-    const int heating = effectiveLevelCount(0);
-    const int cooling = effectiveLevelCount(1);
-    const std::vector<Havrel::IOBase *> removed = programIOsBeyond(m_climate, heating, cooling);
+    const int h = effectiveLevelCount(heating);
+    const int c = effectiveLevelCount(cooling);
+    const std::vector<Havrel::IOBase *> removed = programIOsBeyond(climate, h, c);
     if (!removed.empty()) {
         DeleteImpact impact = DeleteImpact::collect(removed);
-        // The change removes this climate's own links to them itself.
         auto &links = impact.brokenLinks;
         links.erase(std::remove_if(links.begin(), links.end(),
-                                   [this](const DeleteImpact::LinkRef &link) { return link.device == m_climate; }),
+                                   [this](const DeleteImpact::LinkRef &link) { return link.device == climate; }),
                     links.end());
-        const QString title = tr("%n program IO(s) of \"%1\"", nullptr, static_cast<int>(removed.size()))
-                                  .arg(fromStd(m_climate->param("name")));
-        DialogDeleteImpact confirm(title, impact, DialogDeleteImpact::SubjectIO, this);
+        DialogDeleteImpact confirm(tr("%n program IO(s) of \"%1\"", nullptr, static_cast<int>(removed.size()))
+                                       .arg(QString::fromStdString(climate->param("name"))),
+                                   impact, DialogDeleteImpact::SubjectIO, this);
         if (UiPrompt::exec(&confirm) != QDialog::Accepted)
             return;
     }
     if (writeValues())
-        m_modified = true;
-    // Also when the counts stay: IOs found beyond them were just confirmed for deletion.
-    if (heating != m_heating.levelCount || cooling != m_cooling.levelCount || !removed.empty()) {
-        m_removedIOs = applyClimateLevelCounts(m_climate, heating, cooling);
-        m_modified = true;
+        modified = true;
+    if (h != heating.levelCount || c != cooling.levelCount) {
+        removedIOs = applyClimateLevelCounts(climate, h, c);
+        modified = true;
     }
     QDialog::accept();
+}
+
+bool DialogClimateProgram::writeValues()
+{
+    bool changed = false;
+    for (ModeTab *tab : {&heating, &cooling}) {
+        if (differs(tab->defaultSpin->value(), tab->defaultValue)) {
+            setDeviceParamValue(climate, tab->mode == 0 ? "heat_default_setpoint" : "cool_default_setpoint",
+                                numberText(tab->defaultSpin->value()));
+            if (Havrel::IOBase *io = climateProgramIO(climate, climateDefaultKey(tab->mode)))
+                setValueParamDouble(io, tab->defaultSpin->value());
+            changed = true;
+        }
+        if (tab->coolOffCheck && tab->coolOffCheck->isChecked() != tab->coolOffValue) {
+            const bool off = tab->coolOffCheck->isChecked();
+            setDeviceParamValue(climate, "cool_default_off", off ? "true" : "false");
+            if (Havrel::IOBase *io = climateProgramIO(climate, "cool_default_off"))
+                setValueParamBool(io, off);
+            changed = true;
+        }
+        const int levels = std::min(effectiveLevelCount(*tab), 10);
+        for (int level = 1; level <= levels; ++level) {
+            Havrel::IOBase *io = climateProgramIO(climate, climateLevelSetpointKey(tab->mode, level));
+            const QDoubleSpinBox *spin = tab->rows[static_cast<size_t>(level - 1)].spin;
+            if (io && differs(spin->value(), tab->levelValues[static_cast<size_t>(level - 1)])) {
+                setValueParamDouble(io, spin->value());
+                changed = true;
+            }
+        }
+    }
+    if (differs(minGapSpin->value(), minGapValue)) {
+        setDeviceParamValue(climate, "program_min_gap", numberText(minGapSpin->value()));
+        changed = true;
+    }
+    if (Havrel::IOBase *io = climateProgramIO(climate, "program_enabled")) {
+        if (programEnabledCheck->isChecked() != programEnabledValue) {
+            setValueParamBool(io, programEnabledCheck->isChecked());
+            changed = true;
+        }
+    }
+    return changed;
 }

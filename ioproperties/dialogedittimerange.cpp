@@ -8,30 +8,69 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTime>
 #include <QTimeEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
+constexpr int FirstLineRole = Qt::UserRole + 100;
+constexpr int SecondLineRole = Qt::UserRole + 101;
 constexpr int RangeRole = Qt::UserRole + 1;
+
+// A stored number text; one that does not begin with a number reads as 0.
+int leadingNumber(const std::string &text)
+{
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
 
 QString clockText(int seconds)
 {
     return QString::fromStdString(secondsToClockText(seconds, 0));
 }
 
-QTime timeOfSeconds(int seconds)
+QString offsetText(int factor, const std::string &h, const std::string &m, const std::string &s)
 {
-    return QTime(0, 0).addSecs(seconds);
+    const int seconds = leadingNumber(h) * 3600 + leadingNumber(m) * 60 + leadingNumber(s);
+    if (factor == 1)
+        return QStringLiteral(" +") + clockText(seconds);
+    if (factor == -1)
+        return QStringLiteral(" -") + clockText(seconds);
+    return QString();
+}
+
+QString sunWord(int kind)
+{
+    switch (kind) {
+    case TimeRange::Sunrise: return DialogEditTimeRange::tr("Sunrise");
+    case TimeRange::Sunset: return DialogEditTimeRange::tr("Sunset");
+    case TimeRange::Noon: return DialogEditTimeRange::tr("Noon");
+    default: return QString();
+    }
+}
+
+QString sideText(int kind, int factor, const std::string &h, const std::string &m, const std::string &s,
+                 int secondsToday)
+{
+    if (kind == TimeRange::Fixed)
+        return clockText(secondsToday);
+    if (kind >= TimeRange::Sunrise && kind <= TimeRange::Noon)
+        return sunWord(kind) + offsetText(factor, h, m, s) + QStringLiteral(" (") + clockText(secondsToday)
+               + QStringLiteral(")");
+    return QString();
+}
+
+QTime timeOf(const std::string &h, const std::string &m, const std::string &s)
+{
+    return QTime(leadingNumber(h), leadingNumber(m), leadingNumber(s));
 }
 
 } // namespace
@@ -40,68 +79,67 @@ DialogEditTimeRange::DialogEditTimeRange(Havrel::IOBase *io)
     : QDialog(nullptr)
     , m_io(io)
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     buildForm();
-    m_tree->setItemDelegate(new TwoLineItemDelegate);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto *delegate = new TwoLineItemDelegate;
+    delegate->setParent(m_tree);
+    m_tree->setItemDelegate(delegate);
     m_tree->setHeaderLabels({tr("Time range")});
 
-    m_copy = std::make_unique<Havrel::IOBase>(io ? io->params() : Params(), "time_range", 0,
-                                              Havrel::IOBase::InputKind, "");
-    if (io) {
-        for (int day = 0; day < 7; ++day)
-            m_copy->weekdayRanges[day] = io->weekdayRanges[day];
-        m_copy->months = io->months;
-    }
-    fillTree();
-    for (int month = 0; month < 12; ++month)
-        m_months[month]->setChecked(m_copy->months & (1 << month));
+    m_copy = std::make_unique<Havrel::IOBase>(io->params(), "time_range", 0, Havrel::IOBase::InputKind, "");
+    m_copy->weekdayRanges = io->weekdayRanges;
+    m_copy->months = io->months;
+
     QMetaObject::connectSlotsByName(this);
+    fillTree();
+    for (int i = 0; i < m_months.size(); ++i)
+        m_months.at(i)->setChecked(m_copy->months & (1 << i));
 }
 
 DialogEditTimeRange::~DialogEditTimeRange() = default;
 
-QFrame *DialogEditTimeRange::buildEnd(EndWidgets &end, const QString &suffix)
+QWidget *DialogEditTimeRange::buildSide(Side &side, const QString &suffix)
 {
-    auto *frame = new QFrame;
-    auto *layout = new QHBoxLayout(frame);
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    end.type = new QComboBox;
-    end.type->setObjectName(QStringLiteral("comboType") + suffix);
-    end.type->addItems({tr("Fixed time"), tr("Sunrise"), tr("Sunset"), tr("Noon")});
-    end.stack = new QStackedWidget;
-    end.stack->setObjectName(QStringLiteral("stackedWidget") + suffix);
+    side.type = new QComboBox;
+    side.type->setObjectName(QStringLiteral("comboType") + suffix);
+    side.type->addItems({tr("Fixed time"), tr("Sunrise"), tr("Sunset"), tr("Noon")});
+    layout->addWidget(side.type);
 
+    side.stack = new QStackedWidget;
+    side.stack->setObjectName(QStringLiteral("stackedWidget") + suffix);
     auto *fixedPage = new QWidget;
     auto *fixedLayout = new QHBoxLayout(fixedPage);
-    fixedLayout->setContentsMargins(0, 0, 0, 0);
     fixedLayout->addWidget(new QLabel(tr("Fixed Time:")));
-    end.fixed = new QTimeEdit;
-    end.fixed->setObjectName(QStringLiteral("timeEditFix") + suffix);
-    fixedLayout->addWidget(end.fixed);
+    side.fixed = new QTimeEdit;
+    side.fixed->setObjectName(QStringLiteral("timeEditFix") + suffix);
+    fixedLayout->addWidget(side.fixed);
     fixedLayout->addStretch();
+    side.stack->addWidget(fixedPage);
 
     auto *sunPage = new QWidget;
-    auto *sunLayout = new QHBoxLayout(sunPage);
-    sunLayout->setContentsMargins(0, 0, 0, 0);
-    end.sun = new QComboBox;
-    end.sun->setObjectName(QStringLiteral("comboSun") + suffix);
-    end.sun->addItems({tr("Use the exact sun time"), tr("Add this time"), tr("Substract this time")});
-    sunLayout->addWidget(end.sun);
-    sunLayout->addWidget(new QLabel(tr("Time offset:")));
-    end.offset = new QTimeEdit;
-    end.offset->setObjectName(QStringLiteral("timeEditOffset") + suffix);
-    sunLayout->addWidget(end.offset);
-    sunLayout->addStretch();
+    auto *sunLayout = new QVBoxLayout(sunPage);
+    side.sun = new QComboBox;
+    side.sun->setObjectName(QStringLiteral("comboSun") + suffix);
+    side.sun->addItems({tr("Use the exact sun time"), tr("Add this time"), tr("Substract this time")});
+    sunLayout->addWidget(side.sun);
+    auto *offsetLayout = new QHBoxLayout;
+    offsetLayout->addWidget(new QLabel(tr("Time offset:")));
+    side.offset = new QTimeEdit;
+    side.offset->setObjectName(QStringLiteral("timeEditOffset") + suffix);
+    offsetLayout->addWidget(side.offset);
+    offsetLayout->addStretch();
+    sunLayout->addLayout(offsetLayout);
+    side.stack->addWidget(sunPage);
+    layout->addWidget(side.stack);
 
-    for (QTimeEdit *edit : {end.fixed, end.offset}) {
+    for (QTimeEdit *edit : {side.fixed, side.offset}) {
         edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         edit->setMinimumWidth(100);
     }
-    end.stack->addWidget(fixedPage);
-    end.stack->addWidget(sunPage);
-    layout->addWidget(end.type);
-    layout->addWidget(end.stack, 1);
-    return frame;
+    return holder;
 }
 
 void DialogEditTimeRange::buildForm()
@@ -112,7 +150,7 @@ void DialogEditTimeRange::buildForm()
 
     auto *top = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
-    top->addLayout(columns, 1);
+    top->addLayout(columns);
 
     auto *left = new QVBoxLayout;
     m_tree = new QTreeWidget;
@@ -120,17 +158,17 @@ void DialogEditTimeRange::buildForm()
     m_tree->setColumnCount(1);
     m_tree->setRootIsDecorated(false);
     m_tree->setUniformRowHeights(true);
-    left->addWidget(m_tree, 1);
+    left->addWidget(m_tree);
     auto *treeButtons = new QHBoxLayout;
     treeButtons->addStretch();
-    m_add = new QPushButton(QIcon(QStringLiteral(":/img/edit_add.png")), tr("Add"));
-    m_add->setObjectName(QStringLiteral("addButton"));
-    m_delete = new QPushButton(QIcon(QStringLiteral(":/img/edit_remove.png")), tr("Delete"));
-    m_delete->setObjectName(QStringLiteral("delButton"));
-    treeButtons->addWidget(m_add);
-    treeButtons->addWidget(m_delete);
+    auto *add = new QPushButton(QIcon(QStringLiteral(":/img/edit_add.png")), tr("Add"));
+    add->setObjectName(QStringLiteral("addButton"));
+    auto *del = new QPushButton(QIcon(QStringLiteral(":/img/edit_remove.png")), tr("Delete"));
+    del->setObjectName(QStringLiteral("delButton"));
+    treeButtons->addWidget(add);
+    treeButtons->addWidget(del);
     left->addLayout(treeButtons);
-    columns->addLayout(left, 1);
+    columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
     m_rangeBox = new QGroupBox(tr("Time Range Options"));
@@ -139,109 +177,77 @@ void DialogEditTimeRange::buildForm()
 
     auto *startFrame = new QFrame;
     startFrame->setObjectName(QStringLiteral("frameStart"));
-    auto *startLayout = new QHBoxLayout(startFrame);
-    startLayout->setContentsMargins(0, 0, 0, 0);
+    auto *startLayout = new QVBoxLayout(startFrame);
     startLayout->addWidget(new QLabel(tr("Start time:")));
-    startLayout->addWidget(buildEnd(m_start, QStringLiteral("Start")), 1);
+    startLayout->addWidget(buildSide(m_start, QStringLiteral("Start")));
     rangeLayout->addWidget(startFrame);
 
     m_endCheck = new QCheckBox(tr("End time:"));
     m_endCheck->setObjectName(QStringLiteral("checkBoxEndTime"));
     rangeLayout->addWidget(m_endCheck);
-    m_endFrame = buildEnd(m_end, QStringLiteral("End"));
+    m_endFrame = new QFrame;
     m_endFrame->setObjectName(QStringLiteral("frameEnd"));
+    auto *endLayout = new QVBoxLayout(m_endFrame);
+    endLayout->addWidget(buildSide(m_end, QStringLiteral("End")));
     rangeLayout->addWidget(m_endFrame);
 
     auto *days = new QGroupBox(tr("Day of week"));
     days->setObjectName(QStringLiteral("groupBox"));
-    days->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *daysLayout = new QHBoxLayout(days);
-    const char *dayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-    const QStringList dayTexts{tr("Mon"), tr("Tue"), tr("Wed"), tr("Thu"), tr("Fri"), tr("Sat"), tr("Sun")};
-    for (int day = 0; day < 7; ++day) {
-        auto *box = new QCheckBox(dayTexts[day]);
-        box->setObjectName(QStringLiteral("checkBox") + QLatin1String(dayNames[day]));
-        daysLayout->addWidget(box);
+    days->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *dayLayout = new QHBoxLayout(days);
+    const struct {
+        const char *name;
+        QString text;
+    } dayBoxes[] = {{"checkBoxMonday", tr("Mon")},    {"checkBoxTuesday", tr("Tue")},
+                    {"checkBoxWednesday", tr("Wed")}, {"checkBoxThursday", tr("Thu")},
+                    {"checkBoxFriday", tr("Fri")},    {"checkBoxSaturday", tr("Sat")},
+                    {"checkBoxSunday", tr("Sun")}};
+    for (const auto &day : dayBoxes) {
+        auto *box = new QCheckBox(day.text);
+        box->setObjectName(QLatin1String(day.name));
+        dayLayout->addWidget(box);
         m_weekdays.append(box);
     }
     rangeLayout->addWidget(days);
-    m_apply = new QPushButton(tr("Apply"));
-    m_apply->setObjectName(QStringLiteral("pushButtonApply"));
-    rangeLayout->addWidget(m_apply);
+    auto *apply = new QPushButton(tr("Apply"));
+    apply->setObjectName(QStringLiteral("pushButtonApply"));
+    rangeLayout->addWidget(apply);
     right->addWidget(m_rangeBox);
 
     auto *months = new QGroupBox(tr("Months"));
     months->setObjectName(QStringLiteral("groupBox_2"));
-    months->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *monthsLayout = new QHBoxLayout(months);
-    const char *monthNames[] = {"January", "Februar", "March",     "April",   "May",      "June",
-                                "July",    "August",  "September", "October", "November", "December"};
-    // One letter each; the month names tell the translations apart (January "E" in Spanish).
-    const QStringList monthTexts{tr("J", "January"), tr("F", "February"), tr("M", "March"),
-                                 tr("A", "April"),   tr("M", "May"),      tr("J", "June"),
-                                 tr("J", "July"),    tr("A", "August"),   tr("S", "September"),
-                                 tr("O", "October"), tr("N", "November"), tr("D", "December")};
-    for (int month = 0; month < 12; ++month) {
-        auto *box = new QCheckBox(monthTexts[month]);
-        box->setObjectName(QStringLiteral("checkBox") + QLatin1String(monthNames[month]));
-        monthsLayout->addWidget(box);
+    months->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto *monthLayout = new QHBoxLayout(months);
+    const struct {
+        const char *name;
+        QString text;
+    } monthBoxes[] = {
+        {"checkBoxJanuary", tr("J", "January")}, {"checkBoxFebruar", tr("F", "February")},  {"checkBoxMarch", tr("M", "March")},
+        {"checkBoxApril", tr("A", "April")},   {"checkBoxMay", tr("M", "May")},      {"checkBoxJune", tr("J", "June")},
+        {"checkBoxJuly", tr("J", "July")},    {"checkBoxAugust", tr("A", "August")},   {"checkBoxSeptember", tr("S", "September")},
+        {"checkBoxOctober", tr("O", "October")}, {"checkBoxNovember", tr("N", "November")}, {"checkBoxDecember", tr("D", "December")},
+    };
+    for (const auto &month : monthBoxes) {
+        auto *box = new QCheckBox(month.text);
+        box->setObjectName(QLatin1String(month.name));
+        monthLayout->addWidget(box);
         m_months.append(box);
     }
     right->addWidget(months);
-    right->addStretch();
-    columns->addLayout(right, 1);
+    columns->addLayout(right);
 
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    top->addWidget(m_buttons);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    top->addWidget(buttons);
 }
 
-QString DialogEditTimeRange::describeEnd(int kind, int factor, int clockSeconds, int secondsToday)
+bool DialogEditTimeRange::hasEnd(const TimeRange &range)
 {
-    if (kind == TimeRange::Fixed)
-        return clockText(secondsToday);
-    if (kind < TimeRange::Sunrise || kind > TimeRange::Noon)
-        return QString();
-    const QString sunWords[] = {QString(), tr("Sunrise"), tr("Sunset"), tr("Noon")};
-    QString offset;
-    if (factor == 1)
-        offset = QStringLiteral(" +") + clockText(clockSeconds);
-    else if (factor == -1)
-        offset = QStringLiteral(" -") + clockText(clockSeconds);
-    return sunWords[kind] + offset + QStringLiteral(" (") + clockText(secondsToday) + QStringLiteral(")");
-}
-
-QString DialogEditTimeRange::firstLineText(TimeRange &range)
-{
-    if (range.isNew)
-        return tr("New empty range...");
-    const QString lead = range.hasEnd() ? tr("Start at ") : tr("Execute at ");
-    return lead + describeEnd(range.start_type, range.start_offset, range.startClockSeconds(),
-                              range.startSecondsToday());
-}
-
-QString DialogEditTimeRange::secondLineText(TimeRange &range)
-{
-    if (range.isNew)
-        return tr("Click to edit");
-    if (!range.hasEnd())
-        return QString();
-    return tr("Stop at ") + describeEnd(range.end_type, range.end_offset, range.endClockSeconds(),
-                                        range.endSecondsToday());
-}
-
-void DialogEditTimeRange::addRangeItem(const TimeRange &source)
-{
-    TimeRange range = source;
-    auto *item = new QTreeWidgetItem(m_tree);
-    item->setData(0, TwoLineItemDelegate::FirstLineRole, firstLineText(range));
-    const QString second = secondLineText(range);
-    if (!second.isEmpty())
-        item->setData(0, TwoLineItemDelegate::SecondLineRole, second);
-    item->setData(0, RangeRole, QVariant::fromValue(range));
-    item->setData(0, Qt::DecorationRole, QIcon(QStringLiteral(":/img/icon_clock.png")));
+    return range.end_type != range.start_type || range.end_offset != range.start_offset
+           || range.end_hour != range.start_hour || range.end_min != range.start_min
+           || range.end_sec != range.start_sec;
 }
 
 void DialogEditTimeRange::fillTree()
@@ -249,7 +255,7 @@ void DialogEditTimeRange::fillTree()
     m_tree->clear();
     QList<TimeRange> distinct;
     for (int day = 0; day < 7; ++day) {
-        for (const TimeRange &range : m_copy->weekdayRanges[day]) {
+        for (const TimeRange &range : m_copy->weekdayRanges[static_cast<size_t>(day)]) {
             auto found = std::find(distinct.begin(), distinct.end(), range);
             if (found != distinct.end()) {
                 found->weekdays |= 1 << day;
@@ -266,57 +272,108 @@ void DialogEditTimeRange::fillTree()
     clearEditor();
 }
 
+void DialogEditTimeRange::addRangeItem(const TimeRange &stored)
+{
+    TimeRange range = stored;
+    QString first;
+    QString second;
+    if (range.isNew) {
+        first = tr("New empty range...");
+        second = tr("Click to edit");
+    } else {
+        // An end is what the range stores, not how long it lasts today.
+        const bool instant = !hasEnd(range);
+        first = (instant ? tr("Execute at ") : tr("Start at "))
+                + sideText(range.start_type, range.start_offset, range.start_hour, range.start_min, range.start_sec,
+                           range.startSecondsToday());
+        if (!instant)
+            second = tr("Stop at ")
+                     + sideText(range.end_type, range.end_offset, range.end_hour, range.end_min, range.end_sec,
+                                range.endSecondsToday());
+    }
+    auto *item = new QTreeWidgetItem(m_tree);
+    item->setData(0, FirstLineRole, first);
+    if (!second.isEmpty())
+        item->setData(0, SecondLineRole, second);
+    item->setData(0, RangeRole, QVariant::fromValue(stored));
+    item->setData(0, Qt::DecorationRole, QIcon(QStringLiteral(":/img/icon_clock.png")));
+}
+
 void DialogEditTimeRange::clearEditor()
 {
     for (QComboBox *combo : {m_start.type, m_end.type, m_start.sun, m_end.sun})
         combo->setCurrentIndex(0);
     m_endCheck->setChecked(false);
-    for (QCheckBox *box : m_weekdays)
-        box->setChecked(false);
+    for (QCheckBox *day : m_weekdays)
+        day->setChecked(false);
+    updateEnabling();
 }
 
-void DialogEditTimeRange::applyEnabling()
+void DialogEditTimeRange::loadEditor(const TimeRange &range)
 {
-    m_endFrame->setEnabled(m_endCheck->isChecked());
-    m_start.stack->setCurrentIndex(m_start.type->currentIndex() != 0 ? 1 : 0);
-    m_end.stack->setCurrentIndex(m_end.type->currentIndex() != 0 ? 1 : 0);
-    m_start.offset->setEnabled(m_start.sun->currentIndex() != 0);
-    m_end.offset->setEnabled(m_end.sun->currentIndex() != 0);
-}
-
-void DialogEditTimeRange::loadEditor()
-{
+    m_current = range;
     clearEditor();
     m_rangeBox->setEnabled(true);
     for (int day = 0; day < 7; ++day)
-        m_weekdays[day]->setChecked(m_current.weekdays & (1 << day));
+        m_weekdays.at(day)->setChecked(range.weekdays & (1 << day));
 
-    const auto load = [](EndWidgets &end, int kind, int factor, int seconds) {
-        end.type->setCurrentIndex(kind);
+    auto load = [](const Side &side, int kind, int factor, const std::string &h, const std::string &m,
+                   const std::string &s) {
+        side.type->setCurrentIndex(kind);
+        const QTime time = timeOf(h, m, s);
         if (kind == TimeRange::Fixed) {
-            end.fixed->setTime(timeOfSeconds(seconds));
-            return;
+            side.fixed->setTime(time);
+        } else {
+            side.sun->setCurrentIndex(factor == -1 ? 2 : factor == 1 ? 1 : 0);
+            if (factor != 0)
+                side.offset->setTime(time);
         }
-        end.sun->setCurrentIndex(factor == -1 ? 2 : factor == 1 ? 1 : 0);
-        if (factor != 0)
-            end.offset->setTime(timeOfSeconds(seconds));
     };
-    load(m_start, m_current.start_type, m_current.start_offset, m_current.startClockSeconds());
-    // Whether the range has an end of its own, from what is stored: a sun start and
-    // a fixed end that meet today keep their end.
-    m_endCheck->setChecked(m_current.hasEnd());
-    if (m_endCheck->isChecked())
-        load(m_end, m_current.end_type, m_current.end_offset, m_current.endClockSeconds());
-    applyEnabling();
+    load(m_start, range.start_type, range.start_offset, range.start_hour, range.start_min, range.start_sec);
+    // Whether the range has an end is a matter of what it stores, not of how long
+    // it lasts today: a sun start can meet a fixed end on some days.
+    const bool end = hasEnd(range);
+    m_endCheck->setChecked(end);
+    if (end)
+        load(m_end, range.end_type, range.end_offset, range.end_hour, range.end_min, range.end_sec);
+    updateEnabling();
+}
+
+void DialogEditTimeRange::updateEnabling()
+{
+    m_endFrame->setEnabled(m_endCheck->isChecked());
+    for (const Side *side : {&m_start, &m_end}) {
+        side->stack->setCurrentIndex(side->type->currentIndex() != 0 ? 1 : 0);
+        side->offset->setEnabled(side->sun->currentIndex() != 0);
+    }
 }
 
 void DialogEditTimeRange::removeRange(const TimeRange &range)
 {
-    for (auto &list : m_copy->weekdayRanges) {
-        auto found = std::find(list.begin(), list.end(), range);
-        if (found != list.end())
-            list.erase(found);
+    for (std::vector<TimeRange> &day : m_copy->weekdayRanges) {
+        auto found = std::find(day.begin(), day.end(), range);
+        if (found != day.end())
+            day.erase(found);
     }
+}
+
+void DialogEditTimeRange::readSide(const Side &side, int &kind, int &factor, std::string &hour, std::string &minute,
+                                   std::string &second) const
+{
+    kind = side.type->currentIndex();
+    QTime time;
+    if (kind == TimeRange::Fixed) {
+        time = side.fixed->time();
+        factor = 1;
+    } else {
+        const int sun = side.sun->currentIndex();
+        factor = sun == 1 ? 1 : sun == 2 ? -1 : 0;
+        if (sun != 0)
+            time = side.offset->time();
+    }
+    hour = time.isValid() ? std::to_string(time.hour()) : "0";
+    minute = time.isValid() ? std::to_string(time.minute()) : "0";
+    second = time.isValid() ? std::to_string(time.second()) : "0";
 }
 
 void DialogEditTimeRange::on_checkBoxEndTime_stateChanged(int)
@@ -363,62 +420,40 @@ void DialogEditTimeRange::on_delButton_clicked()
 
 void DialogEditTimeRange::on_treeRanges_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
 {
-    if (!current)
-        return;
-    m_current = current->data(0, RangeRole).value<TimeRange>();
-    loadEditor();
+    if (current)
+        loadEditor(current->data(0, RangeRole).value<TimeRange>());
 }
 
 void DialogEditTimeRange::on_pushButtonApply_clicked()
 {
     removeRange(m_current);
-    m_current = TimeRange();
-    const auto number = [](int value) { return std::to_string(value); };
-    const auto read = [&number](const EndWidgets &end, int &kind, int &factor, std::string &h, std::string &m,
-                                std::string &s) {
-        kind = end.type->currentIndex();
-        QTime time;
-        if (kind == TimeRange::Fixed) {
-            time = end.fixed->time();
-        } else {
-            factor = end.sun->currentIndex() == 2 ? -1 : end.sun->currentIndex();
-            if (end.sun->currentIndex() != 0)
-                time = end.offset->time();
-        }
-        if (time.isValid()) {
-            h = number(time.hour());
-            m = number(time.minute());
-            s = number(time.second());
-        }
-    };
-    TimeRange &r = m_current;
-    read(m_start, r.start_type, r.start_offset, r.start_hour, r.start_min, r.start_sec);
+    TimeRange range;
+    readSide(m_start, range.start_type, range.start_offset, range.start_hour, range.start_min, range.start_sec);
     if (m_endCheck->isChecked()) {
-        read(m_end, r.end_type, r.end_offset, r.end_hour, r.end_min, r.end_sec);
+        readSide(m_end, range.end_type, range.end_offset, range.end_hour, range.end_min, range.end_sec);
     } else {
-        r.end_type = r.start_type;
-        r.end_offset = r.start_offset;
-        r.end_hour = r.start_hour;
-        r.end_min = r.start_min;
-        r.end_sec = r.start_sec;
+        range.end_type = range.start_type;
+        range.end_offset = range.start_offset;
+        range.end_hour = range.start_hour;
+        range.end_min = range.start_min;
+        range.end_sec = range.start_sec;
     }
-    for (int day = 0; day < 7; ++day)
-        if (m_weekdays[day]->isChecked())
-            m_copy->weekdayRanges[day].push_back(r);
+    m_current = range;
+    for (int day = 0; day < 7; ++day) {
+        if (m_weekdays.at(day)->isChecked())
+            m_copy->weekdayRanges[static_cast<size_t>(day)].push_back(range);
+    }
     fillTree();
 }
 
 void DialogEditTimeRange::saveTimeRange()
 {
-    for (int month = 0; month < 12; ++month) {
-        if (m_months[month]->isChecked())
-            m_copy->months |= 1 << month;
+    for (int i = 0; i < m_months.size(); ++i) {
+        if (m_months.at(i)->isChecked())
+            m_copy->months |= 1 << i;
         else
-            m_copy->months &= ~(1 << month);
+            m_copy->months &= ~(1 << i);
     }
-    if (!m_io)
-        return;
-    for (int day = 0; day < 7; ++day)
-        m_io->weekdayRanges[day] = m_copy->weekdayRanges[day];
+    m_io->weekdayRanges = m_copy->weekdayRanges;
     m_io->months = m_copy->months;
 }

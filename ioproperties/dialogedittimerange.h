@@ -22,9 +22,8 @@ namespace Havrel {
 class IOBase;
 }
 
-// Edits the weekly ranges and the months of one time-range input on a working
-// copy. A range that occurs on several weekdays is one row with its weekday set.
-// The IO changes only when the opener calls saveTimeRange after acceptance.
+// The weekly schedule of one time-range input: its ranges by weekday and its
+// months. Edits go to a copy; the opener calls saveTimeRange() after acceptance.
 class DialogEditTimeRange : public QDialog
 {
     Q_OBJECT
@@ -32,17 +31,13 @@ public:
     explicit DialogEditTimeRange(Havrel::IOBase *io);
     ~DialogEditTimeRange() override;
 
-    // Writes the months and the seven weekday lists back into the IO.
     void saveTimeRange();
 
-    // Row texts of a range: first line, and second line (empty when it has none).
-    static QString firstLineText(TimeRange &range);
-    static QString secondLineText(TimeRange &range);
-    // "07:30:00", or "Sunset -30:00 (20:41:12)" with today's time in brackets.
-    static QString describeEnd(int kind, int factor, int clockSeconds, int secondsToday);
+    // Whether a range has an end of its own, read from its stored fields.
+    static bool hasEnd(const TimeRange &range);
 
 private slots:
-    void on_checkBoxEndTime_stateChanged(int state);
+    void on_checkBoxEndTime_stateChanged(int);
     void on_comboTypeStart_currentIndexChanged(int index);
     void on_comboTypeEnd_currentIndexChanged(int index);
     void on_addButton_clicked();
@@ -53,7 +48,7 @@ private slots:
     void on_comboSunEnd_currentIndexChanged(int index);
 
 private:
-    struct EndWidgets
+    struct Side
     {
         QComboBox *type = nullptr;
         QStackedWidget *stack = nullptr;
@@ -63,13 +58,15 @@ private:
     };
 
     void buildForm();
-    QFrame *buildEnd(EndWidgets &end, const QString &suffix);
+    QWidget *buildSide(Side &side, const QString &suffix);
     void fillTree();
     void addRangeItem(const TimeRange &range);
     void clearEditor();
-    void loadEditor();
-    void applyEnabling();
+    void loadEditor(const TimeRange &range);
+    void updateEnabling();
     void removeRange(const TimeRange &range);
+    void readSide(const Side &side, int &kind, int &factor, std::string &hour, std::string &minute,
+                  std::string &second) const;
 
     Havrel::IOBase *m_io;
     std::unique_ptr<Havrel::IOBase> m_copy;
@@ -78,13 +75,9 @@ private:
     QList<QCheckBox *> m_weekdays;
 
     QTreeWidget *m_tree = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_delete = nullptr;
     QGroupBox *m_rangeBox = nullptr;
-    EndWidgets m_start;
-    EndWidgets m_end;
     QCheckBox *m_endCheck = nullptr;
     QFrame *m_endFrame = nullptr;
-    QPushButton *m_apply = nullptr;
-    QDialogButtonBox *m_buttons = nullptr;
+    Side m_start;
+    Side m_end;
 };

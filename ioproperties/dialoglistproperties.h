@@ -12,22 +12,20 @@ namespace Havrel {
 class Room;
 }
 
-// A list of text properties to change, add and delete, on a copy of the map; a
-// few keys are protected. Kind 3 is a room (name, type, hits), kind 4 a rule (name,
-// type); any other kind is a general list. The opener reads getParams() after OK.
+// A list of text properties (key and value) edited on a copy: values changed,
+// properties added and deleted, a few keys protected. Kind 3 is a room, 4 a rule,
+// any other a general list.
 class DialogListProperties : public QDialog
 {
     Q_OBJECT
 public:
-    enum Kind { RoomKind = 3, RuleKind = 4 };
-
     DialogListProperties(const Params &params, int kind, QWidget *parent = nullptr);
 
-    Params getParams() const { return m_params; }
-    // The room being edited: it is not a duplicate of itself.
+    const Params &getParams() const { return m_params; }
+    // The room the list belongs to (kind 3), so that it does not count as its own duplicate.
     void setEditedRoom(const Havrel::Room *room) { m_editedRoom = room; }
 
-    // "autoscenario_..." and "as_..." belong to the server's automatic scenarios.
+    // Names that belong to the automatic scenarios.
     static bool isReservedPropertyName(const std::string &name);
 
 private slots:
@@ -39,10 +37,9 @@ private slots:
     void on_buttonBox_accepted();
 
 private:
-    // A single-line text input run through the prompt door; false when cancelled.
-    bool askText(const QString &title, const QString &label, const QString &initial, QString &text);
-    void warn(const QString &text);
-    QTreeWidgetItem *addItem(const QString &key, const QString &value);
+    void refuse(const QString &text);
+    // A single-line text input; false when cancelled.
+    bool askText(const QString &title, const QString &label, const QString &start, QString &text);
 
     Params m_params;
     int m_kind;
@@ -50,7 +47,4 @@ private:
     bool m_modified = false;
     const Havrel::Room *m_editedRoom = nullptr;
     QTreeWidget *m_tree = nullptr;
-    QPushButton *m_modify = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_delete = nullptr;
 };

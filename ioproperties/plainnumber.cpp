@@ -18,10 +18,3 @@ double readPlainNumber(const QString &text)
 {
     return QLocale::c().toDouble(text.trimmed());
 }
-
-double readPlainNumberOr(const QString &text, double fallback)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? value : fallback;
-}

@@ -10,5 +10,3 @@ class QLineEdit;
 void setPlainNumberValidator(QLineEdit *edit);
 // The text read in the C locale; 0 when it is not a number.
 double readPlainNumber(const QString &text);
-// The trimmed text read in the C locale; the fallback when it is not a number.
-double readPlainNumberOr(const QString &text, double fallback);

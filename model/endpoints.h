@@ -69,6 +69,13 @@ inline constexpr Endpoint HttpsSwitchPort{"HTTPS switch port", "HAVREL_HTTPS_SWI
 inline constexpr Endpoint ImageListUrl{"image list address", "HAVREL_IMAGE_LIST_URL", Endpoint::Url,
                                        "http://update.havrel.com/update?versions=all"};
 
+// --- the MQTT broker --------------------------------------------------------------
+// Port proposed for a broker whose port is not given.
+inline constexpr Endpoint MqttBrokerPort{"MQTT broker port", "HAVREL_MQTT_PORT", Endpoint::Port, "1883"};
+// Address the Zigbee2MQTT dialog proposes before a broker was ever remembered.
+inline constexpr Endpoint MqttZigbeeBrokerHost{"Zigbee2MQTT broker address", nullptr, Endpoint::Host,
+                                               "192.168.0.10", "havrel/mqtt_broker_host"};
+
 // --- reading ----------------------------------------------------------------------
 // The override when set and valid, else the default; nullopt when neither gives one.
 std::optional<quint16> port(const Endpoint &entry);

@@ -117,29 +117,6 @@ int TimeRange::endSeconds(int year, int month, int day)
     return secondsOf(*this, end_type, end_offset, end_hour, end_min, end_sec, year, month, day);
 }
 
-int TimeRange::startClockSeconds() const
-{
-    return clampToInt(durationOf(start_hour, start_min, start_sec));
-}
-
-int TimeRange::endClockSeconds() const
-{
-    return clampToInt(durationOf(end_hour, end_min, end_sec));
-}
-
-bool TimeRange::hasEnd() const
-{
-    if (start_type != end_type)
-        return true;
-    if (start_type != Fixed) {
-        if (start_offset != end_offset)
-            return true;
-        if (start_offset == 0) // both the sun time alone; the texts do not count
-            return false;
-    }
-    return startClockSeconds() != endClockSeconds();
-}
-
 int TimeRange::startSecondsToday()
 {
     int y, m, d;

@@ -45,15 +45,6 @@ struct TimeRange
     // Seconds since midnight of the date (month 1..12).
     int startSeconds(int year, int month, int day);
     int endSeconds(int year, int month, int day);
-    // Hours, minutes and seconds of the texts as seconds (a text that is no number
-    // counts 0): the clock time of a fixed end, the offset of a sun end.
-    int startClockSeconds() const;
-    int endClockSeconds() const;
-    // Whether the end was stored as an end of its own rather than as a copy of the
-    // start. Decided on the stored fields, never on today's times: a sun start and
-    // a fixed end may fall on the same second today and not tomorrow.
-    bool hasEnd() const;
-
     int startSecondsToday();
     int endSecondsToday();
     bool isZeroLengthToday();

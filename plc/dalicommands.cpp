@@ -27,7 +27,12 @@ QString centralCommand(bool on)
 QString setLevelCommand(Target kind, int target, int level)
 {
     // The fade time is always 1 from this page.
-    return QStringLiteral("WAGO_DALI_SET 1 %1 %2 %3 1").arg(int(kind)).arg(target).arg(level);
+    return setLevelCommand(kind, target, level, 1);
+}
+
+QString setLevelCommand(Target kind, int target, int level, int fadeTime)
+{
+    return QStringLiteral("WAGO_DALI_SET 1 %1 %2 %3 %4").arg(int(kind)).arg(target).arg(level).arg(fadeTime);
 }
 
 QString blinkCommand(Target kind, int target)

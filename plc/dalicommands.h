@@ -34,6 +34,7 @@ QString deleteAddressCommand(int address);
 QString changeAddressCommand(int address, int newAddress);
 QString centralCommand(bool on);
 QString setLevelCommand(Target kind, int target, int level);
+QString setLevelCommand(Target kind, int target, int level, int fadeTime);
 QString blinkCommand(Target kind, int target);
 QString blinkStopCommand();
 QString addToGroupCommand(int address, int group);

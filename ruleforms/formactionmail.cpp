@@ -1,7 +1,7 @@
 #include "ruleforms/formactionmail.h"
 
 FormActionMail::FormActionMail(QWidget *parent)
-    : RuleEntryForm(QStringLiteral("FormActionMail"), parent)
+    : RuleEntryForm(QStringLiteral("FormActionMail"), false, parent)
 {
 }
 

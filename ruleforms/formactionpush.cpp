@@ -1,7 +1,7 @@
 #include "ruleforms/formactionpush.h"
 
 FormActionPush::FormActionPush(QWidget *parent)
-    : RuleEntryForm(QStringLiteral("FormActionPush"), parent)
+    : RuleEntryForm(QStringLiteral("FormActionPush"), false, parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "ruleforms/formactionscript.h"
 
 FormActionScript::FormActionScript(QWidget *parent)
-    : RuleEntryForm(QStringLiteral("FormActionScript"), parent)
+    : RuleEntryForm(QStringLiteral("FormActionScript"), false, parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "ruleforms/formactiontouchscreen.h"
 
 FormActionTouchscreen::FormActionTouchscreen(QWidget *parent)
-    : RuleEntryForm(QStringLiteral("FormActionTouchscreen"), parent)
+    : RuleEntryForm(QStringLiteral("FormActionTouchscreen"), false, parent)
 {
 }
 

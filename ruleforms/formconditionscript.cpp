@@ -1,7 +1,7 @@
 #include "ruleforms/formconditionscript.h"
 
 FormConditionScript::FormConditionScript(QWidget *parent)
-    : RuleEntryForm(QStringLiteral("FormConditionScript"), parent)
+    : RuleEntryForm(QStringLiteral("FormConditionScript"), true, parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "ruleforms/formconditionstart.h"
 
 FormConditionStart::FormConditionStart(QWidget *parent)
-    : RuleEntryForm(QStringLiteral("FormConditionStart"), parent)
+    : RuleEntryForm(QStringLiteral("FormConditionStart"), true, parent)
 {
 }
 

@@ -8,9 +8,8 @@ ClearLineEdit::ClearLineEdit(QWidget *parent)
     : QLineEdit(parent)
     , m_clearButton(new QToolButton(this))
 {
-    const QPixmap pixmap(QStringLiteral(":/img/clear_left.png"));
-    m_clearButton->setIcon(QIcon(pixmap));
-    m_clearButton->setIconSize(pixmap.size());
+    m_clearButton->setIcon(QIcon(QStringLiteral(":/img/clear_left.png")));
+    m_clearButton->setIconSize(QSize(18, 18));
     m_clearButton->setCursor(Qt::ArrowCursor);
     m_clearButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
     m_clearButton->setToolTip(tr("Clear text"));

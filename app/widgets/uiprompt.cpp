@@ -11,6 +11,8 @@ namespace {
 struct State
 {
     bool scripted = false;
+    bool allowUnanswered = false;
+    std::function<void(const QString &)> failure;
     QQueue<Answer> answers;
     QList<Record> history;
 };
@@ -21,6 +23,26 @@ State &state()
     return s;
 }
 
+void fail(const QString &problem)
+{
+    if (state().failure)
+        state().failure(problem);
+    else
+        qWarning().noquote() << "UiPrompt:" << problem;
+}
+
+QString describe(const Record &record)
+{
+    static const char *const kinds[] = {"message", "dialog", "open-file chooser", "save-file chooser",
+                                        "folder chooser", "menu"};
+    QString text = QLatin1String(kinds[int(record.kind)]);
+    if (!record.title.isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(record.title);
+    if (!record.text.isEmpty())
+        text += QStringLiteral(": %1").arg(record.text);
+    return text;
+}
+
 // Takes the next answer for a prompt; false when none is queued.
 bool take(Record record, Answer *answer)
 {
@@ -28,9 +50,15 @@ bool take(Record record, Answer *answer)
     record.answered = !s.answers.isEmpty();
     if (record.answered)
         *answer = s.answers.dequeue();
-    else
-        qWarning() << "UiPrompt: no answer queued for" << record.title << record.text;
     s.history << record;
+    if (!record.answered && !s.allowUnanswered)
+        fail(QStringLiteral("no answer queued for %1").arg(describe(record)));
+    else if (record.answered && !answer->expected.isEmpty()) {
+        const QString &shown = record.text.isEmpty() ? record.title : record.text;
+        if (!shown.startsWith(answer->expected))
+            fail(QStringLiteral("%1 was shown where a prompt starting \"%2\" was expected")
+                     .arg(describe(record), answer->expected));
+    }
     return record.answered;
 }
 
@@ -104,8 +132,37 @@ int pendingAnswers() { return state().answers.size(); }
 QList<Record> history() { return state().history; }
 Record lastRecord() { return state().history.isEmpty() ? Record() : state().history.last(); }
 
+void setFailureHandler(std::function<void(const QString &)> handler)
+{
+    state().failure = std::move(handler);
+}
+
+void queueExpected(QMessageBox::StandardButton button, const QString &textStart)
+{
+    Answer a;
+    a.type = Answer::Button;
+    a.button = button;
+    a.expected = textStart;
+    state().answers.enqueue(a);
+}
+
+AllowUnanswered::AllowUnanswered()
+    : m_previous(state().allowUnanswered)
+{
+    state().allowUnanswered = true;
+}
+
+AllowUnanswered::~AllowUnanswered()
+{
+    state().allowUnanswered = m_previous;
+}
+
 void reset()
 {
+    for (const Answer &a : std::as_const(state().answers)) {
+        if (!a.expected.isEmpty())
+            fail(QStringLiteral("a prompt starting \"%1\" was expected and never shown").arg(a.expected));
+    }
     state().answers.clear();
     state().history.clear();
 }

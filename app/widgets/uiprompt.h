@@ -8,7 +8,11 @@
 // dialog result, a menu entry, cancel); each prompt then takes the oldest answer
 // at once, without a modal loop, and is recorded so the test can check what was
 // asked. A prompt that finds no answer queued in scripted mode does not block:
-// it is answered as cancelled and recorded as unanswered.
+// it is answered as cancelled, recorded as unanswered and reported to the failure
+// handler, which in tests fails the test (tests/common/scriptedprompts.h) unless
+// the test declared that such prompts do not matter (AllowUnanswered). An answer
+// queued with the text its message must start with reports a different message,
+// and reset() reports such an answer that no message took.
 
 #include <QDialog>
 #include <QFileDialog>
@@ -31,6 +35,7 @@ struct Answer
     Type type = Cancel;
     QMessageBox::StandardButton button = QMessageBox::NoButton;
     QString text;   // file path, or menu entry text / object name
+    QString expected; // when set: what the prompt's text must start with
     int result = QDialog::Rejected;
     // For dialogs: runs on the real dialog (fill its fields, click its buttons)
     // and returns the result exec() would have returned.
@@ -52,6 +57,8 @@ struct Record
 void setScripted(bool scripted);
 bool isScripted();
 void queueButton(QMessageBox::StandardButton button);
+// The next message must start with textStart (its title for a dialog without text).
+void queueExpected(QMessageBox::StandardButton button, const QString &textStart);
 void queuePath(const QString &path);          // file or folder chooser
 void queueResult(int result);                 // QDialog::Accepted or Rejected
 void queueDialog(std::function<int(QDialog *)> callback);
@@ -61,6 +68,23 @@ int pendingAnswers();
 QList<Record> history();
 Record lastRecord();
 void reset();                                 // clears answers and history
+// Told of each prompt that found no answer in scripted mode, each message that did
+// not say what its answer expected and each expected message never shown
+// (default: a warning).
+void setFailureHandler(std::function<void(const QString &problem)> handler);
+// While one lives, unanswered prompts are answered as cancelled without a word:
+// for a test that says the prompts it causes do not matter to what it checks.
+class AllowUnanswered
+{
+public:
+    AllowUnanswered();
+    ~AllowUnanswered();
+    AllowUnanswered(const AllowUnanswered &) = delete;
+    AllowUnanswered &operator=(const AllowUnanswered &) = delete;
+
+private:
+    bool m_previous;
+};
 
 // ---- for the program ----
 QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,

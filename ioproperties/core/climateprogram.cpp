@@ -1,7 +1,5 @@
 #include "ioproperties/core/climateprogram.h"
 
-#include "model/textutils.h"
-
 #include "model/iobase.h"
 #include "model/iocommands.h"
 #include "model/iodoc.h"
@@ -225,7 +223,7 @@ double valueParamDouble(const Havrel::IOBase *io, double fallback)
 void setValueParamDouble(Havrel::IOBase *io, double value)
 {
     if (io)
-        io->setParam("value", plainNumberText(value, 6).toStdString());
+        io->setParam("value", QString::number(value, 'g', 6).toStdString());
 }
 
 bool climateOffersMode(const Havrel::Device *device, int mode)
@@ -289,44 +287,39 @@ std::vector<Havrel::IOBase *> programIOsBeyond(const Havrel::Device *device, int
 std::vector<Havrel::IOBase *> applyClimateLevelCounts(Havrel::Device *device, int heatingLevels,
                                                       int coolingLevels)
 {
-    const std::vector<Havrel::IOBase *> ios = programIOsBeyond(device, heatingLevels, coolingLevels);
     if (!device)
-        return ios;
-    std::vector<Havrel::IOBase *> tried;
-    std::vector<Havrel::IOBase *> kept; // deletion failed: the IO still exists
-    Havrel::RoomList *rooms = Havrel::RoomList::instance();
-    for (Havrel::IOBase *io : ios) {
-        // Two keys may name one IO: delete it once, never touch it again.
-        if (std::find(tried.begin(), tried.end(), io) != tried.end())
-            continue;
-        tried.push_back(io);
-        const bool deleted = io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind
-                                 ? rooms->deleteInput(io)
-                                 : rooms->deleteOutput(io);
-        if (!deleted)
-            kept.push_back(io);
-    }
-    // A link goes with its IO; one naming an IO that could not be deleted stays,
-    // so the program still finds what is left of it.
+        return {};
     const std::vector<std::string> keys = programKeysBeyond(heatingLevels, coolingLevels);
-    const auto namesKeptIO = [device, &kept](const Havrel::DeviceLink &link) {
-        for (Havrel::IOBase *io : kept)
-            if (device->hasMember(io) && io->param("id") == link.io)
-                return true;
-        return false;
-    };
+    // Which IO each unused key names, looked up while they all still exist.
+    std::vector<std::pair<std::string, Havrel::IOBase *>> keyIOs;
+    for (const std::string &key : keys)
+        keyIOs.emplace_back(key, climateProgramIO(device, key));
+    std::vector<Havrel::IOBase *> deleted;
+    std::vector<Havrel::IOBase *> kept;
+    Havrel::RoomList *rooms = Havrel::RoomList::instance();
+    for (Havrel::IOBase *io : programIOsBeyond(device, heatingLevels, coolingLevels)) {
+        // Two keys may name one IO: delete it once, never touch it again.
+        if (std::find(deleted.begin(), deleted.end(), io) != deleted.end()
+            || std::find(kept.begin(), kept.end(), io) != kept.end())
+            continue;
+        const bool done = io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind
+                              ? rooms->deleteInput(io)
+                              : rooms->deleteOutput(io);
+        (done ? deleted : kept).push_back(io);
+    }
+    // A link goes with its IO; one whose IO could not be deleted stays, so the
+    // device still knows the IO that is left.
     auto &links = device->links;
     links.erase(std::remove_if(links.begin(), links.end(),
-                               [&keys, &namesKeptIO](const Havrel::DeviceLink &link) {
-                                   return std::find(keys.begin(), keys.end(), link.role) != keys.end()
-                                       && !namesKeptIO(link);
+                               [&](const Havrel::DeviceLink &link) {
+                                   for (const auto &keyIO : keyIOs) {
+                                       if (keyIO.first == link.role)
+                                           return std::find(kept.begin(), kept.end(), keyIO.second) == kept.end();
+                                   }
+                                   return false;
                                }),
                 links.end());
     setClimateLevelCount(device, 0, heatingLevels);
     setClimateLevelCount(device, 1, coolingLevels);
-    std::vector<Havrel::IOBase *> removed;
-    for (Havrel::IOBase *io : ios)
-        if (std::find(kept.begin(), kept.end(), io) == kept.end())
-            removed.push_back(io);
-    return removed;
+    return deleted;
 }

@@ -103,7 +103,7 @@ MqttBrokerUse mostUsedMqttBroker()
         MqttBroker broker;
         broker.host = QString::fromStdString(host);
         const std::string &port = params.getRef("port");
-        broker.port = port.empty() ? 1883 : QString::fromStdString(port).toInt();
+        broker.port = port.empty() ? MqttDefaults::port() : QString::fromStdString(port).toInt();
         broker.user = QString::fromStdString(params.getRef("user"));
         broker.password = QString::fromStdString(params.getRef("password"));
         // Host, port and user name one broker; a unit separator keeps the parts apart.
@@ -148,8 +148,8 @@ MqttBroker loadSavedMqttBroker(const QString &defaultHost)
     MqttBroker broker;
     broker.host = settings->value(kHostKey, defaultHost).toString();
     bool ok = false;
-    const int port = settings->value(kPortKey, 1883).toInt(&ok);
-    broker.port = ok ? port : 1883;
+    const int port = settings->value(kPortKey, int(MqttDefaults::port())).toInt(&ok);
+    broker.port = ok ? port : MqttDefaults::port();
     broker.user = settings->value(kUserKey).toString();
     const QString stored = settings->value(kPassKey).toString();
     if (!stored.isEmpty()) {

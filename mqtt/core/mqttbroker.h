@@ -1,12 +1,14 @@
 #pragma once
 
+#include "mqttdefaults.h"
+
 #include <QString>
 
 // A broker with its credentials.
 struct MqttBroker
 {
     QString host;
-    int port = 1883;
+    int port = MqttDefaults::port();
     QString user;
     QString password;
 };

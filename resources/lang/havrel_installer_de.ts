@@ -111,6 +111,266 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Solltemperatur</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Unterer Sollwert</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Oberer Sollwert</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Lüftermodus</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Schwenkmodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Heizen</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Kühlen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Entfeuchten</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Nur Lüfter</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>Der Wert %1 liegt außerhalb der Grenzen dieses Geräts (%2 bis %3). Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 steht nicht im Parameter %2 dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 wird mit der Verknüpfung %2 ohne Parameter modes standardmäßig nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 braucht %2, was dieses Gerät nicht anbietet.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 braucht die Verknüpfung %2, die diesem Gerät fehlt oder nicht beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 ist kein dokumentierter Wert von %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Er bleibt unverändert, solange Sie ihn nicht ändern.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Kein Feld verfügbar: dieses Gerät hat noch kein verknüpftes IO, das sich steuern lässt.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (Verknüpfung nicht beschreibbar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n weiteres Feld braucht eine Verknüpfung an diesem Gerät</numerusform>
+            <numerusform>%n weitere Felder brauchen eine Verknüpfung an diesem Gerät</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Unverändert gesendet: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Diese Schlüssel des gespeicherten Befehls haben kein Feld in diesem Formular.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Unterer und oberer Wert müssen mindestens %1 auseinanderliegen, der untere unter dem oberen: sonst lehnt der Server das Paar ab.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 („%2“ nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1: „%2“ ist bereits als %3 verknüpft.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: Kein IO hat die ID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1: „%2“ ist ein eigenes IO dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: „%2“ ist kein IO der erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist bereits ein Ausgang des Thermostats „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 und %2 können nicht beide verknüpft sein: %1 ersetzt %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: „%2“ gehört nicht zur Auswahl.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 muss %2 oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 muss %2 oder weniger sein.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: Wählen Sie mindestens einen Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: „%2“ gehört nicht zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: Wählen Sie einen Raum.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: Wählen Sie ein IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: Kein IO hat die ID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: „%2“ ist kein IO der erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist bereits ein Ausgang des Thermostats „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: „%2“ ist bereits für %3 gewählt.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: Dieser Installer kennt den Feldtyp „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 darf nicht über %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Die Vorlage hat kein Raumfeld.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Die Vorlage deklariert ein IO unbekannter Art „%1“.</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Ein IO des Geräts hat keine ID.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>Die ID „%1“ ist zweimal vorgesehen.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>Die ID „%1“ wird im Projekt bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Dieser Installer kennt den IO-Typ „%1“ nicht.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Der IO-Typ „%1“ wird nicht mehr unterstützt.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Kein Raum ist gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -122,6 +382,29 @@
     </message>
 </context>
 <context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Kameraansicht</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Fehler!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>Die Kamera hat keine http- oder https-Adresse für Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Fehler, kein Bild!</translation>
+    </message>
+</context>
+<context>
     <name>DialogClimateProgram</name>
     <message>
         <source>Time program of &quot;%1&quot;</source>
@@ -129,11 +412,11 @@
     </message>
     <message>
         <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
-        <translation>Der Server legt die IOs eines neuen Programms bei seinem nächsten Start an. Wird Programm abgewählt, werden seine Sollwerte mit ihren Zeitbereichen und den Regeln, die sie verwenden, gelöscht. Zeitbereiche werden gespeichert, sobald ihr eigener Dialog bestätigt wird, auch wenn dieser abgebrochen wird.</translation>
+        <translation>Der Server legt die E/As eines neuen Programms bei seinem nächsten Start an. Wird „Programm“ abgewählt, werden dessen Sollwerte mit ihren Zeitbereichen und den Regeln, die sie verwenden, gelöscht. Zeitbereiche werden gespeichert, sobald ihr eigener Dialog bestätigt wird, auch wenn dieser hier abgebrochen wird.</translation>
     </message>
     <message>
         <source>This climate does not offer this mode</source>
-        <translation>Dieses Klimagerät bietet diesen Modus nicht an</translation>
+        <translation>Diese Klimaregelung bietet diese Betriebsart nicht an</translation>
     </message>
     <message>
         <source>Program</source>
@@ -141,11 +424,11 @@
     </message>
     <message>
         <source>Minimum gap between the low and high setpoints in auto mode</source>
-        <translation>Mindestabstand zwischen unterem und oberem Sollwert im Automatikmodus</translation>
+        <translation>Mindestabstand zwischen unterem und oberem Sollwert im Automatikbetrieb</translation>
     </message>
     <message>
         <source>Minimum gap in auto mode</source>
-        <translation>Mindestabstand im Automatikmodus</translation>
+        <translation>Mindestabstand im Automatikbetrieb</translation>
     </message>
     <message>
         <source>Program enabled</source>
@@ -161,7 +444,7 @@
     </message>
     <message>
         <source>Setpoints and time ranges of this mode</source>
-        <translation>Sollwerte und Zeitbereiche dieses Modus</translation>
+        <translation>Sollwerte und Zeitbereiche dieser Betriebsart</translation>
     </message>
     <message>
         <source>Setpoint when no level is active</source>
@@ -194,8 +477,8 @@
     <message numerus="yes">
         <source>%n program IO(s) of &quot;%1&quot;</source>
         <translation>
-            <numerusform>%n Programm-IO von „%1“</numerusform>
-            <numerusform>%n Programm-IOs von „%1“</numerusform>
+            <numerusform>%n Programm-E/A von „%1“</numerusform>
+            <numerusform>%n Programm-E/As von „%1“</numerusform>
         </translation>
     </message>
 </context>
@@ -549,15 +832,153 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implementierung</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, Befehle: %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>Eigene IOs</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Familie:</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, anderer Art</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, gehört zu diesem Gerät</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Befehle gehen an %1. Wird ein anderes IO gewählt, entfällt dies: Befehle gehen dann an das gewählte IO.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Befehle gehen an %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc dokumentiert keine Verknüpfung für dieses Gerät.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Standard (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, Befehle: %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Nicht dokumentiert</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc beschreibt diese Verknüpfungen und Parameter nicht: Sie bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>Eigene IOs</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Mit dem Gerät erstellt und mit ihm gelöscht; jedes einzeln im Baum bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (erforderlich):</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Kein IO für %1: Das Gerät lädt ohne das, was diese Verknüpfung liefert.</translation>
+    </message>
+</context>
+<context>
     <name>DialogEditTimeRange</name>
-    <message>
-        <source>Time range</source>
-        <translation>Zeitbereich</translation>
-    </message>
-    <message>
-        <source>Fixed time</source>
-        <translation>Feste Uhrzeit</translation>
-    </message>
     <message>
         <source>Sunrise</source>
         <translation>Sonnenaufgang</translation>
@@ -569,6 +990,14 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Noon</source>
         <translation>Mittag</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Feste Uhrzeit</translation>
     </message>
     <message>
         <source>Fixed Time:</source>
@@ -604,7 +1033,7 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
     <message>
         <source>Time Range Options</source>
-        <translation>Zeitbereichsoptionen</translation>
+        <translation>Optionen des Zeitbereichs</translation>
     </message>
     <message>
         <source>Start time:</source>
@@ -653,26 +1082,6 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Months</source>
         <translation>Monate</translation>
-    </message>
-    <message>
-        <source>New empty range...</source>
-        <translation>Neuer leerer Bereich...</translation>
-    </message>
-    <message>
-        <source>Start at </source>
-        <translation>Beginn um </translation>
-    </message>
-    <message>
-        <source>Execute at </source>
-        <translation>Ausführen um </translation>
-    </message>
-    <message>
-        <source>Click to edit</source>
-        <translation>Zum Bearbeiten klicken</translation>
-    </message>
-    <message>
-        <source>Stop at </source>
-        <translation>Ende um </translation>
     </message>
     <message>
         <source>J</source>
@@ -734,6 +1143,26 @@ Die unvollständige Datei wurde entfernt.</translation>
         <comment>December</comment>
         <translation>D</translation>
     </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Neuer leerer Bereich...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Zum Bearbeiten klicken</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ausführen um </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Start um </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Ende um </translation>
+    </message>
 </context>
 <context>
     <name>DialogFlashDevice</name>
@@ -784,7 +1213,7 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
     <message>
         <source>Object properties</source>
-        <translation>Objekteigenschaften</translation>
+        <translation>Eigenschaften des Objekts</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -819,16 +1248,12 @@ Die unvollständige Datei wurde entfernt.</translation>
         <translation>Eigenschaft ändern: „%1“</translation>
     </message>
     <message>
-        <source>The hits must be a whole number.</source>
-        <translation>Die Aufrufe müssen eine ganze Zahl sein.</translation>
-    </message>
-    <message>
         <source>New property</source>
         <translation>Neue Eigenschaft</translation>
     </message>
     <message>
         <source>Enter a property name</source>
-        <translation>Geben Sie einen Eigenschaftsnamen ein</translation>
+        <translation>Namen der Eigenschaft eingeben</translation>
     </message>
     <message>
         <source>This property name is reserved!</source>
@@ -843,8 +1268,369 @@ Die unvollständige Datei wurde entfernt.</translation>
         <translation>Diese Eigenschaft kann nicht gelöscht werden!</translation>
     </message>
     <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Die Treffer eines Raums müssen eine ganze Zahl sein.</translation>
+    </message>
+    <message>
         <source>This room already exists!</source>
         <translation>Dieser Raum existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Kameranummer:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>DSM-URL:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>Kamera-ID:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Neue Kamera ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Neue Kamera anlegen</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Kameraname:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>Standard-MJPEG</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Die Kameranummer wählt beim Axis-Videoencoder den Kanal. Mögliche Werte sind 1, 2, 3, 4 oder quad; dann werden die 4 Kameras gleichzeitig angezeigt.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Die Anmelde-API wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Die API der Kameraliste wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Kameras konnten nicht aufgelistet werden
+Details: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Neues DALI/DMX-Element...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Neues DALI/DMX-Element anlegen</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Gruppenadresse</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>DALI-Adresse</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adresse des DALI-Geräts ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im Feld &lt;b&gt;DALI-Adresse&lt;/b&gt; ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Neues DALI-RGB-Element ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Neues DALI/DMX-RGB-Element anlegen.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>DALI-Leuchte</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>DMX-Leuchte</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Überblendzeit:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Gruppenadresse (Rot)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>DALI-Adresse (Rot)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Gruppenadresse (Grün)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>DALI-Adresse (Grün)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Gruppenadresse (Blau)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>DALI-Adresse (Blau)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Adressen der DALI-Geräte ein. Für eine DALI-Gruppe kreuzen Sie &amp;quot;Gruppenadresse&amp;quot; an und geben die Gruppenadresse im jeweiligen Feld ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Neues Gerät aus einer Vorlage</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>In diesem Installer ist keine Gerätevorlage verfügbar.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Kein IO dieses Projekts passt: Erstellen Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verknüpfung: %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Parameter: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>IO wählen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>Das Gerät konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Gerät erstellt</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 ist erstellt. Die Einrichtung braucht noch einige Schritte:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Neue interne Variable</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Neue interne Variable anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolesch</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Bearbeitbar</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Wert automatisch speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1733,269 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Bitte geben Sie einen gültigen Regelnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Neues Szenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Neues Szenario-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Ein Szenario ist wie eine virtuelle Taste, die auf allen Bedienoberflächen angezeigt wird. Diese Taste kann beim Betätigen Regeln starten.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>Man kann damit auch &amp;quot;Programme&amp;quot; bauen, indem man in einer Regel die Aktion &amp;quot;true&amp;quot; des Szenarios aufruft.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Neuer Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Neues Wago-Temperaturelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Bitte geben Sie einen gültigen Namen und die Adresse des Temperaturfühlers ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Neue Zeitvariable</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Neues Zeitelement hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Nur Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d. MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Timer-Dauer:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Timer beim Start automatisch starten</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Timer nach Ablauf automatisch neu starten</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Sie können die Zeitbereiche einstellen, indem Sie das neu angelegte Zeitbereich-Element auswählen und im Kontextmenü &amp;quot;Zeitbereiche einstellen&amp;quot; wählen.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Neuer Rollladen...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Wago-Rollladen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>&quot;Smart&quot;-Rollladen</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Impuls-Rollladen</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse auf:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse ab:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Dauer ab (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Geben Sie einen Namen und die Adressen für auf und ab des Rollladens ein.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Dauer auf (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Dauer (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>OK, weiter</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Wago-Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Neuen Wago-E/A hinzufügen</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Normaler Taster</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Taster mit Dreifachklick</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Taster mit langem Druck</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Bitte geben Sie einen Elementnamen und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein.</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Wählen Sie, ob der E/A an einem KNX-Bus hängt.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Sie können einen Ausgang testen, indem Sie seine Adresse eingeben und auf die Schaltflächen klicken.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Stopp...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Klicken Sie auf die Schaltfläche, um die automatische Erkennung des Eingangstasters zu starten.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Bitte geben Sie einen gültigen Elementnamen ein...</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +2256,316 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Auf dem MQTT-Broker suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Dieser Installer kann den Broker noch nicht durchsuchen: Füllen Sie das Formular von Hand aus.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formular aus %1 ausgefüllt.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Als Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Formular verwenden</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>Das Formular liest nur einen JSON-Befehl dieses Geräts oder einen Modus.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Licht einschalten</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Licht ausschalten</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Licht umschalten</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Licht für X ms einschalten</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Licht nach einem Muster blinken lassen</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Helligkeit auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Helligkeit setzen, ohne einzuschalten</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Licht um X Prozent dimmen</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Licht um X Prozent aufhellen</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Helligkeit beim Halten ändern</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Helligkeitsänderung beim Halten beenden</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Farbe auf X setzen</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Rot um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Rot um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Rot auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Grün um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Grün um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Grün auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Blau um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Blau um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Blau auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Rollladen öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Rollladen schließen</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Rollladen anhalten</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Rollladen umschalten</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Rollladen X ms lang öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Rollladen X ms lang schließen</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Rollladenposition auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Rollladen um X Prozent öffnen</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Rollladen um X Prozent schließen</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Rollladenkalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Zeitgeber starten</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Zeitgeber anhalten</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Dauer des Zeitgebers ändern</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Szenario starten</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Szenario anhalten (falls möglich)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Zustand auf wahr setzen</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Zustand auf falsch setzen</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Zustand umschalten</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Lautstärke auf X Prozent setzen</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Lautstärke um X Prozent erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Lautstärke um X Prozent verringern</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>In X Sek. ausschalten (Schlafmodus)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Mit einem anderen Player synchronisieren</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Synchronisierung mit einem anderen Player aufheben</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Etwas aus der Datenbank abspielen</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Etwas aus der Datenbank zur Wiedergabeliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Position X abrufen</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Position X speichern</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links bewegen</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>In die Grundposition bewegen</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Receiver einschalten</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Receiver ausschalten</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Eingangsquelle wechseln</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Einen eigenen Befehl direkt an den Receiver senden</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1255,6 +2614,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Als Auslöser verwenden</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Dynamischer Wert...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>Bei jedem Ereignis</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>Rollladen ist offen</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>Rollladen ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>Rollladen steht</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Ereignis bei Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Ereignis bei Pause</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Ereignis bei Stopp</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Ereignis bei Titelwechsel</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Ereignis bei Änderung der Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Ereignis bei Lautstärkeänderung</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Ereignis bei Fehler</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>Rollladen steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Ereignis bei Wertänderung</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Ereignis beim Erreichen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Ereignis beim Verlassen von Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Ereignis bei Ablauf des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Ereignis beim Start des Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>Ausgang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>Ausgang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>Eingang ist aktiv</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>Eingang ist inaktiv</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Ereignis bei 1 Druck</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Ereignis bei 2 Drücken</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Ereignis bei 3 Drücken</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>Szenario wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>Variable ist wahr</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>Variable ist falsch</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>Licht ist an</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>Licht ist aus</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>Licht hat die Farbe XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Ereignis beim Eintritt in den Zeitbereich</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Ereignis beim Verlassen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>Licht steht bei X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Ereignis bei normalem Druck</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Ereignis bei langem Druck</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Ereignis, wenn die Temperatur einen Wert erreicht</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Ereignis bei Temperaturänderung</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +4164,69 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 ist kein gültiger MQTT-Themenfilter.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>Der Broker unter %1 lässt diesen Benutzer diese Themen nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Keine Antwort vom Broker unter %1 innerhalb von %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>Der Broker unter %1 spricht kein MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>Der Broker unter %1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>Der Broker unter %1 lässt diesen Benutzer nicht herein: Benutzer und Passwort prüfen.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>Der Broker unter %1 hat die Verbindung abgelehnt (Code %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>Der Broker unter %1 hat Daten gesendet, die kein MQTT sind.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>Der Broker unter %1 hat eine Nachricht gesendet, die zu groß zum Lesen ist.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>Der Broker unter %1 antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>Der Broker unter %1 hat die Verbindung geschlossen: Benutzer und Passwort prüfen.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>Der Broker unter %1 hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>Der Broker %1 wurde nicht gefunden: Adresse prüfen.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Unter %1 antwortet nichts: prüfen, ob der Broker läuft und auf diesem Port lauscht.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>Der Broker unter %1 ist nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
@@ -2867,6 +4460,17 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>no documented bound</source>
         <translation>keine dokumentierte Grenze</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,266 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Temperatura objetivo</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Consigna baja</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Consigna alta</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Modo del ventilador</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Modo de oscilación</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Calor</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Frío</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Deshumidificación</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Solo ventilador</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>El valor %1 está fuera de los límites de este dispositivo (%2 a %3). Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 no está en el parámetro %2 de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 no se ofrece por defecto con el enlace %2 sin parámetro modes.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 necesita %2, que este dispositivo no ofrece.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 necesita el enlace %2, que falta en este dispositivo o no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 no es un valor documentado de %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Se conserva tal cual mientras no lo cambie.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Ningún campo que ofrecer: este dispositivo aún no tiene un IO enlazado que controlar.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (enlace no escribible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n campo más necesita un enlace en este dispositivo</numerusform>
+            <numerusform>%n campos más necesitan un enlace en este dispositivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Enviado tal cual: %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Estas claves del comando guardado no tienen campo en este formulario.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Los valores bajo y alto deben distar al menos %1, el bajo por debajo del alto: de lo contrario el servidor rechaza el par.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 («%2» no encontrado)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1: «%2» ya está vinculado como %3.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: ninguna IO tiene el id «%2».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1: «%2» es una de las IO propias de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: «%2» no es una IO del tipo esperado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: «%2» ya es una salida del termostato «%3».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 y %2 no pueden estar vinculados a la vez: %1 sustituye a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 debe ser true o false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: «%2» no es una de las opciones.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 debe ser %2 o más.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 debe ser %2 o menos.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1: elija al menos uno.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: «%2» no es una de las opciones.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1: elija una habitación.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1: elija una IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: ninguna IO tiene el id «%2».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: «%2» no es una IO del tipo esperado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: «%2» ya es una salida del termostato «%3».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1: «%2» ya está elegido para %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1: este instalador no conoce el tipo de campo «%2».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 no debe superar %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>La plantilla no tiene campo de habitación.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>La plantilla declara una IO de tipo desconocido «%1».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Una IO del dispositivo no tiene identificador.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>El identificador «%1» está previsto dos veces.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>El identificador «%1» ya se usa en el proyecto.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Este instalador no conoce el tipo de IO «%1».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>El tipo de IO «%1» ya no es compatible.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>No se ha elegido ninguna habitación.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -122,6 +382,29 @@
     </message>
 </context>
 <context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Vista de la cámara</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: ¡Error!</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>La cámara no tiene una dirección http o https de instantáneas.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer: Error, ¡la imagen está vacía!</translation>
+    </message>
+</context>
+<context>
     <name>DialogClimateProgram</name>
     <message>
         <source>Time program of &quot;%1&quot;</source>
@@ -129,11 +412,11 @@
     </message>
     <message>
         <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
-        <translation>El servidor crea las IO de un programa nuevo en su próximo arranque. Desmarcar Programa borra sus consignas con sus franjas horarias y las reglas que las usan. Las franjas horarias se guardan en cuanto se acepta su propio diálogo, aunque este se cancele.</translation>
+        <translation>El servidor crea las E/S de un programa nuevo en su próximo arranque. Desmarcar Programa borra sus consignas con sus franjas horarias y las reglas que las usan. Las franjas horarias se guardan en cuanto se acepta su propio diálogo, aunque este se cancele.</translation>
     </message>
     <message>
         <source>This climate does not offer this mode</source>
-        <translation>Este climatizador no ofrece este modo</translation>
+        <translation>Esta climatización no ofrece este modo</translation>
     </message>
     <message>
         <source>Program</source>
@@ -141,15 +424,15 @@
     </message>
     <message>
         <source>Minimum gap between the low and high setpoints in auto mode</source>
-        <translation>Separación mínima entre las consignas baja y alta en modo automático</translation>
+        <translation>Diferencia mínima entre las consignas baja y alta en modo automático</translation>
     </message>
     <message>
         <source>Minimum gap in auto mode</source>
-        <translation>Separación mínima en modo automático</translation>
+        <translation>Diferencia mínima en modo automático</translation>
     </message>
     <message>
         <source>Program enabled</source>
-        <translation>Programa activo</translation>
+        <translation>Programa activado</translation>
     </message>
     <message>
         <source>Heating</source>
@@ -194,8 +477,8 @@
     <message numerus="yes">
         <source>%n program IO(s) of &quot;%1&quot;</source>
         <translation>
-            <numerusform>%n IO del programa de «%1»</numerusform>
-            <numerusform>%n IO del programa de «%1»</numerusform>
+            <numerusform>%n E/S de programa de «%1»</numerusform>
+            <numerusform>%n E/S de programa de «%1»</numerusform>
         </translation>
     </message>
 </context>
@@ -549,15 +832,153 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implementación</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Vínculos</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, órdenes: %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propias</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>Id:</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Vínculos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, de otro tipo</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, propia de este dispositivo</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Las órdenes van a %1. Elegir otra IO lo descarta: las órdenes van entonces a la IO elegida.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Las órdenes van a %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc no documenta ningún vínculo para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Predeterminado (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, órdenes: %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Sin documentar</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc no describe estos vínculos y parámetros: se conservan tal cual.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propias</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Creadas con el dispositivo y borradas con él; edite cada una desde el árbol.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (obligatorio):</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Ninguna IO para %1: el dispositivo se carga sin lo que aporta este vínculo.</translation>
+    </message>
+</context>
+<context>
     <name>DialogEditTimeRange</name>
-    <message>
-        <source>Time range</source>
-        <translation>Franja horaria</translation>
-    </message>
-    <message>
-        <source>Fixed time</source>
-        <translation>Hora fija</translation>
-    </message>
     <message>
         <source>Sunrise</source>
         <translation>Amanecer</translation>
@@ -569,6 +990,14 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Noon</source>
         <translation>Mediodía</translation>
+    </message>
+    <message>
+        <source>Time range</source>
+        <translation>Franja horaria</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Hora fija</translation>
     </message>
     <message>
         <source>Fixed Time:</source>
@@ -655,26 +1084,6 @@ Se ha eliminado el archivo incompleto.</translation>
         <translation>Meses</translation>
     </message>
     <message>
-        <source>New empty range...</source>
-        <translation>Nueva franja vacía...</translation>
-    </message>
-    <message>
-        <source>Start at </source>
-        <translation>Inicio a las </translation>
-    </message>
-    <message>
-        <source>Execute at </source>
-        <translation>Ejecutar a las </translation>
-    </message>
-    <message>
-        <source>Click to edit</source>
-        <translation>Haga clic para editar</translation>
-    </message>
-    <message>
-        <source>Stop at </source>
-        <translation>Fin a las </translation>
-    </message>
-    <message>
         <source>J</source>
         <comment>January</comment>
         <translation>E</translation>
@@ -733,6 +1142,26 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>D</source>
         <comment>December</comment>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Nueva franja vacía...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Pulse para editar</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Ejecutar a las </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Inicio a las </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Fin a las </translation>
     </message>
 </context>
 <context>
@@ -819,10 +1248,6 @@ Se ha eliminado el archivo incompleto.</translation>
         <translation>Cambiar la propiedad: «%1»</translation>
     </message>
     <message>
-        <source>The hits must be a whole number.</source>
-        <translation>Las visitas deben ser un número entero.</translation>
-    </message>
-    <message>
         <source>New property</source>
         <translation>Nueva propiedad</translation>
     </message>
@@ -843,8 +1268,369 @@ Se ha eliminado el archivo incompleto.</translation>
         <translation>¡Esta propiedad no se puede borrar!</translation>
     </message>
     <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Los usos de una habitación deben ser un número entero.</translation>
+    </message>
+    <message>
         <source>This room already exists!</source>
-        <translation>¡Esta estancia ya existe!</translation>
+        <translation>¡Esta habitación ya existe!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Número de cámara:</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg):</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4):</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>URL del DSM:</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>ID de la cámara:</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>puerto:</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Nueva cámara ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Crear una nueva cámara</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Nombre de la cámara:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>MJPEG estándar</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>El número de cámara selecciona el canal de un codificador de vídeo Axis. Puede ser 1, 2, 3, 4 o quad; en ese caso se muestran las 4 cámaras a la vez.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>No se pudo obtener la API de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>No se pudo obtener la API de la lista de cámaras</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>No se pudieron listar las cámaras
+Detalles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Nuevo elemento DALI/DMX...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Crear un nuevo elemento DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Luz DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Luz DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Dirección de grupo</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>Dirección DALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Duración del fundido:</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Introduzca el nombre del elemento y la dirección del dispositivo DALI. Para un grupo DALI, marque la casilla &amp;quot;Dirección de grupo&amp;quot; e introduzca la dirección del grupo en el campo &lt;b&gt;Dirección DALI&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Nuevo elemento DALI RGB ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Crear un nuevo elemento DALI/DMX RGB.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Luz DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Luz DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Duración del fundido:</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Dirección de grupo (Rojo)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>Dirección DALI (Rojo)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Dirección de grupo (Verde)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>Dirección DALI (Verde)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Dirección de grupo (Azul)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>Dirección DALI (Azul)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Introduzca el nombre del elemento y las direcciones de los dispositivos DALI. Para un grupo DALI, marque la casilla &amp;quot;Dirección de grupo&amp;quot; e introduzca la dirección del grupo en el campo correspondiente.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Nuevo dispositivo a partir de una plantilla</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>No hay ninguna plantilla de dispositivo en este instalador.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Ninguna IO de este proyecto encaja: créela primero.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Vínculo: %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Parámetro: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>Elija una IO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>No se pudo crear el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Dispositivo creado</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 está creado. Su puesta en marcha necesita unos pasos más:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Nueva variable interna</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Crear una nueva variable interna</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booleano</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Modo de edición</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Guardar el valor automáticamente</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1733,269 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Escriba un nombre de regla válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Nuevo escenario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Añadir un nuevo escenario</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Un escenario es como un botón virtual mostrado en todas las interfaces de usuario. Ese botón puede iniciar reglas cuando se activa.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>También se pueden usar para hacer &amp;quot;programas&amp;quot; llamando a la acción &amp;quot;true&amp;quot; del escenario en una regla.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Nuevo sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Añadir un nuevo elemento de temperatura Wago</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Introduzca un nombre válido y la dirección del sensor de temperatura.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Nueva variable de tiempo</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Añadir un nuevo elemento de tiempo</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Franja horaria</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Solo hora:</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Fecha y hora:</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Duración del temporizador:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Iniciar el temporizador al arrancar</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Reiniciar el temporizador cuando expire</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Puede configurar las franjas horarias seleccionando el elemento de franja horaria recién creado y eligiendo &amp;quot;Configurar franjas horarias&amp;quot; en el menú contextual.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Nueva persiana...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Añadir una persiana Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>Persiana &quot;Smart&quot;</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Persiana por impulsos</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Dirección de subida:</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Dirección de bajada:</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Duración de bajada (s):</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Indique un nombre y las direcciones de subida y bajada de la persiana.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Duración de subida (s):</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Duración (s):</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>Aceptar, siguiente</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Añadir elemento Wago</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Añadir una nueva E/S Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Interruptor normal</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Interruptor de triple clic</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Interruptor de pulsación larga</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Introduzca un nombre de elemento y el número de la variable (entrada o salida Wago).</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Indique si la E/S está conectada a un bus KNX.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Puede probar una salida introduciendo su dirección y pulsando los botones.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detectar</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Detener...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Pulse el botón para iniciar la detección automática del interruptor de entrada.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Introduzca un nombre de elemento válido...</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +2256,316 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Buscarlo en el broker MQTT</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Este instalador aún no puede buscar en el broker: rellene el formulario a mano.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulario rellenado desde %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valor dinámico...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Editar como texto</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Usar el formulario</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>El formulario solo lee un comando JSON de este dispositivo o un modo.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Encender la luz</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Apagar la luz</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Conmutar la luz</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Encender la luz durante X ms</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Hacer parpadear la luz según un patrón</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Ajustar la atenuación al X por ciento</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Ajustar la atenuación sin encender</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Atenuar la luz un X por ciento</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Aumentar la luz un X por ciento</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Cambiar el brillo al mantener</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Dejar de cambiar el brillo al mantener</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Poner el color a X</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Aumentar el rojo un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Disminuir el rojo un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Poner el rojo al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Aumentar el verde un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Disminuir el verde un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Poner el verde al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Aumentar el azul un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Disminuir el azul un X por ciento</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Poner el azul al X por ciento</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Abrir la persiana</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Cerrar la persiana</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Detener la persiana</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Conmutar la persiana</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Abrir la persiana durante X ms</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Cerrar la persiana durante X ms</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Poner la persiana al X por ciento</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Abrir la persiana un X por ciento</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Cerrar la persiana un X por ciento</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Iniciar la calibración de la persiana</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Iniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Detener el temporizador</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Cambiar la duración del temporizador</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Iniciar el escenario</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Detener el escenario (si es posible)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Poner el estado a verdadero</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Poner el estado a falso</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Conmutar el estado</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Canción siguiente</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Canción anterior</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Poner el volumen al X por ciento</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Subir el volumen un X por ciento</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Bajar el volumen un X por ciento</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Encender</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>Apagar en X s (modo reposo)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Sincronizar con otro reproductor</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Quitar la sincronización con otro reproductor</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Reproducir algo de la base de datos</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Añadir algo de la base de datos a la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Recuperar la posición X</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Guardar la posición X</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>Ir a la posición predeterminada</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Encender el receptor</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Apagar el receptor</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Cambiar la fuente de entrada</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Enviar directamente un comando personalizado al receptor</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1255,6 +2614,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Usar como disparador</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Disparador</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valor dinámico...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>En cualquier evento</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>La persiana está abierta</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>La persiana está cerrada</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>La persiana está detenida</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Evento al reproducir</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Evento al pausar</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Evento al detener</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Evento al cambiar de canción</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Evento al cambiar la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Evento al cambiar el volumen</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Evento en caso de error</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>La persiana está al X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Evento al cambiar el valor</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Evento al entrar en la fecha/hora</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Evento al salir de la fecha/hora</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Evento al terminar el temporizador</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Evento al iniciar el temporizador</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>La salida está activa</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>La salida está inactiva</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>La entrada está activa</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>La entrada está inactiva</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Evento con 1 pulsación</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Evento con 2 pulsaciones</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Evento con 3 pulsaciones</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>El escenario se ejecuta</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>La variable es verdadera</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>La variable es falsa</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>La luz está encendida</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>La luz está apagada</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>La luz está en el color XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Evento al entrar en la franja horaria</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Evento al salir de la franja horaria</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>La luz está al X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Evento con pulsación normal</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Evento con pulsación larga</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Evento cuando la temperatura llega a un valor</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Evento al cambiar la temperatura</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +4164,69 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 no es un filtro de temas MQTT válido.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>El bróker en %1 no deja que este usuario lea esos temas.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Ninguna respuesta del bróker en %1 en %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>El bróker en %1 no habla MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>El bróker en %1 rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>El bróker en %1 no deja entrar a este usuario: compruebe el usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>El bróker en %1 rechazó la conexión (código %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>El bróker en %1 envió datos que no son MQTT.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>El bróker en %1 envió un mensaje demasiado grande para leerlo.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>El bróker en %1 dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>El bróker en %1 cerró la conexión: compruebe el usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>El bróker en %1 cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>No se encontró el bróker %1: compruebe su dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Nada responde en %1: compruebe que el bróker funciona y escucha en este puerto.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>No se pudo alcanzar el bróker en %1.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
@@ -2867,6 +4460,17 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>no documented bound</source>
         <translation>ningún límite documentado</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
     </message>
 </context>
 <context>

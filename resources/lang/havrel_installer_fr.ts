@@ -111,6 +111,266 @@
     </message>
 </context>
 <context>
+    <name>DeviceCommandForm</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Target temperature</source>
+        <translation>Température de consigne</translation>
+    </message>
+    <message>
+        <source>Low target</source>
+        <translation>Consigne basse</translation>
+    </message>
+    <message>
+        <source>High target</source>
+        <translation>Consigne haute</translation>
+    </message>
+    <message>
+        <source>Fan mode</source>
+        <translation>Mode de ventilation</translation>
+    </message>
+    <message>
+        <source>Swing mode</source>
+        <translation>Mode d&apos;oscillation</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Chauffage</translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Dry</source>
+        <translation>Déshumidification</translation>
+    </message>
+    <message>
+        <source>Fan only</source>
+        <translation>Ventilation seule</translation>
+    </message>
+    <message>
+        <source>The value %1 is outside the bounds of this device (%2 to %3). It is kept as is unless you change it.</source>
+        <translation>La valeur %1 est hors des limites de cet appareil (%2 à %3). Elle est gardée telle quelle tant que vous ne la changez pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the %2 param of this device.</source>
+        <translation>%1 n&apos;est pas dans le paramètre %2 de cet appareil.</translation>
+    </message>
+    <message>
+        <source>%1 is not offered by default with the %2 link and no modes param.</source>
+        <translation>%1 n&apos;est pas proposé par défaut avec le lien %2 sans paramètre modes.</translation>
+    </message>
+    <message>
+        <source>%1 needs %2, which this device does not offer.</source>
+        <translation>%1 a besoin de %2, que cet appareil ne propose pas.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 needs the link %2, which this device lacks or cannot write.</source>
+        <translation>%1 a besoin du lien %2, qui manque à cet appareil ou n&apos;est pas inscriptible.</translation>
+    </message>
+    <message>
+        <source>%1 is not a documented value of %2.</source>
+        <translation>%1 n&apos;est pas une valeur documentée de %2.</translation>
+    </message>
+    <message>
+        <source>It is kept as is unless you change it.</source>
+        <translation>Elle est gardée telle quelle tant que vous ne la changez pas.</translation>
+    </message>
+    <message>
+        <source>No field to offer: this device has no linked IO to command yet.</source>
+        <translation>Aucun champ à proposer : cet appareil n&apos;a pas encore d&apos;IO lié à commander.</translation>
+    </message>
+    <message>
+        <source>%1 (link not writable)</source>
+        <translation>%1 (lien non inscriptible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more field(s) need a link on this device</source>
+        <translation>
+            <numerusform>%n autre champ a besoin d&apos;un lien sur cet appareil</numerusform>
+            <numerusform>%n autres champs ont besoin d&apos;un lien sur cet appareil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sent as is: %1</source>
+        <translation>Envoyé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>These keys of the stored command have no field in this form.</source>
+        <translation>Ces clés de la commande enregistrée n&apos;ont pas de champ dans ce formulaire.</translation>
+    </message>
+    <message>
+        <source>Low and high must be at least %1 apart, low below high: the server refuses the pair otherwise.</source>
+        <translation>Les valeurs basse et haute doivent être écartées d&apos;au moins %1, la basse sous la haute : sinon le serveur refuse la paire.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 (« %2 » introuvable)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1 : « %2 » est déjà lié comme %3.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1 : « %2 » est une des IO propres de cet appareil.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 et %2 ne peuvent pas être liés tous les deux : %1 remplace %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 doit valoir true ou false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTemplates</name>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or more.</source>
+        <translation>%1 doit valoir %2 ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 must be %2 or less.</source>
+        <translation>%1 doit valoir %2 ou moins.</translation>
+    </message>
+    <message>
+        <source>%1: choose one at least.</source>
+        <translation>%1 : choisissez-en au moins un.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+    <message>
+        <source>%1: choose a room.</source>
+        <translation>%1 : choisissez une pièce.</translation>
+    </message>
+    <message>
+        <source>%1: choose an IO.</source>
+        <translation>%1 : choisissez une IO.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already chosen for %3.</source>
+        <translation>%1 : « %2 » est déjà choisi pour %3.</translation>
+    </message>
+    <message>
+        <source>%1: this installer does not know the field type &quot;%2&quot;.</source>
+        <translation>%1 : cet installateur ne connaît pas le type de champ « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1 must not be above %2.</source>
+        <translation>%1 ne doit pas dépasser %2.</translation>
+    </message>
+    <message>
+        <source>The template has no room field.</source>
+        <translation>Le modèle n&apos;a pas de champ de pièce.</translation>
+    </message>
+    <message>
+        <source>The template declares an IO of unknown kind &quot;%1&quot;.</source>
+        <translation>Le modèle déclare une IO de type inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>An IO of the device has no identifier.</source>
+        <translation>Une IO de l&apos;appareil n&apos;a pas d&apos;identifiant.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is planned twice.</source>
+        <translation>L&apos;identifiant « %1 » est prévu deux fois.</translation>
+    </message>
+    <message>
+        <source>The identifier &quot;%1&quot; is already used in the project.</source>
+        <translation>L&apos;identifiant « %1 » est déjà utilisé dans le projet.</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is not known to this installer.</source>
+        <translation>Cet installateur ne connaît pas le type d&apos;IO « %1 ».</translation>
+    </message>
+    <message>
+        <source>The IO type &quot;%1&quot; is no longer supported.</source>
+        <translation>Le type d&apos;IO « %1 » n&apos;est plus pris en charge.</translation>
+    </message>
+    <message>
+        <source>No room is chosen.</source>
+        <translation>Aucune pièce n&apos;est choisie.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoDetect</name>
     <message>
         <source>Autodetect</source>
@@ -122,6 +382,29 @@
     </message>
 </context>
 <context>
+    <name>DialogCameraView</name>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera View</source>
+        <translation>Vue de la caméra</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Erreur !</source>
+        <translation>Havrel Installer: Erreur !</translation>
+    </message>
+    <message>
+        <source>The camera has no http or https snapshot address.</source>
+        <translation>La caméra n&apos;a pas d&apos;adresse http ou https pour ses images.</translation>
+    </message>
+    <message>
+        <source>Havrel Installer: Error, image is NULL !</source>
+        <translation>Havrel Installer : Erreur, image vide !</translation>
+    </message>
+</context>
+<context>
     <name>DialogClimateProgram</name>
     <message>
         <source>Time program of &quot;%1&quot;</source>
@@ -129,7 +412,7 @@
     </message>
     <message>
         <source>The server creates the IOs of a new program at its next start. Unchecking Program deletes its setpoints with their time ranges and the rules using them. Time ranges are saved as soon as their own dialog is accepted, even if this one is cancelled.</source>
-        <translation>Le serveur crée les IO d&apos;un nouveau programme à son prochain démarrage. Décocher Programme supprime ses consignes avec leurs plages horaires et les règles qui les utilisent. Les plages horaires sont enregistrées dès que leur propre dialogue est validé, même si celui-ci est annulé.</translation>
+        <translation>Le serveur crée les E/S d&apos;un nouveau programme à son prochain démarrage. Décocher Programme supprime ses consignes avec leurs plages horaires et les règles qui les utilisent. Les plages horaires sont enregistrées dès que leur propre fenêtre est validée, même si celle-ci est annulée.</translation>
     </message>
     <message>
         <source>This climate does not offer this mode</source>
@@ -141,15 +424,15 @@
     </message>
     <message>
         <source>Minimum gap between the low and high setpoints in auto mode</source>
-        <translation>Écart minimal entre les consignes basse et haute en mode auto</translation>
+        <translation>Écart minimal entre les consignes basse et haute en mode automatique</translation>
     </message>
     <message>
         <source>Minimum gap in auto mode</source>
-        <translation>Écart minimal en mode auto</translation>
+        <translation>Écart minimal en mode automatique</translation>
     </message>
     <message>
         <source>Program enabled</source>
-        <translation>Programme actif</translation>
+        <translation>Programme activé</translation>
     </message>
     <message>
         <source>Heating</source>
@@ -157,7 +440,7 @@
     </message>
     <message>
         <source>Cooling</source>
-        <translation>Climatisation</translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <source>Setpoints and time ranges of this mode</source>
@@ -173,7 +456,7 @@
     </message>
     <message>
         <source>Cooling off when no level is active</source>
-        <translation>Climatisation arrêtée quand aucun niveau n&apos;est actif</translation>
+        <translation>Refroidissement arrêté quand aucun niveau n&apos;est actif</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -194,8 +477,8 @@
     <message numerus="yes">
         <source>%n program IO(s) of &quot;%1&quot;</source>
         <translation>
-            <numerusform>%n IO du programme de « %1 »</numerusform>
-            <numerusform>%n IO du programme de « %1 »</numerusform>
+            <numerusform>%n E/S de programme de « %1 »</numerusform>
+            <numerusform>%n E/S de programme de « %1 »</numerusform>
         </translation>
     </message>
 </context>
@@ -549,15 +832,153 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implémentation</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, commandes : %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propres</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Famille :</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, propre à cet appareil</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Les commandes vont à %1. Choisir une autre IO l&apos;abandonne : les commandes vont alors à l&apos;IO choisie.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Les commandes vont à %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc ne documente aucun lien pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Par défaut (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Par défaut : %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, commandes : %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Non documenté</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc ne décrit pas ces liens et paramètres : ils sont gardés tels quels.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propres</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Créées avec l&apos;appareil et supprimées avec lui ; modifiez chacune depuis l&apos;arbre.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (obligatoire) :</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Aucune IO pour %1 : l&apos;appareil se charge sans ce que ce lien apporte.</translation>
+    </message>
+</context>
+<context>
     <name>DialogEditTimeRange</name>
-    <message>
-        <source>Time range</source>
-        <translation>Plage horaire</translation>
-    </message>
-    <message>
-        <source>Fixed time</source>
-        <translation>Heure fixe</translation>
-    </message>
     <message>
         <source>Sunrise</source>
         <translation>Lever du soleil</translation>
@@ -571,6 +992,14 @@ Le fichier incomplet a été supprimé.</translation>
         <translation>Midi</translation>
     </message>
     <message>
+        <source>Time range</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Fixed time</source>
+        <translation>Heure fixe</translation>
+    </message>
+    <message>
         <source>Fixed Time:</source>
         <translation>Heure fixe :</translation>
     </message>
@@ -580,11 +1009,11 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
     <message>
         <source>Add this time</source>
-        <translation>Ajouter cette durée</translation>
+        <translation>Ajouter ce temps</translation>
     </message>
     <message>
         <source>Substract this time</source>
-        <translation>Soustraire cette durée</translation>
+        <translation>Soustraire ce temps</translation>
     </message>
     <message>
         <source>Time offset:</source>
@@ -655,26 +1084,6 @@ Le fichier incomplet a été supprimé.</translation>
         <translation>Mois</translation>
     </message>
     <message>
-        <source>New empty range...</source>
-        <translation>Nouvelle plage vide...</translation>
-    </message>
-    <message>
-        <source>Start at </source>
-        <translation>Début à </translation>
-    </message>
-    <message>
-        <source>Execute at </source>
-        <translation>Exécuter à </translation>
-    </message>
-    <message>
-        <source>Click to edit</source>
-        <translation>Cliquer pour modifier</translation>
-    </message>
-    <message>
-        <source>Stop at </source>
-        <translation>Fin à </translation>
-    </message>
-    <message>
         <source>J</source>
         <comment>January</comment>
         <translation>J</translation>
@@ -733,6 +1142,26 @@ Le fichier incomplet a été supprimé.</translation>
         <source>D</source>
         <comment>December</comment>
         <translation>D</translation>
+    </message>
+    <message>
+        <source>New empty range...</source>
+        <translation>Nouvelle plage vide...</translation>
+    </message>
+    <message>
+        <source>Click to edit</source>
+        <translation>Cliquer pour modifier</translation>
+    </message>
+    <message>
+        <source>Execute at </source>
+        <translation>Exécuter à </translation>
+    </message>
+    <message>
+        <source>Start at </source>
+        <translation>Début à </translation>
+    </message>
+    <message>
+        <source>Stop at </source>
+        <translation>Fin à </translation>
     </message>
 </context>
 <context>
@@ -819,10 +1248,6 @@ Le fichier incomplet a été supprimé.</translation>
         <translation>Modifier la propriété : « %1 »</translation>
     </message>
     <message>
-        <source>The hits must be a whole number.</source>
-        <translation>Le nombre de visites doit être un nombre entier.</translation>
-    </message>
-    <message>
         <source>New property</source>
         <translation>Nouvelle propriété</translation>
     </message>
@@ -843,8 +1268,369 @@ Le fichier incomplet a été supprimé.</translation>
         <translation>Cette propriété ne peut pas être supprimée !</translation>
     </message>
     <message>
+        <source>The hits of a room must be a whole number.</source>
+        <translation>Les passages d&apos;une pièce doivent être un nombre entier.</translation>
+    </message>
+    <message>
         <source>This room already exists!</source>
         <translation>Cette pièce existe déjà !</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewCamera</name>
+    <message>
+        <source>IP Address :</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Camera Number :</source>
+        <translation>Numéro de caméra :</translation>
+    </message>
+    <message>
+        <source>Model :</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>UP Address :</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>URL (jpeg) :</source>
+        <translation>URL (jpeg) :</translation>
+    </message>
+    <message>
+        <source>URL (mjpeg) :</source>
+        <translation>URL (mjpeg) :</translation>
+    </message>
+    <message>
+        <source>URL (mpeg4) :</source>
+        <translation>URL (mpeg4) :</translation>
+    </message>
+    <message>
+        <source>DSM Url :</source>
+        <translation>URL du DSM :</translation>
+    </message>
+    <message>
+        <source>Username :</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Camera ID :</source>
+        <translation>ID de la caméra :</translation>
+    </message>
+    <message>
+        <source>port :</source>
+        <translation>port :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>New Camera ...</source>
+        <translation>Nouvelle caméra ...</translation>
+    </message>
+    <message>
+        <source>Create a new Camera Item</source>
+        <translation>Créer une nouvelle caméra</translation>
+    </message>
+    <message>
+        <source>Camera name :</source>
+        <translation>Nom de la caméra :</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Standard MJPEG</source>
+        <translation>MJPEG standard</translation>
+    </message>
+    <message>
+        <source>Synology Surveillance Station</source>
+        <translation>Synology Surveillance Station</translation>
+    </message>
+    <message>
+        <source>Foscam</source>
+        <translation>Foscam</translation>
+    </message>
+    <message>
+        <source>The Camera number is used for Axis Video encoder, to select the channel. Value can be 1,2,3,4 or quad, in that case the 4 cameras are displayed at the same time.</source>
+        <translation>Le numéro de caméra sert à choisir le canal d&apos;un encodeur vidéo Axis. Valeurs possibles : 1, 2, 3, 4 ou quad, auquel cas les 4 caméras sont affichées en même temps.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>Failed to get api to login</source>
+        <translation>Impossible d&apos;obtenir l&apos;API de connexion</translation>
+    </message>
+    <message>
+        <source>Failed to login</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Failed to get api to list cameras</source>
+        <translation>Impossible d&apos;obtenir l&apos;API de la liste des caméras</translation>
+    </message>
+    <message>
+        <source>Failed to list cameras
+Details: %1</source>
+        <translation>Impossible de lister les caméras
+Détails : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDali</name>
+    <message>
+        <source>New DALI/DMX item...</source>
+        <translation>Nouvel élément DALI/DMX...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX item</source>
+        <translation>Créer un nouvel élément DALI/DMX</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Lumière DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Lumière DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Adresse de groupe</translation>
+    </message>
+    <message>
+        <source>DALI Address</source>
+        <translation>Adresse DALI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Durée de fondu :</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the address of the DALI device. For a DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the &lt;b&gt;DALI address&lt;/b&gt; inputbox.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et l&apos;adresse de l&apos;appareil DALI. Pour un groupe DALI, cochez la case &amp;quot;Adresse de groupe&amp;quot; et entrez l&apos;adresse du groupe dans le champ &lt;b&gt;Adresse DALI&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDaliRGB</name>
+    <message>
+        <source>New DALI RGB Item ...</source>
+        <translation>Nouvel élément DALI RVB ...</translation>
+    </message>
+    <message>
+        <source>Create a new DALI/DMX RGB Item.</source>
+        <translation>Créer un nouvel élément DALI/DMX RVB.</translation>
+    </message>
+    <message>
+        <source>DALI Light</source>
+        <translation>Lumière DALI</translation>
+    </message>
+    <message>
+        <source>DMX Light</source>
+        <translation>Lumière DMX</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Fade duration :</source>
+        <translation>Durée de fondu :</translation>
+    </message>
+    <message>
+        <source>Group Address (Red)</source>
+        <translation>Adresse de groupe (Rouge)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Red)</source>
+        <translation>Adresse DALI (Rouge)</translation>
+    </message>
+    <message>
+        <source>Group Address (Green)</source>
+        <translation>Adresse de groupe (Vert)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Green)</source>
+        <translation>Adresse DALI (Vert)</translation>
+    </message>
+    <message>
+        <source>Group Address (Blue)</source>
+        <translation>Adresse de groupe (Bleu)</translation>
+    </message>
+    <message>
+        <source>DALI Address (Blue)</source>
+        <translation>Adresse DALI (Bleu)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item and the addresses of the DALI devices. For DALI group, check the case &amp;quot;Group Address&amp;quot; and enter the group address in the respective inputboxes.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et les adresses des appareils DALI. Pour un groupe DALI, cochez la case &amp;quot;Adresse de groupe&amp;quot; et entrez l&apos;adresse du groupe dans le champ correspondant.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Nouvel appareil à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>Aucun modèle d&apos;appareil n&apos;est disponible dans cet installateur.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Aucune IO de ce projet ne convient : créez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien : %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Paramètre : %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>Choisissez une IO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>L&apos;appareil n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Appareil créé</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 est créé. Sa mise en service demande encore quelques étapes :</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewInternal</name>
+    <message>
+        <source>New Internal variable</source>
+        <translation>Nouvelle variable interne</translation>
+    </message>
+    <message>
+        <source>Create a new Internal variable</source>
+        <translation>Créer une nouvelle variable interne</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Booléen</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Value :</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <translation>Mode édition</translation>
+    </message>
+    <message>
+        <source>Automatically save the value</source>
+        <translation>Enregistrer automatiquement la valeur</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1733,269 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>Please give a valid rule name...</source>
         <translation>Veuillez saisir un nom de règle valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewScenario</name>
+    <message>
+        <source>New scenario...</source>
+        <translation>Nouveau scénario...</translation>
+    </message>
+    <message>
+        <source>Add a new Scenario item</source>
+        <translation>Ajouter un nouveau scénario</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>A scenario item is like a virtual button displayed on all user interfaces. That particular button is able to start some rules when it is activated.</source>
+        <translation>Un scénario est comme un bouton virtuel affiché sur toutes les interfaces utilisateur. Ce bouton peut lancer des règles lorsqu&apos;il est activé.</translation>
+    </message>
+    <message>
+        <source>One can also use those to do &amp;quot;programs&amp;quot; by calling the &amp;quot;true&amp;quot; action of the scenario in a rule.</source>
+        <translation>On peut aussi s&apos;en servir pour faire des &amp;quot;programmes&amp;quot; en appelant l&apos;action &amp;quot;true&amp;quot; du scénario dans une règle.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTemp</name>
+    <message>
+        <source>New temperature sensor</source>
+        <translation>Nouvelle sonde de température</translation>
+    </message>
+    <message>
+        <source>Add a new Wago temperature item</source>
+        <translation>Ajouter un nouvel élément de température Wago</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name and the temperature sensor address.</source>
+        <translation>Veuillez entrer un nom valide et l&apos;adresse de la sonde de température.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewTime</name>
+    <message>
+        <source>New time variable</source>
+        <translation>Nouvelle variable horaire</translation>
+    </message>
+    <message>
+        <source>Add a new time item</source>
+        <translation>Ajouter un nouvel élément horaire</translation>
+    </message>
+    <message>
+        <source>Item name:</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Time Range</source>
+        <translation>Plage horaire</translation>
+    </message>
+    <message>
+        <source>Only time :</source>
+        <translation>Heure seule :</translation>
+    </message>
+    <message>
+        <source>Date and time :</source>
+        <translation>Date et heure :</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy HH:mm:ss</source>
+        <translation>d MMMM yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Timer duration :</source>
+        <translation>Durée de la minuterie :</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss.zzz</source>
+        <translation>HH:mm:ss.zzz</translation>
+    </message>
+    <message>
+        <source>Auto start timer at boot</source>
+        <translation>Démarrer la minuterie au démarrage</translation>
+    </message>
+    <message>
+        <source>Auto restart the timer after it expires</source>
+        <translation>Redémarrer la minuterie à son expiration</translation>
+    </message>
+    <message>
+        <source>You can configure the time ranges by selecting the newly created TimeRange item, and go to &amp;quot;Configure time ranges&amp;quot; in the right click menu.</source>
+        <translation>Vous pouvez configurer les plages horaires en sélectionnant l&apos;élément Plage horaire nouvellement créé, puis &amp;quot;Configurer les plages horaires&amp;quot; dans le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewVolet</name>
+    <message>
+        <source>New shutter...</source>
+        <translation>Nouveau volet...</translation>
+    </message>
+    <message>
+        <source>Add a Wago Shutter item</source>
+        <translation>Ajouter un volet Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>&quot;Smart&quot; shutter</source>
+        <translation>Volet &quot;Smart&quot;</translation>
+    </message>
+    <message>
+        <source>Impulse shutter</source>
+        <translation>Volet à impulsion</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Up address:</source>
+        <translation>Adresse montée :</translation>
+    </message>
+    <message>
+        <source>Down address:</source>
+        <translation>Adresse descente :</translation>
+    </message>
+    <message>
+        <source>Down duration (sec.):</source>
+        <translation>Durée de descente (s) :</translation>
+    </message>
+    <message>
+        <source>Give a name and the up/down address of the shutter.</source>
+        <translation>Donnez un nom et les adresses de montée et de descente du volet.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
+    </message>
+    <message>
+        <source>Up duration (sec.) :</source>
+        <translation>Durée de montée (s) :</translation>
+    </message>
+    <message>
+        <source>Duration (sec.) :</source>
+        <translation>Durée (s) :</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewWago</name>
+    <message>
+        <source>Ok, next</source>
+        <translation>Ok, suivant</translation>
+    </message>
+    <message>
+        <source>Add Wago item</source>
+        <translation>Ajouter un élément Wago</translation>
+    </message>
+    <message>
+        <source>Add a new Wago IO</source>
+        <translation>Ajouter une nouvelle E/S Wago</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Normal switch</source>
+        <translation>Interrupteur normal</translation>
+    </message>
+    <message>
+        <source>Triple click switch</source>
+        <translation>Interrupteur triple clic</translation>
+    </message>
+    <message>
+        <source>Long press switch</source>
+        <translation>Interrupteur appui long</translation>
+    </message>
+    <message>
+        <source>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</source>
+        <translation>Veuillez entrer un nom d&apos;élément, ainsi que donner le numéro de la variable (entrée ou sortie Wago).</translation>
+    </message>
+    <message>
+        <source>KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>841/849/881</source>
+        <translation>841/849/881</translation>
+    </message>
+    <message>
+        <source>Choose if the I/O is connected to a KNX bus.</source>
+        <translation>Indiquez si l&apos;E/S est reliée à un bus KNX.</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>You can try an output by enterring its address and click on the buttons.</source>
+        <translation>Vous pouvez essayer une sortie en saisissant son adresse puis en cliquant sur les boutons.</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Stop...</source>
+        <translation>Arrêter...</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Click the button to start automatic detection of the input switch.</source>
+        <translation>Cliquez sur le bouton pour lancer la détection automatique de l&apos;interrupteur d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Please give a valid item name...</source>
+        <translation>Veuillez donner un nom d&apos;élément valide...</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +2256,316 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Le trouver sur le broker MQTT</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker :</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Cet installateur ne sait pas encore chercher sur le broker : remplissez le formulaire à la main.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulaire rempli depuis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionStd</name>
+    <message>
+        <source>Value :</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valeur dynamique...</translation>
+    </message>
+    <message>
+        <source>Edit as text</source>
+        <translation>Modifier en texte</translation>
+    </message>
+    <message>
+        <source>Use the form</source>
+        <translation>Utiliser le formulaire</translation>
+    </message>
+    <message>
+        <source>The form only reads a JSON command of this device or a mode.</source>
+        <translation>Le formulaire ne lit qu&apos;une commande JSON de cet appareil ou un mode.</translation>
+    </message>
+    <message>
+        <source>Switch light on</source>
+        <translation>Allumer la lumière</translation>
+    </message>
+    <message>
+        <source>Switch light off</source>
+        <translation>Éteindre la lumière</translation>
+    </message>
+    <message>
+        <source>Toggle light status</source>
+        <translation>Inverser l&apos;état de la lumière</translation>
+    </message>
+    <message>
+        <source>Switch light on for X ms</source>
+        <translation>Allumer la lumière pendant X ms</translation>
+    </message>
+    <message>
+        <source>Blink the light following a pattern</source>
+        <translation>Faire clignoter la lumière selon un motif</translation>
+    </message>
+    <message>
+        <source>Set light dimming to X percent</source>
+        <translation>Régler la variation à X pour cent</translation>
+    </message>
+    <message>
+        <source>Set light dimming without switching on</source>
+        <translation>Régler la variation sans allumer</translation>
+    </message>
+    <message>
+        <source>Dim light of X percent</source>
+        <translation>Baisser la lumière de X pour cent</translation>
+    </message>
+    <message>
+        <source>Brighten light of X percent</source>
+        <translation>Augmenter la lumière de X pour cent</translation>
+    </message>
+    <message>
+        <source>Change brightness on hold</source>
+        <translation>Changer la luminosité en maintenant</translation>
+    </message>
+    <message>
+        <source>Stop changing brigthness on hold</source>
+        <translation>Arrêter de changer la luminosité en maintenant</translation>
+    </message>
+    <message>
+        <source>Set color to X</source>
+        <translation>Régler la couleur à X</translation>
+    </message>
+    <message>
+        <source>Increase red by X percent</source>
+        <translation>Augmenter le rouge de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease red by X percent</source>
+        <translation>Diminuer le rouge de X pour cent</translation>
+    </message>
+    <message>
+        <source>Set red to X percent</source>
+        <translation>Régler le rouge à X pour cent</translation>
+    </message>
+    <message>
+        <source>Increase green by X percent</source>
+        <translation>Augmenter le vert de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease green by X percent</source>
+        <translation>Diminuer le vert de X pour cent</translation>
+    </message>
+    <message>
+        <source>Set green to X percent</source>
+        <translation>Régler le vert à X pour cent</translation>
+    </message>
+    <message>
+        <source>Increase blue by X percent</source>
+        <translation>Augmenter le bleu de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease blue by X percent</source>
+        <translation>Diminuer le bleu de X pour cent</translation>
+    </message>
+    <message>
+        <source>Set blue to X percent</source>
+        <translation>Régler le bleu à X pour cent</translation>
+    </message>
+    <message>
+        <source>Open shutter</source>
+        <translation>Ouvrir le volet</translation>
+    </message>
+    <message>
+        <source>Close shutter</source>
+        <translation>Fermer le volet</translation>
+    </message>
+    <message>
+        <source>Stop the shutter</source>
+        <translation>Arrêter le volet</translation>
+    </message>
+    <message>
+        <source>Toggle shutter state</source>
+        <translation>Inverser l&apos;état du volet</translation>
+    </message>
+    <message>
+        <source>Open shutter for X ms</source>
+        <translation>Ouvrir le volet pendant X ms</translation>
+    </message>
+    <message>
+        <source>Close shutter for X ms</source>
+        <translation>Fermer le volet pendant X ms</translation>
+    </message>
+    <message>
+        <source>Set shutter position to X percent</source>
+        <translation>Régler la position du volet à X pour cent</translation>
+    </message>
+    <message>
+        <source>Open shutter for X percent</source>
+        <translation>Ouvrir le volet de X pour cent</translation>
+    </message>
+    <message>
+        <source>Close shutter for X percent</source>
+        <translation>Fermer le volet de X pour cent</translation>
+    </message>
+    <message>
+        <source>Start shutter calibration</source>
+        <translation>Lancer l&apos;étalonnage du volet</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrer la minuterie</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Arrêter la minuterie</translation>
+    </message>
+    <message>
+        <source>Change timer duration</source>
+        <translation>Changer la durée de la minuterie</translation>
+    </message>
+    <message>
+        <source>Start scenario</source>
+        <translation>Lancer le scénario</translation>
+    </message>
+    <message>
+        <source>Stop scenario (if possible)</source>
+        <translation>Arrêter le scénario (si possible)</translation>
+    </message>
+    <message>
+        <source>Set state to true</source>
+        <translation>Mettre l&apos;état à vrai</translation>
+    </message>
+    <message>
+        <source>Set state to false</source>
+        <translation>Mettre l&apos;état à faux</translation>
+    </message>
+    <message>
+        <source>Toggle state</source>
+        <translation>Inverser l&apos;état</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation>Morceau suivant</translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation>Morceau précédent</translation>
+    </message>
+    <message>
+        <source>Set volume to X percent</source>
+        <translation>Régler le volume à X pour cent</translation>
+    </message>
+    <message>
+        <source>Increase volume by X percent</source>
+        <translation>Augmenter le volume de X pour cent</translation>
+    </message>
+    <message>
+        <source>Decrease volume by X percent</source>
+        <translation>Diminuer le volume de X pour cent</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Allumer</translation>
+    </message>
+    <message>
+        <source>Power off</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Power of in X sec. (sleep mode)</source>
+        <translation>Éteindre dans X s (mode veille)</translation>
+    </message>
+    <message>
+        <source>Syncronize with another player</source>
+        <translation>Synchroniser avec un autre lecteur</translation>
+    </message>
+    <message>
+        <source>Remove sync with another player</source>
+        <translation>Retirer la synchronisation avec un autre lecteur</translation>
+    </message>
+    <message>
+        <source>Play something in the database</source>
+        <translation>Lire un élément de la base</translation>
+    </message>
+    <message>
+        <source>Add something from the database to the playlist</source>
+        <translation>Ajouter un élément de la base à la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Recall position position X</source>
+        <translation>Rappeler la position X</translation>
+    </message>
+    <message>
+        <source>Save position X</source>
+        <translation>Enregistrer la position X</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Aller à gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Aller à droite</translation>
+    </message>
+    <message>
+        <source>Move to default position</source>
+        <translation>Aller à la position par défaut</translation>
+    </message>
+    <message>
+        <source>Switch on the receiver</source>
+        <translation>Allumer l&apos;amplificateur</translation>
+    </message>
+    <message>
+        <source>Switch off the receiver</source>
+        <translation>Éteindre l&apos;amplificateur</translation>
+    </message>
+    <message>
+        <source>Change input source</source>
+        <translation>Changer la source d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Send directly a custom command to the receiver</source>
+        <translation>Envoyer directement une commande personnalisée à l&apos;amplificateur</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -1255,6 +2614,177 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStd</name>
+    <message>
+        <source>Operator:</source>
+        <translation>Opérateur :</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>Use for trigger</source>
+        <translation>Utiliser comme déclencheur</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Dynamic value...</source>
+        <translation>Valeur dynamique...</translation>
+    </message>
+    <message>
+        <source>On any event</source>
+        <translation>À chaque événement</translation>
+    </message>
+    <message>
+        <source>Shutter is open</source>
+        <translation>Le volet est ouvert</translation>
+    </message>
+    <message>
+        <source>Shutter is closed</source>
+        <translation>Le volet est fermé</translation>
+    </message>
+    <message>
+        <source>Shutter is stopped</source>
+        <translation>Le volet est arrêté</translation>
+    </message>
+    <message>
+        <source>Event on play</source>
+        <translation>Événement à la lecture</translation>
+    </message>
+    <message>
+        <source>Event on pause</source>
+        <translation>Événement à la pause</translation>
+    </message>
+    <message>
+        <source>Event on stop</source>
+        <translation>Événement à l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Event on song change</source>
+        <translation>Événement au changement de morceau</translation>
+    </message>
+    <message>
+        <source>Event on playlist change</source>
+        <translation>Événement au changement de liste de lecture</translation>
+    </message>
+    <message>
+        <source>Event on volume change</source>
+        <translation>Événement au changement de volume</translation>
+    </message>
+    <message>
+        <source>Event on error</source>
+        <translation>Événement en cas d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Shutter is at X%</source>
+        <translation>Le volet est à X%</translation>
+    </message>
+    <message>
+        <source>Event when value changes</source>
+        <translation>Événement au changement de valeur</translation>
+    </message>
+    <message>
+        <source>Event when entering data/time</source>
+        <translation>Événement à l&apos;entrée dans la date/l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Event when exiting date/time</source>
+        <translation>Événement à la sortie de la date/l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Event on timer finished</source>
+        <translation>Événement à la fin de la minuterie</translation>
+    </message>
+    <message>
+        <source>Event on timer start</source>
+        <translation>Événement au démarrage de la minuterie</translation>
+    </message>
+    <message>
+        <source>Output is active</source>
+        <translation>La sortie est active</translation>
+    </message>
+    <message>
+        <source>Output is inactive</source>
+        <translation>La sortie est inactive</translation>
+    </message>
+    <message>
+        <source>Input is active</source>
+        <translation>L&apos;entrée est active</translation>
+    </message>
+    <message>
+        <source>Input is inactive</source>
+        <translation>L&apos;entrée est inactive</translation>
+    </message>
+    <message>
+        <source>Event on 1 press</source>
+        <translation>Événement sur 1 appui</translation>
+    </message>
+    <message>
+        <source>Event on 2 presses</source>
+        <translation>Événement sur 2 appuis</translation>
+    </message>
+    <message>
+        <source>Event on 3 presses</source>
+        <translation>Événement sur 3 appuis</translation>
+    </message>
+    <message>
+        <source>Scenario is executed</source>
+        <translation>Le scénario est exécuté</translation>
+    </message>
+    <message>
+        <source>Variable is true</source>
+        <translation>La variable est vraie</translation>
+    </message>
+    <message>
+        <source>Variable is false</source>
+        <translation>La variable est fausse</translation>
+    </message>
+    <message>
+        <source>Light is on</source>
+        <translation>La lumière est allumée</translation>
+    </message>
+    <message>
+        <source>Light is off</source>
+        <translation>La lumière est éteinte</translation>
+    </message>
+    <message>
+        <source>Light is at XXXX color</source>
+        <translation>La lumière est à la couleur XXXX</translation>
+    </message>
+    <message>
+        <source>Event entering time range</source>
+        <translation>Événement à l&apos;entrée dans la plage horaire</translation>
+    </message>
+    <message>
+        <source>Event exiting time range</source>
+        <translation>Événement à la sortie de la plage horaire</translation>
+    </message>
+    <message>
+        <source>Light is at X%</source>
+        <translation>La lumière est à X%</translation>
+    </message>
+    <message>
+        <source>Event on normal press</source>
+        <translation>Événement sur appui normal</translation>
+    </message>
+    <message>
+        <source>Event on long press</source>
+        <translation>Événement sur appui long</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes to a value</source>
+        <translation>Événement quand la température atteint une valeur</translation>
+    </message>
+    <message>
+        <source>Event when temperature changes</source>
+        <translation>Événement au changement de température</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +4164,69 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     </message>
 </context>
 <context>
+    <name>MqttListener</name>
+    <message>
+        <source>%1 is not a valid MQTT topic filter.</source>
+        <translation>%1 n&apos;est pas un filtre de sujets MQTT valide.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user read those topics.</source>
+        <translation>Le broker %1 ne laisse pas cet utilisateur lire ces sujets.</translation>
+    </message>
+    <message>
+        <source>No answer from the broker at %1 within %2 s.</source>
+        <translation>Pas de réponse du broker %1 en %2 s.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not speak MQTT 3.1.1.</source>
+        <translation>Le broker %1 ne parle pas MQTT 3.1.1.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the user name or the password.</source>
+        <translation>Le broker %1 a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 does not let this user in: check the user and the password.</source>
+        <translation>Le broker %1 refuse cet utilisateur : vérifiez l&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 refused the connection (code %2).</source>
+        <translation>Le broker %1 a refusé la connexion (code %2).</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent data that is not MQTT.</source>
+        <translation>Le broker %1 a envoyé des données qui ne sont pas du MQTT.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 sent a message too large to be read.</source>
+        <translation>Le broker %1 a envoyé un message trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 stopped answering.</source>
+        <translation>Le broker %1 ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection: check the user and the password.</source>
+        <translation>Le broker %1 a fermé la connexion : vérifiez l&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The broker at %1 closed the connection.</source>
+        <translation>Le broker %1 a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>The broker %1 was not found: check its address.</source>
+        <translation>Le broker %1 est introuvable : vérifiez son adresse.</translation>
+    </message>
+    <message>
+        <source>Nothing answers on %1: check that the broker runs and listens on this port.</source>
+        <translation>Rien ne répond sur %1 : vérifiez que le broker tourne et écoute sur ce port.</translation>
+    </message>
+    <message>
+        <source>Could not reach the broker at %1.</source>
+        <translation>Impossible de joindre le broker %1.</translation>
+    </message>
+</context>
+<context>
     <name>OnlineConfig</name>
     <message>
         <source>This server has an admin password. Enter it in the &quot;Admin password&quot; field (again if the previous admin session expired).</source>
@@ -2867,6 +4460,17 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>no documented bound</source>
         <translation>aucune borne documentée</translation>
+    </message>
+</context>
+<context>
+    <name>RuleEntryForm</name>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "app/dialogcreatenewimage.h"
 #include "app/drivelist.h"
 #include "app/widgets/uiprompt.h"
@@ -52,7 +53,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void cleanupTestCase() { m_server.stop(); }
     void init()
@@ -235,8 +236,9 @@ private slots:
         DialogCreateNewImage *dialog = openWithList(QJsonArray{image("box", "1.0", "stable", "/img/box-1.0.img")});
         m_server.script(answer);
         m_server.script(answer); // Qt sends a GET again once when the connection drops
-        QCOMPARE(download(dialog), false);
         const QString target = m_downloads->filePath("box-1.0.img");
+        ScriptedPrompts::expect(QStringLiteral("The download of %1 failed: ").arg(target));
+        QCOMPARE(download(dialog), false);
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY2(messageTexts().first().startsWith(QStringLiteral("The download of %1 failed: ").arg(target)),
                  qPrintable(messageTexts().first()));
@@ -260,6 +262,7 @@ private slots:
         old.close();
         DialogCreateNewImage *dialog = openWithList(QJsonArray{image("box", "1.0", "stable", "/img/box-1.0.img")});
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("The download of %1 failed: ").arg(target));
         m_server.script(QJsonObject{{"status", 500}, {"body", "broken"}});
         QCOMPARE(download(dialog), false);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -286,6 +289,7 @@ private slots:
         entry.insert("url", url);
         DialogCreateNewImage *dialog = openWithList(QJsonArray{entry});
         const int before = m_server.requests().size();
+        ScriptedPrompts::expect(message);
         dialog->findChild<QPushButton *>("downloadButton")->click();
         QCOMPARE(messageTexts().join("|"), message);
         QVERIFY(!dialog->isDownloading());
@@ -299,6 +303,7 @@ private slots:
     {
         DialogCreateNewImage *dialog = openWithList(QJsonArray{image("box", "1.0", "stable", "/img/box.img")});
         dialog->setDownloadFolder(m_downloads->filePath("missing"));
+        ScriptedPrompts::expect(QStringLiteral("Unable to save the file %1: ").arg(m_downloads->filePath("missing/box.img")));
         dialog->findChild<QPushButton *>("downloadButton")->click();
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY(messageTexts().first().startsWith(

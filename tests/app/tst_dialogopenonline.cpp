@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "app/adminsessioncache.h"
 #include "app/dialogopenonline.h"
 #include "app/onlineconfig.h"
@@ -45,7 +46,7 @@ private slots:
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
         qputenv("HAVREL_HTTPS_SWITCH_PORT", QByteArray::number(m_server.httpsPort()));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void cleanupTestCase() { m_server.stop(); }
 
@@ -194,6 +195,7 @@ private slots:
         {
             DialogOpenOnline dialog(m_target.path());
             fill(&dialog, host, user, household);
+            ScriptedPrompts::expect(QStringLiteral("The server refused the request:\nThis server has an admin password. " "Enter it in the \"Admin password\" field (again if the previous " "admin session expired)."));
             QVERIFY(pressOk(&dialog));
             QCOMPARE(messageTexts(),
                      QStringList{QStringLiteral("The server refused the request:\nThis server has an admin password. "
@@ -208,6 +210,7 @@ private slots:
 
             UiPrompt::reset();
             edit(&dialog, "editAdminPass")->setText(QStringLiteral("wrong"));
+            ScriptedPrompts::expect(QStringLiteral("The server refused the request:\nWrong admin password."));
             QVERIFY(pressOk(&dialog));
             QCOMPARE(messageTexts(), QStringList{QStringLiteral("The server refused the request:\nWrong admin password.")});
 
@@ -259,6 +262,7 @@ private slots:
         m_server.scriptReply(reply);
         DialogOpenOnline dialog(m_target.path());
         fill(&dialog, m_server.httpAddress(), user, household);
+        ScriptedPrompts::expect(message);
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts(), QStringList{message});
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
@@ -279,6 +283,7 @@ private slots:
         closed.close();
         DialogOpenOnline dialog(m_target.path());
         fill(&dialog, QStringLiteral("http://127.0.0.1:%1/api.php").arg(port), user, household);
+        ScriptedPrompts::expect(QStringLiteral("Failed to connect!\nPlease check your credentials.\nHTTP error: "));
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY2(messageTexts().first().startsWith(
@@ -305,6 +310,7 @@ private slots:
         const QString missing = m_target.filePath("gone/deeper");
         DialogOpenOnline dialog(missing);
         fill(&dialog, m_server.httpAddress(), user, household);
+        ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.").arg(missing));
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts(), QStringList{QStringLiteral("The project could not be written to %1.").arg(missing)});
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
@@ -322,6 +328,7 @@ private slots:
         DialogOpenOnline blocked(m_target.filePath("blocked"));
         fill(&blocked, m_server.httpAddress(), user, household);
         UiPrompt::reset();
+        ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.").arg(m_target.filePath("blocked")));
         QVERIFY(pressOk(&blocked));
         QCOMPARE(messageTexts(),
                  QStringList{QStringLiteral("The project could not be written to %1.").arg(m_target.filePath("blocked"))});

@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "app/adminsessioncache.h"
 #include "app/dialogsaveonline.h"
 #include "app/onlineconfig.h"
@@ -54,7 +55,7 @@ private slots:
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
         qputenv("HAVREL_HTTPS_SWITCH_PORT", QByteArray::number(m_server.httpsPort()));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void cleanupTestCase() { m_server.stop(); }
 
@@ -116,6 +117,7 @@ private slots:
         DialogSaveOnline dialog(m_project->path());
         fill(&dialog, m_server.httpAddress(), user, household);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(uploaded);
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts(),
                  (QStringList{QStringLiteral("Do you want to upload this configuration to Havrel Server at address %1?")
@@ -166,6 +168,7 @@ private slots:
             QVERIFY(edit(&dialog, "editAdminPass")->isVisible());
             fill(&dialog, m_server.httpAddress(), user, household, adminPass);
             UiPrompt::queueButton(QMessageBox::Yes);
+            ScriptedPrompts::expect(uploaded);
             QVERIFY(pressOk(&dialog));
             QCOMPARE(messageTexts().last(), uploaded);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -199,6 +202,7 @@ private slots:
         QCOMPARE(combo(&again)->currentText(), m_server.httpAddress());
         QVERIFY(!edit(&again, "editAdminPass")->isVisible());
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(uploaded);
         QVERIFY(pressOk(&again));
         QCOMPARE(messageTexts().last(), uploaded);
         for (const ApiRequest &r : m_server.requests())
@@ -228,6 +232,7 @@ private slots:
         DialogSaveOnline dialog(m_project->path());
         fill(&dialog, m_server.httpAddress(), user, household);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(refused ? QStringLiteral("This server is too old to store devices") : uploaded);
         QVERIFY(pressOk(&dialog));
         if (refused) {
             QCOMPARE(messageTexts().last(),
@@ -271,6 +276,7 @@ private slots:
 
         if (question.isEmpty()) {
             UiPrompt::queueButton(QMessageBox::Yes);
+            ScriptedPrompts::expect(uploaded);
             QVERIFY(pressOk(&dialog));
             QCOMPARE(messageTexts().size(), 2); // confirmation and success only
             QCOMPARE(messageTexts().last(), uploaded);
@@ -291,6 +297,7 @@ private slots:
         UiPrompt::reset();
         UiPrompt::queueButton(QMessageBox::Yes);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(uploaded);
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts().last(), uploaded);
         QCOMPARE(m_server.state().value("files").toObject().value("io.xml").toString(), serverIo(local));
@@ -310,6 +317,8 @@ private slots:
         DialogSaveOnline dialog(m_project->path());
         fill(&dialog, m_server.httpAddress(), user, household);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("The project file %1 cannot be read")
+                                    .arg(QDir::toNativeSeparators(m_project->path() + "/" + name)));
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts().last(),
                  QStringLiteral("The project file %1 cannot be read: nothing was sent to the server.")
@@ -338,6 +347,7 @@ private slots:
                                     {"body", QString::fromUtf8(R"({"success":true,"config_files":{"io.xml":"","rules.xml":""},"io_format":2})")}});
         m_server.scriptReply(reply);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(message);
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts().last(), message);
         QCOMPARE(messages().last().icon, QMessageBox::Critical);
@@ -351,6 +361,7 @@ private slots:
         DialogSaveOnline dialog(m_project->path());
         fill(&dialog, m_server.httpAddress(), user, household);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("The server refused the request:\nInternal server error."));
         QVERIFY(pressOk(&dialog));
         QCOMPARE(messageTexts().last(),
                  QStringLiteral("The server refused the request:\nInternal server error. The details are in the "

@@ -1,6 +1,7 @@
 // Server discovery against a responder on loopback: the dialog's request is
 // pointed at 127.0.0.1 and an ephemeral port; nothing is broadcast.
 
+#include "common/scriptedprompts.h"
 #include "app/dialogautodetect.h"
 #include "app/mainwindow.h"
 #include "app/widgets/uiprompt.h"
@@ -56,7 +57,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Havrel"));
         QCoreApplication::setApplicationName(QStringLiteral("HavrelInstaller"));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void init()
@@ -195,7 +196,9 @@ private slots:
         responder->setAnswers({"HAVREL_IP192.168.7.7"});
         MainWindow w(QStringList{QStringLiteral("havrel_installer")});
         UiPrompt::queueDialog(okOnFirstAnswer);
+        UiPrompt::queueResult(QDialog::Rejected); // the server dialog that follows
         QMetaObject::invokeMethod(&w, "on_btAutodetect_clicked");
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogOpenOnline"));
         qunsetenv("HAVREL_DISCOVERY_ADDR");
         qunsetenv("HAVREL_DISCOVERY_PORT");
         QCOMPARE(AppSettings::instance()->value(QStringLiteral("havrel/havrel_host")).toString(),

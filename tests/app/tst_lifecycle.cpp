@@ -2,6 +2,7 @@
 // server: open a folder or a backup, save, save as, the temporary folder, the
 // guard on a project read only in part, download and send.
 
+#include "common/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/onlineconfig.h"
 #include "app/projectlifecycle.h"
@@ -89,6 +90,12 @@ QString lastKind()
 
 int roomCount() { return Havrel::RoomList::instance()->roomCount(); }
 
+// The fixture's rules name IOs its project lacks: loading it warns once.
+void expectMissingIOs()
+{
+    ScriptedPrompts::expect(QStringLiteral("Some rules use inputs or outputs that do not exist in this project:"));
+}
+
 } // namespace
 
 class TestLifecycle : public QObject
@@ -100,7 +107,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Havrel"));
         QCoreApplication::setApplicationName(QStringLiteral("HavrelInstaller"));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
         qputenv("HAVREL_HTTPS_SWITCH_PORT", QByteArray::number(m_server.httpsPort()));
@@ -170,6 +177,7 @@ private slots:
         MainWindow w(QStringList{"havrel_installer"});
         QCOMPARE(w.windowTitle(), QStringLiteral("Havrel Installer: Nouveau"));
         UiPrompt::queuePath(folder("project"));
+        expectMissingIOs();
         trigger(w, "actionLoadProject");
         // The fixture's rules name IOs the project lacks: one warning lists them.
         QCOMPARE(promptKinds().size(), 2);
@@ -206,6 +214,7 @@ private slots:
         // Reopening what was saved gives the same project.
         UiPrompt::reset();
         UiPrompt::queuePath(folder("other"));
+        expectMissingIOs();
         trigger(w, "actionLoadProject");
         QCOMPARE(roomCount(), rooms);
         QVERIFY2(UiPrompt::history().size() == 2, qPrintable(promptKinds().join("|")));
@@ -248,6 +257,8 @@ private slots:
         QByteArray text = fixture("rules/io.xml");
         text.truncate(text.size() / 2);
         writeFile(folder("project") + "/io.xml", text);
+        ScriptedPrompts::expect(truncatedText(folder("project") + "/io.xml"));
+        expectMissingIOs();
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         saveLogin(m_server.httpAddress(), user, household);
         UiPrompt::reset();
@@ -258,6 +269,7 @@ private slots:
             return d->result();
         });
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("Configuration successfully uploaded."));
         trigger(w, "actionSaveProject_en_ligne");
         QCOMPARE(promptKinds().mid(1, 2), (QStringList{"folder:Choose a project folder...", "dialog:DialogSaveOnline"}));
         QCOMPARE(readFile(folder("project") + "/io.xml"), text);
@@ -268,10 +280,12 @@ private slots:
 
     void writeFailureReported()
     {
+        expectMissingIOs();
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         w.rulesForm()->setProjectModified(true);
         const QString gone = folder("missing/deeper");
         UiPrompt::queuePath(gone);
+        ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.").arg(gone));
         trigger(w, "actionSaveProject");
         QCOMPARE(lastKind(), QStringLiteral("message:The project could not be written to %1.").arg(gone));
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
@@ -288,6 +302,9 @@ private slots:
         writeFile(folder("project") + "/rules.xml", fixture("rules/rules.xml"));
         MainWindow w(QStringList{"havrel_installer"});
         UiPrompt::queuePath(folder("project"));
+        ScriptedPrompts::expect(truncatedText(folder("project") + "/io.xml"));
+        ScriptedPrompts::expect(QStringLiteral("This project uses io.xml format \"3\""));
+        expectMissingIOs();
         trigger(w, "actionLoadProject");
         const QList<UiPrompt::Record> m = messages();
         QCOMPARE(m.size(), 3);
@@ -328,6 +345,10 @@ private slots:
         const QByteArray ioBefore = readFile(io);
         const QByteArray rulesBefore = readFile(rules);
 
+        if (brokenIo) {
+            ScriptedPrompts::expect(truncatedText(io));
+            expectMissingIOs();
+        }
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         if (brokenIo)
             QCOMPARE(messages().first().text, truncatedText(io));
@@ -340,8 +361,9 @@ private slots:
                              "choose another folder.").arg(folder("project"));
 
         // Save says why and asks for another folder; the same folder again is refused.
-        UiPrompt::queueButton(QMessageBox::Ok);
+        ScriptedPrompts::expect(reason);
         UiPrompt::queuePath(folder("project"));
+        ScriptedPrompts::expect(reason);
         trigger(w, "actionSave");
         QCOMPARE(promptKinds(), (QStringList{"message:" + reason, "folder:Choose a project folder...",
                                              "message:" + reason}));
@@ -353,6 +375,7 @@ private slots:
         // Save as into the same folder: refused as well.
         UiPrompt::reset();
         UiPrompt::queuePath(folder("project") + "/");
+        ScriptedPrompts::expect(reason);
         trigger(w, "actionSaveProject");
         QCOMPARE(lastKind(), "message:" + reason);
         QCOMPARE(readFile(io), ioBefore);
@@ -386,6 +409,7 @@ private slots:
         const QString temp = w.tempFolderPath();
         QVERIFY(!temp.isEmpty());
         UiPrompt::queuePath(zip);
+        ScriptedPrompts::expect(QStringLiteral("This backup also holds local_config.xml"));
         trigger(w, "actionOpenBackupArchive");
         QCOMPARE(promptKinds(),
                  (QStringList{"file:Open a backup archive...",
@@ -402,6 +426,7 @@ private slots:
         // Save asks for a folder; the temporary folder itself is refused.
         UiPrompt::reset();
         UiPrompt::queuePath(temp);
+        ScriptedPrompts::expect(QStringLiteral("This folder is temporary"));
         trigger(w, "actionSave");
         QCOMPARE(promptKinds(), (QStringList{"folder:Choose a project folder...",
                                              "message:This folder is temporary: it is deleted when the installer "
@@ -423,10 +448,12 @@ private slots:
     {
         const QString zip = m_dirs->filePath("bad.zip");
         QVERIFY(ZipFixture::make(zip, QJsonArray{ZipFixture::file("io.xml", "<x/>")}).isEmpty());
+        expectMissingIOs();
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         const int rooms = roomCount();
         UiPrompt::reset();
         UiPrompt::queuePath(zip);
+        ScriptedPrompts::expect(QStringLiteral("This archive is not a Havrel backup: rules.xml is missing."));
         trigger(w, "actionOpenBackupArchive");
         QCOMPARE(lastKind(),
                  QStringLiteral("message:This archive is not a Havrel backup: rules.xml is missing."));
@@ -466,6 +493,7 @@ private slots:
             return d->result();
         });
         UiPrompt::queueButton(QMessageBox::Yes); // upload to that address?
+        ScriptedPrompts::expect(QStringLiteral("Configuration successfully uploaded."));
         trigger(w, "actionSaveProject_en_ligne");
         QCOMPARE(promptKinds(),
                  (QStringList{"dialog:DialogSaveOnline",
@@ -503,6 +531,7 @@ private slots:
             return d->result();
         });
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("Configuration successfully uploaded."));
         trigger(w, "actionSaveProject_en_ligne");
         QCOMPARE(promptKinds().mid(0, 2), (QStringList{"folder:Choose a project folder...", "dialog:DialogSaveOnline"}));
         QCOMPARE(w.currentProjectPath(), folder("other"));
@@ -516,6 +545,7 @@ private slots:
 
     void cancelledDownloadKeepsProject()
     {
+        expectMissingIOs();
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         const int rooms = roomCount();
         UiPrompt::reset();
@@ -530,8 +560,11 @@ private slots:
     void formatLockStopsSend()
     {
         writeFile(folder("project") + "/io.xml", fixture("formatlock/io.xml"));
+        ScriptedPrompts::expect(QStringLiteral("This project uses io.xml format \"3\""));
+        expectMissingIOs();
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         UiPrompt::reset();
+        ScriptedPrompts::expect(QStringLiteral("This project uses io.xml format \"3\""));
         trigger(w, "actionSaveProject_en_ligne");
         QCOMPARE(messages().size(), 1);
         QCOMPARE(messages().first().icon, QMessageBox::Critical);

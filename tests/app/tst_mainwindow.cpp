@@ -2,6 +2,7 @@
 // command-line project, geometry, the temporary folder, the controller state and
 // commands, the small shared widgets, and a screenshot for anyone to look at.
 
+#include "common/scriptedprompts.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
 #include "app/widgets/clearlineedit.h"
@@ -160,7 +161,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Havrel"));
         QCoreApplication::setApplicationName(QStringLiteral("HavrelInstaller"));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         QVERIFY(!store().fileName().startsWith(QDir::homePath() + QStringLiteral("/.config/Havrel"))
                 || qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
 
@@ -374,6 +375,7 @@ private slots:
         file.resize(whole.size() / 2);
         file.close();
 
+        ScriptedPrompts::expect(QStringLiteral("The file %1/io.xml is not valid or is truncated.").arg(dir.path()));
         MainWindow w({kProgram, dir.path()});
         const QStringList critical = criticalTexts();
         QCOMPARE(critical.size(), 1);
@@ -587,6 +589,7 @@ private slots:
         file.close();
         const QByteArray saved = qgetenv("TMPDIR");
         qputenv("TMPDIR", notADirectory.toLocal8Bit());
+        ScriptedPrompts::expect(QStringLiteral("No temporary project folder"));
         {
             MainWindow w(noArguments());
             qputenv("TMPDIR", saved);
@@ -634,6 +637,7 @@ private slots:
         MainWindow w(noArguments());
         QVERIFY(connectToSim(QStringLiteral("750-881")));
         sim->setSilent(true);
+        ScriptedPrompts::expect(QStringLiteral("Wait timeout reached, error in communication!"));
         WagoConnect::Instance().SendCommand(QStringLiteral("WAGO_GET_VERSION"), &WagoConnect::Instance(),
                                             QStringLiteral("heartbeat_cb"));
         QVERIFY(QTest::qWaitFor([] { return !WagoConnect::Instance().isConnected(); }, 5000));
@@ -648,6 +652,7 @@ private slots:
     {
         MainWindow w(noArguments());
         QVERIFY(connectToSim(QStringLiteral("750-881")));
+        ScriptedPrompts::expect(QStringLiteral("Connection failed!"));
         WagoConnect::Instance().SendCommand(QStringLiteral("WAGO_SET_OUTPUT 1 1"), &WagoConnect::Instance(),
                                             QStringLiteral("heartbeat_cb"));
         QVERIFY(QTest::qWaitFor([] { return !WagoConnect::Instance().isConnected(); }, 5000));
@@ -671,6 +676,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         MainWindow w(noArguments());
+        ScriptedPrompts::expect(text);
         w.wagoError(code);
         QCOMPARE(criticalTexts(), QStringList{text});
     }
@@ -682,6 +688,7 @@ private slots:
         auto *pages = w.findChild<QStackedWidget *>(QStringLiteral("Pages"));
         for (const char *name : {"actionDALI", "actionMise_jour_Automate"}) {
             UiPrompt::reset();
+            ScriptedPrompts::expect(QStringLiteral("Wago PLC is not connected!"));
             QMetaObject::invokeMethod(&w, QByteArray(QByteArray("on_") + name + "_triggered").constData());
             QCOMPARE(criticalTexts(), QStringList{QStringLiteral("Wago PLC is not connected!")});
             QCOMPARE(pages->currentIndex(), 0);
@@ -715,6 +722,8 @@ private slots:
         auto *pages = w.findChild<QStackedWidget *>(QStringLiteral("Pages"));
 
         UiPrompt::reset();
+        if (!dali)
+            ScriptedPrompts::expect(QStringLiteral("DALI configuration tool is not available on your PLC!"));
         w.findChild<QAction *>(QStringLiteral("actionDALI"))->trigger();
         QCOMPARE(criticalTexts().contains(QStringLiteral("DALI configuration tool is not available on your PLC!")), !dali);
         QCOMPARE(pages->currentIndex(), dali ? 1 : 0);
@@ -799,6 +808,7 @@ private slots:
                 address->field(i)->setText(fields.at(i));
             return int(QDialog::Accepted);
         });
+        ScriptedPrompts::expect(message);
         w.findChild<QAction *>(QStringLiteral("actionSet_DMX4ALL_IP_Address"))->trigger();
         QCOMPARE(UiPrompt::lastRecord().text, message);
         if (!sent.isEmpty()) {
@@ -833,6 +843,7 @@ private slots:
         MainWindow w(noArguments());
         UiPrompt::queueResult(QDialog::Accepted); // the address dialog
         UiPrompt::queuePath(files);
+        ScriptedPrompts::expect(message);
         w.findChild<QAction *>(QStringLiteral("actionUpgrade_PLC_with_custom_firmware"))->trigger();
         QCOMPARE(UiPrompt::history().first().text, QStringLiteral("DialogConnect"));
         QCOMPARE(criticalTexts(), QStringList{message});
@@ -930,6 +941,7 @@ private slots:
     {
         MainWindow w(noArguments());
         w.show();
+        ScriptedPrompts::expect(QStringLiteral("The failsafe program could not be sent"));
         QMetaObject::invokeMethod(&w, "on_actionProgrammer_l_automate_triggered");
         QCOMPARE(criticalTexts(),
                  QStringList{QStringLiteral("The failsafe program could not be sent: the Wago PLC is not connected.")});
@@ -1100,6 +1112,7 @@ private slots:
             QCOMPARE(w.windowTitle(), QStringLiteral("Havrel Installer: Neu"));
             QCOMPARE(w.findChild<QLabel *>(QStringLiteral("connectionLabel"))->text(), QStringLiteral("Getrennt."));
             QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionSave"))->text(), QStringLiteral("Speichern"));
+            ScriptedPrompts::expect(QStringLiteral("Die Wago-SPS ist nicht verbunden!"));
             w.wagoError(2);
             QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Die Wago-SPS ist nicht verbunden!"));
             QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Havrel Installer"));

@@ -1,5 +1,6 @@
 // The options dialog read from and written to the settings store, headless.
 
+#include "common/scriptedprompts.h"
 #include "app/dialogoptions.h"
 #include "app/mainwindow.h"
 #include "app/widgets/uiprompt.h"
@@ -21,6 +22,12 @@ QSettings &store() { return AppSettings::instance()->settings(); }
 
 QComboBox *combo(DialogOptions &d) { return d.findChild<QComboBox *>(QStringLiteral("comboLang")); }
 QLineEdit *hostEdit(DialogOptions &d) { return d.findChild<QLineEdit *>(QStringLiteral("lineEditWagoIp")); }
+
+// The restart notice comes next.
+void expectNotice()
+{
+    ScriptedPrompts::expect(QStringLiteral("relaunchNotice"));
+}
 
 int notices()
 {
@@ -52,7 +59,7 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Havrel"));
         QCoreApplication::setApplicationName(QStringLiteral("HavrelInstaller"));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void init()
@@ -133,6 +140,7 @@ private slots:
     void firstOkWritesEverything()
     {
         DialogOptions d;
+        expectNotice();
         d.applySettings();
         QVERIFY(store().contains(QStringLiteral("ui/lang")));
         QCOMPARE(store().value(QStringLiteral("ui/lang")).toString(), QString());
@@ -175,6 +183,7 @@ private slots:
         AppSettings::instance()->setWagoHost(QStringLiteral("10.1.1.1"));
         DialogOptions d;
         combo(d)->setCurrentIndex(combo(d)->findData(QStringLiteral("es")));
+        expectNotice();
         d.applySettings();
         QCOMPARE(store().value(QStringLiteral("ui/lang")).toString(), QStringLiteral("es"));
         QCOMPARE(notices(), 1);
@@ -189,6 +198,7 @@ private slots:
         QCOMPARE(edit->echoMode(), QLineEdit::Password);
         QCOMPARE(edit->text(), QStringLiteral("tulk"));
         edit->setText(QStringLiteral("n3w-Secret"));
+        expectNotice(); // the language is stored for the first time too
         d.applySettings();
         QCOMPARE(AppSettings::instance()->wagoFtpPassword(), QStringLiteral("n3w-Secret"));
         QFile file(store().fileName());
@@ -227,6 +237,7 @@ private slots:
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             return dialog->result();
         });
+        expectNotice();
         QMetaObject::invokeMethod(&w, "on_btConfigure_clicked");
         QCOMPARE(store().value(QStringLiteral("ui/lang")).toString(), QStringLiteral("fr"));
         QCOMPARE(notices(), 1);

@@ -1,5 +1,6 @@
 // The small shared widgets and the prompt helper, with real widgets, headless.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/qanimationlabel.h"
 #include "app/widgets/uiprompt.h"
 
@@ -98,7 +99,7 @@ private slots:
 
     void scriptedMessages()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         UiPrompt::queueButton(QMessageBox::Ok);
         UiPrompt::queueButton(QMessageBox::No);
         QCOMPARE(UiPrompt::question(nullptr, QStringLiteral("Havrel Installer"), QStringLiteral("Sure?"),
@@ -107,17 +108,35 @@ private slots:
         QCOMPARE(UiPrompt::question(nullptr, QStringLiteral("T"), QStringLiteral("Again?")), QMessageBox::No);
         QCOMPARE(UiPrompt::pendingAnswers(), 0);
 
-        // Nothing queued: answered as cancelled at once, recorded as unanswered.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no answer queued")));
+        // Nothing queued: answered as cancelled at once, recorded as unanswered and
+        // handed to the handler (the tests' own fails the test; watched here instead).
+        QStringList problems;
+        UiPrompt::setFailureHandler([&problems](const QString &problem) { problems << problem; });
         QCOMPARE(UiPrompt::critical(nullptr, QStringLiteral("Havrel Installer"), QStringLiteral("Failed")),
                  QMessageBox::Ok);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no answer queued")));
         QCOMPARE(UiPrompt::question(nullptr, QStringLiteral("T"), QStringLiteral("Q"),
                                     QMessageBox::Ok | QMessageBox::Cancel),
                  QMessageBox::Cancel);
+        {
+            UiPrompt::AllowUnanswered allowed;
+            QCOMPARE(UiPrompt::information(nullptr, QStringLiteral("T"), QStringLiteral("Ignored")),
+                     QMessageBox::Ok);
+        }
+        // An expected text that differs, and one never shown, are reported too.
+        UiPrompt::queueExpected(QMessageBox::Ok, QStringLiteral("Saved"));
+        UiPrompt::information(nullptr, QStringLiteral("T"), QStringLiteral("Not saved"));
+        UiPrompt::queueExpected(QMessageBox::Ok, QStringLiteral("Never"));
+        const QList<UiPrompt::Record> shown = UiPrompt::history();
+        UiPrompt::reset();
+        QCOMPARE(problems, QStringList({QStringLiteral("no answer queued for message \"Havrel Installer\": Failed"),
+                                        QStringLiteral("no answer queued for message \"T\": Q"),
+                                        QStringLiteral("message \"T\": Not saved was shown where a prompt "
+                                                       "starting \"Saved\" was expected"),
+                                        QStringLiteral("a prompt starting \"Never\" was expected and never shown")}));
+        ScriptedPrompts::enable();
 
-        const QList<UiPrompt::Record> h = UiPrompt::history();
-        QCOMPARE(h.size(), 4);
+        const QList<UiPrompt::Record> h = shown;
+        QCOMPARE(h.size(), 6);
         QCOMPARE(h[0].icon, QMessageBox::Question);
         QCOMPARE(h[0].title, QStringLiteral("Havrel Installer"));
         QCOMPARE(h[0].text, QStringLiteral("Sure?"));
@@ -130,7 +149,7 @@ private slots:
 
     void scriptedDialog()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         QDialog dialog;
         dialog.setObjectName(QStringLiteral("DialogSample"));
         auto *edit = new QLineEdit(&dialog);
@@ -166,7 +185,7 @@ private slots:
 
     void scriptedChoosers()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         UiPrompt::queuePath(QStringLiteral("/tmp/project"));
         UiPrompt::queueCancel();
         UiPrompt::queuePath(QStringLiteral("/tmp/out.csv"));
@@ -184,7 +203,7 @@ private slots:
 
     void scriptedMenu()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         QMenu menu;
         QAction *on = menu.addAction(QStringLiteral("Allumer"));
         QMenu *sub = menu.addMenu(QStringLiteral("Changer l'addresse"));

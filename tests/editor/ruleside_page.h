@@ -2,6 +2,7 @@
 
 // The editor page on the ruleside fixture project, with scripted prompts.
 
+#include "common/scriptedprompts.h"
 #include "ruleside_fixture.h"
 
 #include "app/widgets/twolineitemdelegate.h"
@@ -20,7 +21,7 @@ struct Page
 {
     Page()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         UiPrompt::reset();
         page.resize(1200, 900);
         page.PopulateRoomsTree();

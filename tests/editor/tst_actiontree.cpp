@@ -221,6 +221,7 @@ private slots:
         QCOMPARE(page.formActionStd()->action(), lights->actions[2]);
 
         page.homeTree()->setCurrentItem(p.homeItemOf(input("input_0")));
+        ScriptedPrompts::expect(QStringLiteral("You must select an output."));
         page.addAction(1);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select an output."));
         QCOMPARE(lights->actions.size(), size_t(3));

@@ -2,6 +2,7 @@
 // to the creation dialogs through the page's dialog openers, with the
 // controller dialog's "Ok, next" repeat and the launchers.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/addmenu.h"
@@ -50,7 +51,7 @@ class TestAddMenu : public QObject, private HomeFixture
     }
 
 private slots:
-    void initTestCase() { UiPrompt::setScripted(true); }
+    void initTestCase() { ScriptedPrompts::enable(); }
 
     void init() { setUpHome(true); }
     void cleanup() { tearDownHome(); }
@@ -81,7 +82,7 @@ private slots:
                                    "Audio amplifier", "Remote UI", "-", "Internal Variable", "Scenario variable",
                                    "Time/Scheduling Variable"}));
         QCOMPARE(menu->actions()[0]->property("iconPath").toString(), QStringLiteral(":/img/rooms/various_small.png"));
-        QCOMPARE(menu->actions()[3]->property("iconPath").toString(), QStringLiteral(":/img/chip.png"));
+        QCOMPARE(menu->actions()[3]->property("iconPath").toString(), QStringLiteral(":/img/onewire.png"));
 
         // Trigger every entry, depth first.
         std::function<void(QMenu *, const QString &)> walk = [&](QMenu *m, const QString &path) {
@@ -264,6 +265,7 @@ private slots:
         page->setCurrentRoom(nullptr);
         openers.watch(QStringLiteral("DialogNewWago"));
         AddCommands add(*page);
+        ScriptedPrompts::expect(QStringLiteral("You must select a room prior adding elements!"));
         add.addHavrelItem(1, 1);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select a room prior adding elements!"));
         QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Havrel Installer"));
@@ -276,6 +278,7 @@ private slots:
         tree->clear();
         for (int item : {1, 7, 21}) {
             UiPrompt::reset();
+            ScriptedPrompts::expect(QStringLiteral("You need to add one room at least!"));
             add.addHavrelItem(0, item);
             QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You need to add one room at least!"));
         }
@@ -283,6 +286,7 @@ private slots:
         for (auto run : {&Launchers::openHueWizard, &Launchers::openZigbee2mqttDevice,
                          &Launchers::openHomeAssistantDiscovery}) {
             UiPrompt::reset();
+            ScriptedPrompts::expect(QStringLiteral("You need to add one room at least!"));
             (launchers.*run)();
             QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You need to add one room at least!"));
         }
@@ -301,6 +305,7 @@ private slots:
     void unknownTypes()
     {
         QFETCH(int, item);
+        ScriptedPrompts::expect(QStringLiteral("Unknown type (%1)").arg(item));
         AddCommands(*page).addHavrelItem(0, item);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Unknown type (%1)").arg(item));
         QVERIFY(page->modified); // marked before the warning
@@ -453,6 +458,7 @@ private slots:
             o.notes = QStringList{"line 1", "line 2"};
             return o;
         });
+        ScriptedPrompts::expect(QStringLiteral("line 1\nline 2"));
         Launchers(*page).openHomeAssistantDiscovery();
         QTreeWidgetItem *garageItem = itemOf(tree.get(), garage);
         QCOMPARE(garageItem->childCount(), 3);
@@ -486,6 +492,7 @@ private slots:
 
         // "Wago PLC" > "Switch" with rooms but none selected.
         form.currentRoom = nullptr;
+        ScriptedPrompts::expect(QStringLiteral("You must select a room prior adding elements!"));
         find(find(menu, QStringLiteral("Wago PLC"))->menu(), QStringLiteral("Switch"))->trigger();
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select a room prior adding elements!"));
         QVERIFY(!form.isProjectModified());

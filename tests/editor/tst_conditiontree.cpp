@@ -333,9 +333,11 @@ private slots:
 
         // A room is no input, nor an output.
         page.homeTree()->setCurrentItem(page.homeTree()->topLevelItem(0));
+        ScriptedPrompts::expect(QStringLiteral("You must select an input."));
         page.addCondition(1);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select an input."));
         QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Havrel Installer"));
+        ScriptedPrompts::expect(QStringLiteral("You must select an output."));
         page.addCondition(4);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select an output."));
         QCOMPARE(lights->conditions.size(), size_t(4));

@@ -1,6 +1,7 @@
 // Deletion from the home tree: the preview shown (its real dialog, read by the
 // scripted answer), the model and the tree afterwards.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "app/widgets/dialogdeleteimpact.h"
@@ -63,7 +64,7 @@ class TestDeleteCommand : public QObject
     }
 
 private slots:
-    void initTestCase() { UiPrompt::setScripted(true); }
+    void initTestCase() { ScriptedPrompts::enable(); }
 
     void init()
     {
@@ -246,6 +247,7 @@ private slots:
         climate->addItem(level);
         climate->links.push_back({"heat_level1", level->param("id"), ""});
         fillTree(*page);
+        ScriptedPrompts::expect(QStringLiteral("Deleted with its device"));
         deleteContext(itemOf(tree.get(), level));
         QCOMPARE(UiPrompt::lastRecord().kind, UiPrompt::Kind::Message);
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Information);

@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "editor/formrules.h"
 
 #include "app/widgets/clearlineedit.h"
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         // No prompt or dialog may wait for a user here.
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void cleanupTestCase()
@@ -443,9 +444,12 @@ private slots:
         load(page);
         QTreeWidget *rules = page.rulesTree();
         rules->setCurrentItem(rules->topLevelItem(1));
+        // Each double click opens its properties dialog; cancelled here.
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_rules_itemDoubleClicked(rules->topLevelItem(2), 0);
         QCOMPARE(page.contextItem, rules->topLevelItem(1));
         QTreeWidgetItem *hall = findItem(page.homeTree(), QStringLiteral("Hall"));
+        UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_home_itemDoubleClicked(hall, 0);
         QCOMPARE(page.contextItem, hall);
     }
@@ -458,7 +462,8 @@ private slots:
         QCoreApplication::sendEvent(&page, &change);
         QCOMPARE(page.homeTree()->topLevelItemCount(), 3);
         QCOMPARE(page.rulesTree()->headerItem()->text(0), QStringLiteral("Type"));
-        QCOMPARE(page.findChild<QLabel *>("label")->text(), QStringLiteral("Home"));
+        // The popup forms have a "label" of their own: the page's is in its header bar.
+        QCOMPARE(page.findChild<QFrame *>("frame_5")->findChild<QLabel *>("label")->text(), QStringLiteral("Home"));
         QCOMPARE(page.conditionMenu()->actions().first()->text(), QStringLiteral("Normal Condition"));
     }
 
@@ -491,7 +496,7 @@ private slots:
         const QImage bar = header->grab().toImage();
         QVERIFY(bar.pixelColor(bar.width() / 2, bar.height() - 3).lightness() < 100);
         QVERIFY(header->height() >= 35);
-        auto *title = page.findChild<QLabel *>("label");
+        auto *title = header->findChild<QLabel *>("label");
         QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
         QVERIFY(title->font().bold());
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/formrules.png");

@@ -1,6 +1,7 @@
 // The home tree's context menu per kind of item (built, not run), the right
 // click, and the item commands it offers.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/formrules.h"
@@ -76,7 +77,7 @@ class TestHomeCommands : public QObject, private HomeFixture
     }
 
 private slots:
-    void initTestCase() { UiPrompt::setScripted(true); }
+    void initTestCase() { ScriptedPrompts::enable(); }
 
     void init()
     {
@@ -479,13 +480,15 @@ private slots:
         QCOMPARE(openers.calls[2].request.io, panel);
     }
 
-    void missingDialogsEndAsCancelled()
+    void cancelledDialogsChangeNothing()
     {
         IOBase *lamp = makeIO(living, "WODigital", "Lamp", false);
         fillTree(*page);
         page->setContextItem(itemOf(tree.get(), lamp));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
         page->setContextItem(itemOf(tree.get(), living));
+        UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
         QVERIFY(!page->modified);
         QCOMPARE(lamp->param("name"), std::string("Lamp"));
@@ -574,6 +577,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         home->expandAll();
         UiPrompt::reset();
+        UiPrompt::queueCancel(); // the add menu, closed without a choice
         form.showPopup_tree(QPoint(5, home->viewport()->height() - 2));
         QCOMPARE(UiPrompt::lastRecord().kind, UiPrompt::Kind::Menu);
         QCOMPARE(form.contextItem, nullptr);

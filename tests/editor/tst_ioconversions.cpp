@@ -87,6 +87,7 @@ private slots:
         page.contextItem = p.homeItemOf(io);
         UiPrompt::queueButton(QMessageBox::Yes);
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("Warning, the rules with double/triple were not converted"));
         page.itemConvertInterBP();
         QCOMPARE(UiPrompt::lastRecord().text,
                  QStringLiteral("Warning, the rules with double/triple were not converted, do it manually."));
@@ -125,6 +126,7 @@ private slots:
         // Another driver: the first question, then the warning; nothing changes.
         page.contextItem = p.homeItemOf(input("input_5"));
         UiPrompt::queueButton(QMessageBox::Yes);
+        ScriptedPrompts::expect(QStringLiteral("Sorry, this is not implemented !"));
         page.setProjectModified(false);
         page.itemConvertInterTriple();
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Sorry, this is not implemented !"));

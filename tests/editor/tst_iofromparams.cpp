@@ -1,6 +1,7 @@
 // IO creation from a type map: the name and identifier given, the direction,
 // the properties dialog's answer, and the room checks.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/iofromparams.h"
@@ -24,7 +25,7 @@ class TestIOFromParams : public QObject, private HomeFixture
     }
 
 private slots:
-    void initTestCase() { UiPrompt::setScripted(true); }
+    void initTestCase() { ScriptedPrompts::enable(); }
 
     void init() { setUpHome(true); }
     void cleanup() { tearDownHome(); }
@@ -128,9 +129,11 @@ private slots:
         page->setCurrentRoom(nullptr);
         Params map;
         map.add("type", "MqttInputSwitch");
+        ScriptedPrompts::expect(QStringLiteral("You must select a room prior adding elements!"));
         QCOMPARE(addIOFromParams(*page, map), nullptr);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You must select a room prior adding elements!"));
         RoomList::instance()->clear();
+        ScriptedPrompts::expect(QStringLiteral("You need to add one room at least!"));
         QCOMPARE(addIOFromParams(*page, map), nullptr);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("You need to add one room at least!"));
         QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Havrel Installer"));

@@ -141,7 +141,9 @@ private slots:
 
         // A deprecated type: kept, greyed, with a second tooltip line.
         QTreeWidgetItem *old = roomItem->child(6);
-        QVERIFY(showsIcon(old, ":/img/icon_unkown.png"));
+        // The grey form of its own pictogram, not the plain one.
+        QVERIFY(showsIcon(old, ":/img/greyed/icon_light_on.png"));
+        QVERIFY(!showsIcon(old, ":/img/icon_light_on.png"));
         QCOMPARE(old->foreground(0).color(), QColor(Qt::gray));
         QCOMPARE(old->toolTip(0), QStringLiteral("Old lamp (xPLOutputSwitch)\nNot supported by the server: "
                                                  "kept in the file but it will not run"));
@@ -184,7 +186,7 @@ private slots:
         QVERIFY(program);
         QCOMPARE(program->device, climate);
         QCOMPARE(program->toolTip(0), QStringLiteral("Time program, edited from the climate"));
-        QVERIFY(showsIcon(program, ":/img/icon_clock.png"));
+        QVERIFY(showsIcon(program, ":/img/icon_program.png"));
         QCOMPARE(childTexts(program), (QStringList{"Heating level 1", "Heating level 1 setpoint"}));
         QCOMPARE(ioOfTreeItem(program->child(0)), range);
         QCOMPARE(ioOfTreeItem(program->child(1)), setpoint);

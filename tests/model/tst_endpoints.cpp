@@ -131,6 +131,8 @@ private slots:
         QTest::newRow("DiscoveryAddress") << &Endpoints::DiscoveryAddress;
         QTest::newRow("DiscoveryPort") << &Endpoints::DiscoveryPort;
         QTest::newRow("ImageListUrl") << &Endpoints::ImageListUrl;
+        QTest::newRow("MqttBrokerPort") << &Endpoints::MqttBrokerPort;
+        QTest::newRow("MqttZigbeeBrokerHost") << &Endpoints::MqttZigbeeBrokerHost;
     }
 
     void defaultsParse()

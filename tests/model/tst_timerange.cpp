@@ -239,50 +239,6 @@ private slots:
         QCOMPARE(r.startSeconds(2024, 6, 21), (sunrise + sunset) / 2);
     }
 
-    void hasEndFromStoredFields_data()
-    {
-        QTest::addColumn<int>("startKind");
-        QTest::addColumn<int>("startFactor");
-        QTest::addColumn<QString>("start"); // h:m:s texts
-        QTest::addColumn<int>("endKind");
-        QTest::addColumn<int>("endFactor");
-        QTest::addColumn<QString>("end");
-        QTest::addColumn<bool>("hasEnd");
-        QTest::newRow("fixed instant") << 0 << 1 << "8:0:0" << 0 << 1 << "8:0:0" << false;
-        QTest::newRow("fixed instant, leading zero") << 0 << 1 << "8:0:0" << 0 << 1 << "08:00:0" << false;
-        QTest::newRow("fixed range") << 0 << 1 << "8:0:0" << 0 << 1 << "9:0:0" << true;
-        QTest::newRow("sun start, fixed end") << 1 << 0 << "0:0:0" << 0 << 1 << "5:57:0" << true;
-        QTest::newRow("exact sun copy") << 2 << 0 << "0:0:0" << 2 << 0 << "1:0:0" << false;
-        QTest::newRow("sun, other factor") << 2 << 1 << "0:30:0" << 2 << -1 << "0:30:0" << true;
-        QTest::newRow("sun, other offset") << 2 << 1 << "0:30:0" << 2 << 1 << "0:45:0" << true;
-        QTest::newRow("sun copy with offset") << 3 << -1 << "1:0:0" << 3 << -1 << "1:0:0" << false;
-    }
-
-    void hasEndFromStoredFields()
-    {
-        QFETCH(int, startKind);
-        QFETCH(int, startFactor);
-        QFETCH(QString, start);
-        QFETCH(int, endKind);
-        QFETCH(int, endFactor);
-        QFETCH(QString, end);
-        QFETCH(bool, hasEnd);
-        TimeRange r;
-        r.start_type = startKind;
-        r.start_offset = startFactor;
-        r.end_type = endKind;
-        r.end_offset = endFactor;
-        const QStringList s = start.split(':');
-        const QStringList e = end.split(':');
-        r.start_hour = s[0].toStdString();
-        r.start_min = s[1].toStdString();
-        r.start_sec = s[2].toStdString();
-        r.end_hour = e[0].toStdString();
-        r.end_min = e[1].toStdString();
-        r.end_sec = e[2].toStdString();
-        QCOMPARE(r.hasEnd(), hasEnd);
-    }
-
     void noonUsesMidpointTruncated()
     {
         TimeRange r;

@@ -182,6 +182,15 @@ private slots:
         QCOMPARE(use.broker.port, 0);
     }
 
+    void portOverride()
+    {
+        qputenv("HAVREL_MQTT_PORT", "11883");
+        QCOMPARE(MqttBroker().port, 11883);
+        qputenv("HAVREL_MQTT_PORT", "not a port");
+        QCOMPARE(MqttBroker().port, 1883);
+        qunsetenv("HAVREL_MQTT_PORT");
+    }
+
     void mostUsedNone()
     {
         addRoom("empty");

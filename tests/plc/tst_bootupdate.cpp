@@ -1,6 +1,7 @@
 // The controller boot-project update, end to end: a real FTP server (pyftpdlib) and the
 // controller simulator on 127.0.0.2, the update dialog driven as the user would.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "peers/controllersim.h"
@@ -148,7 +149,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         QLoggingCategory::setFilterRules(QStringLiteral("havrel.ftp.debug=true"));
         g_previousHandler = qInstallMessageHandler(captureMessage);
 
@@ -380,6 +381,7 @@ private slots:
 
     // Nothing to upload: refused before any FTP connection, so the controller keeps its boot
     // project, and the dialog stays ready.
+    // The warning starts with the message column.
     void refusedBeforeAnyFtpCommand_data()
     {
         QTest::addColumn<QString>("model");
@@ -387,9 +389,11 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("message");  // part of the warning
 
-        QTest::newRow("750-842") << "750-842" << QString() << QString() << "750-842";
-        QTest::newRow("750-880") << "750-880" << QString() << QString() << "750-880";
-        QTest::newRow("model unknown") << QString() << QString() << QString() << "not known";
+        QTest::newRow("750-842") << "750-842" << QString() << QString()
+                                 << "No boot project is available for the PLC model 750-842.";
+        QTest::newRow("750-880") << "750-880" << QString() << QString()
+                                 << "No boot project is available for the PLC model 750-880.";
+        QTest::newRow("model unknown") << QString() << QString() << QString() << "The PLC model is not known";
         QTest::newRow("check file not chosen") << "750-881" << "boot.prg" << QString() << "No check file";
         QTest::newRow("check file missing") << "750-881" << "boot.prg" << "missing" << "Cannot read";
         QTest::newRow("boot project missing") << "750-842" << "missing" << "boot.chk" << "Cannot read";
@@ -417,6 +421,7 @@ private slots:
         QSignalSpy restart(&dlg, &DialogWagoFirmwareUpdate::updateFirmwareDone);
         dlg.show();
 
+        ScriptedPrompts::expect(message);
         startButton(&dlg)->click();
         QTest::qWait(100);
 
@@ -445,6 +450,7 @@ private slots:
         QVERIFY(connectLink(QStringLiteral("750-842")));
         g_log.clear();
         UiPrompt::queueDialog([](QDialog *d) {
+            ScriptedPrompts::expect(QStringLiteral("No boot project is available for the PLC model 750-842."));
             startButton(d)->click();
             QTest::qWait(100);
             buttonBox(d)->button(QDialogButtonBox::Close)->click();
@@ -496,6 +502,7 @@ private slots:
         dlg.setFtpConnectTimeout(3000);
         QSignalSpy restart(&dlg, &DialogWagoFirmwareUpdate::updateFirmwareDone);
         dlg.show();
+        ScriptedPrompts::expect(warning);
         startButton(&dlg)->click();
         QTRY_VERIFY_WITH_TIMEOUT(UiPrompt::history().size() == 1, 15000);
         QTest::qWait(50);
@@ -569,6 +576,7 @@ private slots:
         QCOMPARE(int(dlg.state()), int(DialogWagoFirmwareUpdate::State::Uploading));
 
         // The server goes away: the step fails, the dialog is ready and closes again.
+        ScriptedPrompts::expect(QStringLiteral("Erreur lors de l'authentification à l'automate !"));
         peer->abort();
         QTRY_VERIFY_WITH_TIMEOUT(UiPrompt::history().size() == 1, 5000);
         QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("Erreur lors de l'authentification à l'automate !"));

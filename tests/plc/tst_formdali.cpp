@@ -1,6 +1,7 @@
 // The DALI line page end to end: the real page, the process-wide controller
 // link and the controller simulator's DALI line on loopback.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/qanimationlabel.h"
 #include "app/widgets/uiprompt.h"
 #include "model/appsettings.h"
@@ -150,7 +151,7 @@ class TestFormDali : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         connect(&link(), &WagoConnect::error, this, [this](int e) { linkErrors << QString::number(e); });
     }
 

@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "peers/controllersim.h"
@@ -104,7 +105,7 @@ private:
 
 void TestFormDaliMaster::initTestCase()
 {
-    UiPrompt::setScripted(true);
+    ScriptedPrompts::enable();
     QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
     AppSettings::instance()->setWagoHost(m_sim.host());
     WagoConnect &link = WagoConnect::Instance();
@@ -276,6 +277,7 @@ void TestFormDaliMaster::localFileErrors()
     page.fromCsv(lines(SampleCsv));
     const QString missing = dir.filePath("missing.csv");
     UiPrompt::queuePath(missing);
+    ScriptedPrompts::expect(QString("Unable to open file %1 with read access").arg(missing));
     button(&page, "pushButtonLoadFile")->click();
     QCOMPARE(UiPrompt::lastRecord().text, QString("Unable to open file %1 with read access").arg(missing));
     QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Warning);
@@ -283,6 +285,7 @@ void TestFormDaliMaster::localFileErrors()
 
     const QString unwritable = dir.filePath("no/such/folder/out.csv");
     UiPrompt::queuePath(unwritable);
+    ScriptedPrompts::expect(QString("Unable to open file %1 with write access").arg(unwritable));
     button(&page, "pushButtonExportFile")->click();
     QCOMPARE(UiPrompt::lastRecord().text, QString("Unable to open file %1 with write access").arg(unwritable));
 
@@ -290,6 +293,7 @@ void TestFormDaliMaster::localFileErrors()
     const QString folder = dir.filePath("folder.csv");
     QVERIFY(QDir(dir.path()).mkdir("folder.csv"));
     UiPrompt::queuePath(folder);
+    ScriptedPrompts::expect(QString("Unable to open file %1 with write access").arg(folder));
     button(&page, "pushButtonExportFile")->click();
     QCOMPARE(UiPrompt::lastRecord().text, QString("Unable to open file %1 with write access").arg(folder));
     QVERIFY(QFileInfo(folder).isDir());
@@ -392,6 +396,8 @@ void TestFormDaliMaster::exchangeFailures()
     page.setFtpPort(port);
     page.setResetWait(50);
     page.fromCsv(lines(SampleCsv));
+    if (!warning.isEmpty())
+        ScriptedPrompts::expect(warning);
     ::button(&page, button.toLatin1().constData())->click();
     waitIdle(page);
     QTest::qWait(100);

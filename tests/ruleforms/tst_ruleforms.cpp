@@ -61,13 +61,30 @@ private slots:
         QCOMPARE(start.item(), &row);
         QCOMPARE(start.rule(), &rule);
         QCOMPARE(start.condition(), condition);
-        QCOMPARE(start.findChild<QLabel *>()->text(), QStringLiteral("Evening (Lights)"));
+        QCOMPARE(start.findChild<QLabel *>("labelRuleName")->text(), QStringLiteral("Evening"));
+        QCOMPARE(start.findChild<QLabel *>("labelRuleType")->text(), QStringLiteral("Lights"));
+        QCOMPARE(start.findChild<QLabel *>("labelTitle")->text(), QStringLiteral("Condition"));
 
         FormActionStd standard(&page);
         QSignalSpy changed(&standard, &FormActionStd::actionChanged);
         standard.setAction(&row, &rule, action);
         QCOMPARE(standard.action(), action);
         QCOMPARE(changed.count(), 0); // loading writes nothing
+
+        QCOMPARE(standard.findChild<QLabel *>("labelTitle")->text(), QStringLiteral("Action"));
+        QCOMPARE(standard.focusProxy(), &page);
+        QCOMPARE(standard.focusPolicy(), Qt::NoFocus);
+
+        // A rule without name or type shows empty header labels.
+        Havrel::Rule bare{Params()};
+        start.setCondition(&row, &bare, condition);
+        QCOMPARE(start.findChild<QLabel *>("labelRuleName")->text(), QString());
+        QCOMPARE(start.findChild<QLabel *>("labelRuleType")->text(), QString());
+
+        // After a language change the header shows the designer texts until the next load.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&start, &change);
+        QCOMPARE(start.findChild<QLabel *>("labelRuleName")->text(), QStringLiteral("cond_name"));
 
         // Forgetting a row that goes away.
         standard.setAction(nullptr, nullptr, nullptr);

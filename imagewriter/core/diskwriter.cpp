@@ -1,0 +1,392 @@
+#include "diskwriter.h"
+
+#include "blake2digest.h"
+#include "blockring.h"
+#include "imagesource.h"
+#include "platform.h"
+#include "storage.h"
+#include "texts.h"
+#include "usbdisk.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeDatabase>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr qint64 kBlockSize = 1 << 20;
+constexpr int kRingBlocks = 4;
+constexpr int kFlushEvery = 128;
+constexpr qint64 kWipeSpan = 1 << 20;
+
+qint64 roundUp(qint64 n, qint64 a)
+{
+    return (n + a - 1) & ~(a - 1);
+}
+
+bool inheritsAny(const QMimeType &type, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (type.inherits(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+// Stops the helper thread of a phase on every way out of it.
+struct PhaseThread
+{
+    BlockRing &ring;
+    std::thread thread;
+    ~PhaseThread() { finish(); }
+    void finish()
+    {
+        ring.stop();
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+} // namespace
+
+DiskWriter::DiskWriter(QObject *parent)
+    : QObject(parent)
+{
+    cancelPending.store(false);
+}
+
+void DiskWriter::cancelWrite()
+{
+    cancelPending.exchange(true);
+}
+
+QIODevice *DiskWriter::openImageSource(const QString &filename)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(filename, QMimeDatabase::MatchExtension);
+    QString reason;
+    if (inheritsAny(type, {"application/x-compressed-tar", "application/x-bzip-compressed-tar",
+                           "application/x-lzma-compressed-tar", "application/x-xz-compressed-tar",
+                           "application/x-zstd-compressed-tar", "application/x-tar"})) {
+        qDebug() << "Open archive: " << filename;
+        bool noEntry = false;
+        if (QIODevice *device = ArchiveStreamDevice::openTarEntry(filename, &reason, &noEntry))
+            return device;
+        if (noEntry) {
+            emit error(QStringLiteral("Unable to find a valid image file in archive ") + filename);
+        } else {
+            emit error(QStringLiteral("Failed to open image archive ") + filename);
+            qDebug() << "Error: " << reason;
+        }
+        return nullptr;
+    }
+    const bool zst = filename.endsWith(QLatin1String(".zst")) || filename.endsWith(QLatin1String(".zstd"));
+    if (zst || inheritsAny(type, {"application/x-gzip", "application/x-bzip", "application/x-lzma", "application/x-xz",
+                                  "application/zstd", "application/x-zstd"})) {
+        ArchiveStreamDevice::Filter filter = ArchiveStreamDevice::Filter::Zstd;
+        if (type.inherits(QStringLiteral("application/x-gzip")))
+            filter = ArchiveStreamDevice::Filter::Gzip;
+        else if (type.inherits(QStringLiteral("application/x-bzip")))
+            filter = ArchiveStreamDevice::Filter::Bzip2;
+        else if (type.inherits(QStringLiteral("application/x-xz")) || type.inherits(QStringLiteral("application/x-lzma")))
+            filter = ArchiveStreamDevice::Filter::Xz;
+        qDebug() << "Open archive: " << filename;
+        if (QIODevice *device = ArchiveStreamDevice::openCompressed(filename, filter, &reason))
+            return device;
+        emit error(QStringLiteral("Failed to open image archive ") + filename);
+        qDebug() << "Failed:" << reason;
+        return nullptr;
+    }
+    auto *file = new QFile(filename);
+    qDebug() << "Open archive: " << filename;
+    if (file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return file;
+    emit error(QStringLiteral("Failed to open image file ") + filename);
+    qDebug() << "Failed:" << file->errorString();
+    delete file;
+    return nullptr;
+}
+
+void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
+{
+    cancelPending.exchange(false);
+    std::unique_ptr<UsbDisk> target(new UsbDisk(disk));
+    const QString cancelled = tr("Write cancelled.");
+
+    emit progress(tr("Checking image file..."), 0, 0, 0);
+    std::unique_ptr<QIODevice> source(openImageSource(filename));
+    if (!source) {
+        emit error(QStringLiteral("Failed to open image file ") + filename);
+        return;
+    }
+    qDebug() << "QIODevice created";
+    emit progress(tr("Unmounting volumes..."), 0, 0, 0);
+
+    // The disk must still be the one the user chose: same path, same device
+    // number, same disk sequence. Anything else is refused, never guessed.
+    const QString path = target->physicalDevice();
+    {
+        const QList<UsbDisk *> disks = Platform::listDisks();
+        UsbDisk *fresh = nullptr;
+        bool changed = false;
+        for (UsbDisk *d : disks) {
+            if (d->physicalDevice() != path)
+                continue;
+            if (d->deviceNumber() == target->deviceNumber() && d->diskSequence() == target->diskSequence())
+                fresh = d;
+            else
+                changed = true;
+        }
+        if (fresh)
+            target.reset(new UsbDisk(fresh));
+        qDeleteAll(disks);
+        if (!fresh) {
+            emit error(changed ? tr("The disk %1 has changed since it was chosen.").arg(path)
+                               : tr("The disk %1 is no longer available.").arg(path));
+            return;
+        }
+    }
+    const qint64 diskSize = target->size();
+    if (source->size() > 0 && diskSize > 0 && source->size() > diskSize) {
+        emit error(tr("Image is too large for this device: image size is %1, device size is %2")
+                       .arg(sizeText(source->size()), sizeText(diskSize)));
+        return;
+    }
+
+    qDebug() << "Unmounting device...";
+    auto device = std::make_unique<PhysicalDevice>(path);
+    device->setExpectedIdentity(target->deviceNumber(), target->diskSequence());
+    device->setProtectedFile(filename);
+    emit progress(tr("Locking volumes..."), 0, 0, 0);
+    device->lockAndDismountVolumes();
+    if (cancelRequested()) {
+        qDebug() << "Write cancelled by user during preparation";
+        emit error(cancelled);
+        return;
+    }
+
+    emit progress(tr("Formatting drive..."), 0, 0, 0);
+    qDebug() << "Format...";
+    qDebug() << "Opening physical device " << path;
+    if (!device->open(QIODevice::ReadWrite)) {
+        emit error(QStringLiteral("Unable to open storage device ") + path + QStringLiteral(". ") + device->errorString());
+        return;
+    }
+    // Both ends hold partition tables (GPT keeps a copy at the end).
+    QString wipeError;
+    if (!device->wipePartitionTable(diskSize, kWipeSpan, &wipeError)) {
+        emit error(tr("Error partitioning disk.\n%1").arg(wipeError));
+        return;
+    }
+    if (cancelRequested()) {
+        qDebug() << "Write cancelled by user during preparation";
+        emit error(cancelled);
+        return;
+    }
+    int volumes = 0;
+    device->lockAndDismountVolumes(&volumes);
+    if (volumes > 0)
+        qWarning() << "Found" << volumes << "volume(s) on the disk after the wipe" << "- volume(s) locked, continuing with the write";
+    BlockRing ring(kRingBlocks, size_t(kBlockSize));
+    if (!ring.isValid()) {
+        emit error(appendErrorText(tr("Failed to allocate memory for buffer:"), ENOMEM));
+        return;
+    }
+    if (cancelRequested()) {
+        qDebug() << "Write cancelled by user during preparation";
+        emit error(cancelled);
+        return;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 totalBytes = source->size();
+    const quint32 sector = target->sectorSize();
+    const bool power = sector && (sector & (sector - 1)) == 0;
+    const qint64 sectorUnit = power && sector <= kBlockSize ? sector : 4096;
+    const qint64 alignment = qMax<qint64>(sectorUnit, 4096);
+    qDebug() << "Using write alignment of" << alignment << "bytes (device sector size:" << sector << ")";
+
+    // Block length: whole alignment units, cut down to whole sectors at the
+    // end of the disk.
+    auto blockLength = [&](qint64 n, qint64 offset, bool *cut) {
+        qint64 length = roundUp(n, alignment);
+        *cut = diskSize > 0 && offset + length > diskSize;
+        if (*cut)
+            length = roundUp(n, sectorUnit);
+        return length;
+    };
+
+    emit progress(tr("Writing"), 0, totalBytes, timer.elapsed());
+    qDebug() << "Write...";
+    qint64 writtenBytes = 0;
+    qint64 diskOffset = 0;
+    int blocks = 0;
+    Blake2bDigest digest;
+    {
+        // The reader thread reads and hashes the next blocks while this one writes.
+        PhaseThread reader{ring, std::thread([&] {
+            for (;;) {
+                BlockRing::Block *block = ring.takeFree();
+                if (!block)
+                    return;
+                qint64 filled = 0;
+                while (filled < kBlockSize) {
+                    const qint64 n = source->read(block->data + filled, kBlockSize - filled);
+                    if (n < 0) {
+                        qDebug() << "Failed to read from source: " << source->errorString();
+                        block->failed = true;
+                        block->error = source->errorString();
+                        break;
+                    }
+                    if (n == 0)
+                        break;
+                    filled += n;
+                }
+                block->filled = filled;
+                block->last = !block->failed && filled == 0;
+                if (filled > 0 && !block->failed)
+                    digest.add(block->data, size_t(filled));
+                const bool done = block->failed || block->last;
+                ring.putFilled(block);
+                if (done)
+                    return;
+            }
+        })};
+        for (;;) {
+            if (cancelRequested())
+                break;
+            BlockRing::Block *block = ring.takeFilled();
+            if (!block || block->last)
+                break;
+            if (block->failed) {
+                emit error(tr("Failed to read image file: %1").arg(block->error));
+                return;
+            }
+            const qint64 n = block->filled;
+            bool cut = false;
+            const qint64 length = blockLength(n, diskOffset, &cut);
+            if (cut && diskOffset + length > diskSize) {
+                qDebug() << "Write of" << length << "bytes at offset" << diskOffset << "would exceed device size" << diskSize;
+                emit error(tr("Image is too large for this device (device size is %1)").arg(sizeText(diskSize)));
+                return;
+            }
+            if (cut)
+                qDebug() << "Aligning final write down to the device sector size:" << length << "bytes instead of" << roundUp(n, alignment);
+            std::memset(block->data + n, 0, size_t(length - n));
+            const qint64 written = device->write(block->data, length);
+            if (written != length) {
+                const QString text = windowsErrorText(device->lastError());
+                qDebug() << "Failed to write " << length << "bytes, got " << written << ": " << text;
+                qDebug() << "writtenBytes = " << writtenBytes << ", totalBytes = " << totalBytes << ", timer = " << timer.elapsed();
+                emit error(QStringLiteral("Failed to write to ") + path + QStringLiteral(": ") + text);
+                return;
+            }
+            ring.putFree(block);
+            writtenBytes += n;
+            diskOffset += length;
+            emit progress(tr("Writing"), writtenBytes, totalBytes, timer.elapsed());
+            if (++blocks == kFlushEvery) {
+                QString flushError;
+                if (!device->flushWithRetries(writtenBytes, &flushError)) {
+                    emit error(tr("Failed to flush the disk: %1").arg(flushError));
+                    return;
+                }
+                blocks = 0;
+            }
+        }
+        reader.finish();
+    }
+    if (cancelRequested()) {
+        qDebug() << "Write cancelled by user";
+        emit error(cancelled);
+        return;
+    }
+    if (totalBytes > 0 && writtenBytes != totalBytes) {
+        emit error(QStringLiteral("Writing failed"));
+        return;
+    }
+
+    qDebug() << "Sync...";
+    emit syncing();
+    QString flushError;
+    if (!device->flushWithRetries(writtenBytes, &flushError)) {
+        emit error(tr("Failed to flush the disk: %1").arg(flushError));
+        return;
+    }
+    const QString sourceDigest = digest.hex();
+
+    qDebug() << "Verify...";
+    const qint64 readBack = totalBytes != 0 ? totalBytes : writtenBytes;
+    timer.restart();
+    digest.reset();
+    emit progress(tr("Verify"), 0, readBack, timer.elapsed());
+    if (!device->reopenForRead()) {
+        qDebug() << "reopenForRead failed:" << device->errorString();
+        emit error(QStringLiteral("Failed to reopen drive for verification: ") + device->errorString());
+        return;
+    }
+    ring.restart();
+    {
+        // This thread reads the disk back; the hasher digests the block before.
+        PhaseThread hasher{ring, std::thread([&] {
+            for (;;) {
+                BlockRing::Block *block = ring.takeFilled();
+                if (!block)
+                    return;
+                const bool last = block->last;
+                if (!last)
+                    digest.add(block->data, size_t(block->filled));
+                ring.putFree(block);
+                if (last)
+                    return;
+            }
+        })};
+        qint64 position = 0;
+        while (position < readBack && !cancelRequested()) {
+            const qint64 chunk = qMin(readBack - position, kBlockSize);
+            bool cut = false;
+            const qint64 length = blockLength(chunk, position, &cut);
+            BlockRing::Block *block = ring.takeFree();
+            if (!block)
+                break;
+            const qint64 got = device->read(block->data, length);
+            if (got <= 0) {
+                qDebug() << "Read failed " << device->errorString();
+                emit error(QStringLiteral("Failed to read physical drive (Broken device?). ") + device->errorString());
+                return;
+            }
+            block->filled = qMin(got, chunk);
+            position += block->filled;
+            ring.putFilled(block);
+            emit progress(tr("Verify"), position, readBack, timer.elapsed());
+        }
+        if (BlockRing::Block *end = ring.takeFree()) {
+            end->last = true;
+            ring.putFilled(end);
+            if (hasher.thread.joinable())
+                hasher.thread.join();
+        }
+        hasher.finish();
+    }
+    if (cancelRequested()) {
+        qDebug() << "Verification cancelled by user";
+        emit error(cancelled);
+        return;
+    }
+    const QString driveDigest = digest.hex();
+    qDebug() << "Checksums: src(" << sourceDigest << ") drive(" << driveDigest << ")";
+    if (sourceDigest == driveDigest) {
+        qDebug() << "Closing device...";
+        device->close();
+        emit finished();
+    } else {
+        qDebug() << "Cheksum does not match!";
+        emit error(QStringLiteral("Written data verification failed. Is your USB drive broken?"));
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "mqttdefaults.h"
+#include "mqttpacket.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+
+class QTcpSocket;
+
+// One MQTT 3.1.1 connection over plain TCP with a clean session: connects,
+// subscribes at QoS 0, receives and acknowledges; never publishes. No reconnection.
+// Safe to re-enter from its own signals (a slot may disconnect or reconnect).
+class MqttClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ConnectOptions = MqttConnectOptions;
+
+    enum State { Disconnected = 0, Connecting = 1, Connected = 2 };
+    Q_ENUM(State)
+
+    enum ClientError {
+        NoError = 0,
+        SocketError = 1,       // socketError holds the code (1 for a close by the peer)
+        ConnectionRefused = 2, // connackReturnCode holds the code
+        ProtocolError = 3,
+        PacketTooLarge = 4,
+        ConnectTimeout = 5,
+        PingTimeout = 6,
+    };
+    Q_ENUM(ClientError)
+
+    static constexpr int kPacketLimit = 67108864;
+
+    explicit MqttClient(QObject *parent = nullptr);
+    ~MqttClient() override;
+
+    void connectToHost();
+    void disconnectFromHost();
+    // Packet identifier of the SUBSCRIBE sent, 0 when nothing was sent.
+    quint16 subscribe(const QStringList &filters);
+
+    // Set by the owner before connectToHost.
+    QString host;
+    quint16 port = MqttDefaults::port();
+    QString user;
+    QString password;
+    QString clientId;
+    bool keepClientId = false;
+    quint16 keepAlive = 60;
+    int connectTimeout = 0; // ms to CONNACK; 0 or less: no limit
+
+    // Read by the owner to explain a failure; kept until the next connectToHost.
+    State state() const { return m_state; }
+    ClientError error() const { return m_error; }
+    int connackReturnCode() const { return m_connackReturnCode; }
+    int socketError() const { return m_socketError; }
+    bool connectSent() const { return m_connectSent; }
+    bool connackReceived() const { return m_connackReceived; }
+
+    // For tests: the timers and the identifier bookkeeping.
+    const QTimer &keepAliveTimer() const { return m_keepAliveTimer; }
+    const QTimer &pingTimer() const { return m_pingTimer; }
+    quint16 lastPacketId() const { return m_lastPacketId; }
+    void setLastPacketId(quint16 id) { m_lastPacketId = id; }
+    int pendingSubscriptionCount() const { return static_cast<int>(m_pendingSubscriptions.size()); }
+
+signals:
+    void stateChanged(MqttClient::State state);
+    void connected();
+    void disconnected();
+    void subscribed(ushort id, QList<bool> granted);
+    void messageReceived(QString topic, QByteArray payload, bool retained);
+    void errorOccurred(MqttClient::ClientError error);
+
+private:
+    // Keeps dropped sockets alive until the outermost socket handler returns.
+    class SocketBusyGuard
+    {
+    public:
+        explicit SocketBusyGuard(MqttClient *client);
+        ~SocketBusyGuard();
+        SocketBusyGuard(const SocketBusyGuard &) = delete;
+        SocketBusyGuard &operator=(const SocketBusyGuard &) = delete;
+
+    private:
+        QPointer<MqttClient> m_client;
+    };
+
+    enum DropMode { Graceful, Abort };
+
+    void openSocket();
+    void sendConnect();
+    void send(const QByteArray &bytes);
+    void onReadyRead();
+    void handlePacket(const MqttPacket &packet);
+    void onSocketError(int code);
+    void onKeepAliveTimeout();
+    void restartKeepAliveIfIdle();
+    void setState(State s);
+    void fail(ClientError e);
+    void dropSocket(DropMode mode);
+    void deleteSocketLater(QObject *socket);
+    void logRefused(const char *what, const MqttPacket *packet);
+
+    QTcpSocket *m_socket = nullptr;
+    State m_state = Disconnected;
+    ClientError m_error = NoError;
+    int m_connackReturnCode = 0;
+    int m_socketError = -1;
+    bool m_connectSent = false;
+    bool m_connackReceived = false;
+    MqttReceiveBuffer m_receiveBuffer{kPacketLimit};
+    QTimer m_connectTimer;
+    QTimer m_keepAliveTimer;
+    QTimer m_pingTimer;
+    quint16 m_lastPacketId = 0;
+    QHash<quint16, int> m_pendingSubscriptions;
+    QSet<quint16> m_qos2Received;
+    quint64 m_socketGeneration = 0;
+    int m_busyDepth = 0;
+    QList<QObject *> m_socketsToDelete;
+};

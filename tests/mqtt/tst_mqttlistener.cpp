@@ -1,0 +1,314 @@
+#include "mqtt/core/mqttlistener.h"
+
+#include "peers/mosquittorunner.h"
+#include "peers/scriptedmqttbroker.h"
+
+#include <QtTest>
+
+#include <QSignalSpy>
+#include <QTcpServer>
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+MqttListener::BrokerInfo loopback(quint16 port, const QString &user = QString(),
+                                  const QString &password = QString())
+{
+    MqttListener::BrokerInfo broker;
+    broker.host = QStringLiteral("127.0.0.1");
+    broker.port = port;
+    broker.user = user;
+    broker.password = password;
+    return broker;
+}
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Records every signal of a listener in order, as text.
+struct Recorder
+{
+    explicit Recorder(MqttListener *listener)
+    {
+        QObject::connect(listener, &MqttListener::connected, [this] { events << QStringLiteral("connected"); });
+        QObject::connect(listener, &MqttListener::listening, [this] { events << QStringLiteral("listening"); });
+        QObject::connect(listener, &MqttListener::message, [this](const QString &topic, const QByteArray &payload) {
+            events << QStringLiteral("message ") + topic;
+            messages.insert(topic, payload);
+        });
+        QObject::connect(listener, &MqttListener::finished, [this](const QString &error) {
+            events << QStringLiteral("finished");
+            errors << error;
+        });
+    }
+    bool waitFinished(int ms = 8000)
+    {
+        return QTest::qWaitFor([this] { return !errors.isEmpty(); }, ms);
+    }
+    QStringList events;
+    QStringList errors;
+    QMap<QString, QByteArray> messages;
+};
+
+} // namespace
+
+class TestMqttListener : public QObject
+{
+    Q_OBJECT
+
+private:
+    MosquittoRunner m_open;
+    MosquittoRunner m_locked;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English));
+        QString error;
+        QVERIFY2(m_open.start({}, &error), qPrintable(error));
+        QVERIFY2(m_locked.start({{QStringLiteral("ha"), QStringLiteral("good-pass")}}, &error), qPrintable(error));
+    }
+
+    void failureTexts_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("socketError");
+        QTest::addColumn<bool>("connectSent");
+        QTest::addColumn<bool>("connackReceived");
+        QTest::addColumn<QString>("text");
+        const int refused = MqttClient::ConnectionRefused;
+        QTest::newRow("code 1") << refused << 1 << -1 << true << true << "The broker at box:1884 does not speak MQTT 3.1.1.";
+        QTest::newRow("code 2") << refused << 2 << -1 << true << true << "The broker at box:1884 refused the connection (code 2).";
+        QTest::newRow("code 3") << refused << 3 << -1 << true << true << "The broker at box:1884 refused the connection (code 3).";
+        QTest::newRow("code 4") << refused << 4 << -1 << true << true << "The broker at box:1884 refused the user name or the password.";
+        QTest::newRow("code 5") << refused << 5 << -1 << true << true << "The broker at box:1884 does not let this user in: check the user and the password.";
+        QTest::newRow("protocol") << int(MqttClient::ProtocolError) << 0 << -1 << true << false << "The broker at box:1884 sent data that is not MQTT.";
+        QTest::newRow("too large") << int(MqttClient::PacketTooLarge) << 0 << -1 << true << true << "The broker at box:1884 sent a message too large to be read.";
+        QTest::newRow("connect timeout") << int(MqttClient::ConnectTimeout) << 0 << -1 << true << false << "The broker at box:1884 stopped answering.";
+        QTest::newRow("ping timeout") << int(MqttClient::PingTimeout) << 0 << -1 << true << true << "The broker at box:1884 stopped answering.";
+        const int socket = MqttClient::SocketError;
+        QTest::newRow("closed before connack") << socket << 0 << 1 << true << false << "The broker at box:1884 closed the connection: check the user and the password.";
+        QTest::newRow("closed before connect") << socket << 0 << 1 << false << false << "The broker at box:1884 closed the connection.";
+        QTest::newRow("closed later") << socket << 0 << 1 << true << true << "The broker at box:1884 closed the connection.";
+        QTest::newRow("not found") << socket << 0 << 2 << false << false << "The broker box was not found: check its address.";
+        QTest::newRow("port closed") << socket << 0 << 0 << false << false << "Nothing answers on box:1884: check that the broker runs and listens on this port.";
+        QTest::newRow("network") << socket << 0 << 7 << false << false << "Could not reach the broker at box:1884.";
+    }
+    void failureTexts()
+    {
+        QFETCH(int, error);
+        QFETCH(int, code);
+        QFETCH(int, socketError);
+        QFETCH(bool, connectSent);
+        QFETCH(bool, connackReceived);
+        QFETCH(QString, text);
+        QCOMPARE(MqttListener::failureText(MqttClient::ClientError(error), code, socketError, connectSent,
+                                           connackReceived, QStringLiteral("box"), 1884),
+                 text);
+    }
+
+    // Sessions against the stand-in broker.
+    void scriptedSessions_data()
+    {
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QList<QByteArray>>("subackSteps");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("listened");
+        const QByteArray grantOne = hex("90 04") + "%ID" + hex("80 00");
+        const QByteArray refuseAll = hex("90 04") + "%ID" + hex("80 80");
+        QTest::newRow("one of two granted") << QStringList{"a/#", "b"} << QList<QByteArray>{grantOne} << QString() << true;
+        QTest::newRow("all refused") << QStringList{"a/#", "b"} << QList<QByteArray>{refuseAll}
+                                     << "The broker at 127.0.0.1:%1 does not let this user read those topics." << false;
+        QTest::newRow("invalid filter") << QStringList{"ok", "a/#/b"} << QList<QByteArray>{}
+                                        << "a/#/b is not a valid MQTT topic filter." << false;
+        QTest::newRow("no filter") << QStringList{} << QList<QByteArray>{}
+                                   << "The broker at 127.0.0.1:%1 does not let this user read those topics." << false;
+        QTest::newRow("suback missing") << QStringList{"a"} << QList<QByteArray>{}
+                                        << "No answer from the broker at 127.0.0.1:%1 within 0.3 s." << false;
+    }
+    void scriptedSessions()
+    {
+        QFETCH(QStringList, filters);
+        QFETCH(QList<QByteArray>, subackSteps);
+        QFETCH(QString, error);
+        QFETCH(bool, listened);
+        ScriptedMqttBroker broker;
+        broker.replies[1] = {hex("20 02 00 00")};
+        broker.replies[8] = subackSteps;
+        QVERIFY(broker.listen());
+        if (error.contains(QLatin1String("%1")))
+            error = error.arg(broker.port());
+        MqttListener listener;
+        Recorder recorder(&listener);
+        QElapsedTimer clock;
+        clock.start();
+        listener.start(loopback(broker.port()), filters, 400, 300);
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{error});
+        QCOMPARE(recorder.events.contains(QStringLiteral("listening")), listened);
+        QCOMPARE(recorder.events.first(), QStringLiteral("connected"));
+        if (listened)
+            QVERIFY(clock.elapsed() >= 400);
+        QCOMPARE(listener.state(), int(MqttListener::Idle));
+        QTRY_VERIFY(broker.clientClosed());
+    }
+
+    void silentBroker()
+    {
+        ScriptedMqttBroker broker;
+        QVERIFY(broker.listen());
+        MqttListener listener;
+        Recorder recorder(&listener);
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 3000, 2500);
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{QStringLiteral("No answer from the broker at 127.0.0.1:%1 within 2.5 s.").arg(broker.port())});
+        QCOMPARE(recorder.events, QStringList{QStringLiteral("finished")});
+    }
+
+    void stopAndRestart()
+    {
+        ScriptedMqttBroker broker;
+        broker.replies[1] = {hex("20 02 00 00")};
+        broker.replies[8] = {hex("90 03") + "%ID" + hex("00")};
+        QVERIFY(broker.listen());
+        MqttListener listener;
+        Recorder recorder(&listener);
+
+        // Listening without end until stopped: no finished, later messages dropped.
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 0, 2000);
+        QTRY_VERIFY(recorder.events.contains(QStringLiteral("listening")));
+        broker.play({hex("30 05 00 01 61 68 69")});
+        QTRY_VERIFY(recorder.messages.contains(QStringLiteral("a")));
+        listener.stop();
+        broker.play({hex("30 05 00 01 62 68 69")});
+        QTest::qWait(100);
+        QVERIFY(!recorder.messages.contains(QStringLiteral("b")));
+        QVERIFY(recorder.errors.isEmpty());
+
+        // A start while a session runs ends the old one silently.
+        recorder.events.clear();
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 0, 2000);
+        QTRY_VERIFY(recorder.events.contains(QStringLiteral("listening")));
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 200, 2000);
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{QString()});
+        QCOMPARE(recorder.events, (QStringList{"connected", "listening", "connected", "listening", "finished"}));
+        QCOMPARE(broker.connectionCount(), 3);
+    }
+
+    void passwordNeverLogged()
+    {
+        QStringList lines;
+        static QStringList *sink = nullptr;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            if (sink)
+                sink->append(text);
+        });
+        MqttListener listener;
+        Recorder recorder(&listener);
+        listener.start(loopback(m_locked.port(), QStringLiteral("ha"), QStringLiteral("wrong-Secret-77")),
+                       {QStringLiteral("#")}, 100, 3000);
+        const bool done = recorder.waitFinished();
+        qInstallMessageHandler(previous);
+        sink = nullptr;
+        QVERIFY(done);
+        for (const QString &line : std::as_const(lines))
+            QVERIFY2(!line.contains(QStringLiteral("Secret-77")), qPrintable(line));
+    }
+
+    // The real broker.
+    void retainedLiveAndCleared()
+    {
+        QString error;
+        QVERIFY2(m_open.publish(QStringLiteral("zigbee2mqtt/bridge/devices"), "[]", true, {}, {}, &error), qPrintable(error));
+        QVERIFY(m_open.publish(QStringLiteral("kitchen/climate/ac/mode/state"), "heat"));
+        QVERIFY(m_open.publish(QStringLiteral("kitchen/status"), "online"));
+        QVERIFY(m_open.publish(QStringLiteral("hall/status"), "online"));
+        QVERIFY(m_open.publish(QStringLiteral("hall/status"), QByteArray())); // cleared
+        QVERIFY(m_open.publish(QStringLiteral("other/topic"), "not subscribed"));
+
+        MqttListener listener;
+        Recorder recorder(&listener);
+        connect(&listener, &MqttListener::listening, this, [this] {
+            m_open.publish(QStringLiteral("kitchen/climate/ac/mode/state"), "cool", false);
+        });
+        listener.start(loopback(m_open.port()),
+                       {QStringLiteral("zigbee2mqtt/bridge/devices"), QStringLiteral("+/climate/+/#"), QStringLiteral("+/status")},
+                       1500, 5000);
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{QString()});
+        QCOMPARE(recorder.messages.value(QStringLiteral("zigbee2mqtt/bridge/devices")), QByteArray("[]"));
+        QCOMPARE(recorder.messages.value(QStringLiteral("kitchen/climate/ac/mode/state")), QByteArray("cool"));
+        QCOMPARE(recorder.events.count(QStringLiteral("message kitchen/climate/ac/mode/state")), 2);
+        QCOMPARE(recorder.messages.value(QStringLiteral("kitchen/status")), QByteArray("online"));
+        QVERIFY(!recorder.messages.contains(QStringLiteral("hall/status")));
+        QVERIFY(!recorder.messages.contains(QStringLiteral("other/topic")));
+    }
+
+    void logins()
+    {
+        QVERIFY(m_locked.publish(QStringLiteral("secret/topic"), "42", true, QStringLiteral("ha"), QStringLiteral("good-pass")));
+        MqttListener listener;
+        Recorder recorder(&listener);
+        listener.start(loopback(m_locked.port(), QStringLiteral("ha"), QStringLiteral("good-pass")),
+                       {QStringLiteral("secret/#")}, 800, 5000);
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{QString()});
+        QCOMPARE(recorder.messages.value(QStringLiteral("secret/topic")), QByteArray("42"));
+
+        const QString refused = QStringLiteral("The broker at 127.0.0.1:%1 does not let this user in: check the user and the password.").arg(m_locked.port());
+        for (const auto &login : {std::pair<QString, QString>{"ha", "bad"}, {QString(), QString()}}) {
+            recorder.errors.clear();
+            listener.start(loopback(m_locked.port(), login.first, login.second), {QStringLiteral("#")}, 800, 5000);
+            QVERIFY(recorder.waitFinished());
+            QCOMPARE(recorder.errors, QStringList{refused});
+        }
+    }
+
+    void keepAliveWithRealBroker()
+    {
+        MqttClient client;
+        client.host = QStringLiteral("127.0.0.1");
+        client.port = m_open.port();
+        client.keepAlive = 1;
+        client.connectToHost();
+        QTRY_COMPARE(client.state(), MqttClient::Connected);
+        QTest::qWait(2600); // two PINGREQs, both answered
+        QCOMPARE(client.state(), MqttClient::Connected);
+        QVERIFY(!client.pingTimer().isActive());
+    }
+
+    void closedPortAndKilledBroker()
+    {
+        MqttListener listener;
+        Recorder recorder(&listener);
+        const quint16 port = closedPort();
+        listener.start(loopback(port), {QStringLiteral("#")}, 500, 5000);
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{QStringLiteral("Nothing answers on 127.0.0.1:%1: check that the broker runs and listens on this port.").arg(port)});
+
+        MosquittoRunner doomed;
+        QString error;
+        QVERIFY2(doomed.start({}, &error), qPrintable(error));
+        recorder.errors.clear();
+        listener.start(loopback(doomed.port()), {QStringLiteral("#")}, 0, 5000);
+        QTRY_VERIFY(recorder.events.contains(QStringLiteral("listening")));
+        doomed.kill();
+        QVERIFY(recorder.waitFinished());
+        QCOMPARE(recorder.errors, QStringList{QStringLiteral("The broker at 127.0.0.1:%1 closed the connection.").arg(doomed.port())});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMqttListener)
+#include "tst_mqttlistener.moc"
