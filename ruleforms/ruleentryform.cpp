@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QStyle>
@@ -48,7 +49,7 @@ RuleEntryForm::RuleEntryForm(const QString &objectName, bool condition, QWidget 
     m_ruleType = headerLabel(header, QStringLiteral("labelRuleType"), false);
     m_ruleType->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel *arrow = headerLabel(header, QStringLiteral("label"), true);
-    arrow->setPixmap(QPixmap(QStringLiteral(":/img/1rightarrow.png")));
+    arrow->setPixmap(QIcon(QStringLiteral(":/img/1rightarrow.png")).pixmap(16, 16));
     m_ruleName = headerLabel(header, QStringLiteral("labelRuleName"), false);
     headerLayout->addWidget(m_icon);
     headerLayout->addWidget(m_title);

@@ -2,6 +2,7 @@
 // the add menu, filled in through the prompt seam, and the tree items the page
 // adds for what they created.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/addmenu.h"
@@ -57,7 +58,7 @@ private slots:
     {
         home.setUpHome(true);
         DialogOpeners::instance().reset(); // the real dialogs, not the recording ones
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void cleanup()
     {

@@ -2,6 +2,7 @@
 // what OK writes, that Cancel writes nothing, and that the result survives a save
 // and a reload.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/homecommands.h"
@@ -72,7 +73,7 @@ class TestPropertyDialogs : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         qputenv("TZ", "UTC-2");
         tzset();
     }
