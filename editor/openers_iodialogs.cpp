@@ -11,6 +11,7 @@
 #include "iodialogs/dialognewvariables.h"
 #include "iodialogs/dialognewvolet.h"
 #include "iodialogs/dialognewwebio.h"
+#include "iodialogs/wizardhue.h"
 #include "iodialogs/dialognewwago.h"
 
 namespace {
@@ -78,6 +79,14 @@ void installIODialogOpeners(DialogOpeners &openers)
     });
     openers.set(QStringLiteral("DialogNewAudio"), roomDialog<DialogNewAudio>());
     openers.set(QStringLiteral("DialogNewAVReceiver"), roomDialog<DialogNewAVReceiver>());
+    openers.set(QStringLiteral("WizardHue"), [](const DialogRequest &) {
+        DialogOutcome outcome;
+        WizardHue wizard(nullptr);
+        outcome.accepted = UiPrompt::exec(&wizard) == QDialog::Accepted;
+        if (outcome.accepted)
+            outcome.paramsList = wizard.lightParams;
+        return outcome;
+    });
     openers.set(QStringLiteral("DialogNewCamera"), roomDialog<DialogNewCamera>());
     openers.set(QStringLiteral("DialogCameraView"), [](const DialogRequest &request) {
         DialogOutcome outcome;

@@ -5441,4 +5441,49 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
     </message>
 </context>
+<context>
+    <name>WizardHue</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Press the link button on the bridge.</source>
+        <translation>Drücken Sie die Link-Taste der Bridge.</translation>
+    </message>
+    <message>
+        <source>Bridge not detected !
+Did you really press the link button on the bridge ?</source>
+        <translation>Bridge nicht gefunden!
+Haben Sie die Link-Taste der Bridge wirklich gedrückt?</translation>
+    </message>
+    <message>
+        <source>Available Hue Lights :</source>
+        <translation>Verfügbare Hue-Leuchten:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Hue Name</source>
+        <translation>Hue-Name</translation>
+    </message>
+    <message>
+        <source>Hue Lights in config:</source>
+        <translation>Hue-Leuchten im Projekt:</translation>
+    </message>
+    <message>
+        <source>Havrel Name</source>
+        <translation>Havrel-Name</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Already in the project</source>
+        <translation>Schon im Projekt</translation>
+    </message>
+</context>
 </TS>

@@ -5441,4 +5441,49 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
     </message>
 </context>
+<context>
+    <name>WizardHue</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Press the link button on the bridge.</source>
+        <translation>Pulse el botón de enlace del puente.</translation>
+    </message>
+    <message>
+        <source>Bridge not detected !
+Did you really press the link button on the bridge ?</source>
+        <translation>¡Puente no detectado!
+¿Ha pulsado realmente el botón de enlace del puente?</translation>
+    </message>
+    <message>
+        <source>Available Hue Lights :</source>
+        <translation>Luces Hue disponibles:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Hue Name</source>
+        <translation>Nombre Hue</translation>
+    </message>
+    <message>
+        <source>Hue Lights in config:</source>
+        <translation>Luces Hue en la configuración:</translation>
+    </message>
+    <message>
+        <source>Havrel Name</source>
+        <translation>Nombre Havrel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Already in the project</source>
+        <translation>Ya está en el proyecto</translation>
+    </message>
+</context>
 </TS>

@@ -5441,4 +5441,49 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
     </message>
 </context>
+<context>
+    <name>WizardHue</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Press the link button on the bridge.</source>
+        <translation>Appuyez sur le bouton de liaison du pont.</translation>
+    </message>
+    <message>
+        <source>Bridge not detected !
+Did you really press the link button on the bridge ?</source>
+        <translation>Pont non détecté !
+Avez-vous vraiment appuyé sur le bouton de liaison du pont ?</translation>
+    </message>
+    <message>
+        <source>Available Hue Lights :</source>
+        <translation>Lampes Hue disponibles :</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Hue Name</source>
+        <translation>Nom Hue</translation>
+    </message>
+    <message>
+        <source>Hue Lights in config:</source>
+        <translation>Lampes Hue dans la configuration :</translation>
+    </message>
+    <message>
+        <source>Havrel Name</source>
+        <translation>Nom Havrel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Already in the project</source>
+        <translation>Déjà dans le projet</translation>
+    </message>
+</context>
 </TS>
