@@ -1217,6 +1217,10 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>No supported board is available in this version.</source>
         <translation>In dieser Version ist keine unterstützte Platine verfügbar.</translation>
     </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Die Panel-Einstellungen belegen %1 Bytes, mehr als die Konfigurationspartition aufnehmen kann (%2 Bytes). Kürzen Sie die Texte der Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

@@ -1217,6 +1217,10 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>No supported board is available in this version.</source>
         <translation>No hay ninguna placa compatible disponible en esta versión.</translation>
     </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Los ajustes del panel ocupan %1 bytes, más de lo que cabe en la partición de configuración (%2 bytes). Acorte los textos de los ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

@@ -1217,6 +1217,10 @@ Le fichier incomplet a été supprimé.</translation>
         <source>No supported board is available in this version.</source>
         <translation>Aucune carte prise en charge n&apos;est disponible dans cette version.</translation>
     </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Les réglages du panneau occupent %1 octets, plus que la partition de configuration ne peut contenir (%2 octets). Raccourcissez les textes des réglages.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
