@@ -221,6 +221,61 @@
     </message>
 </context>
 <context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 („%2“ nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1: „%2“ ist bereits als %3 verknüpft.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: Kein IO hat die ID „%2“.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1: „%2“ ist ein eigenes IO dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: „%2“ ist kein IO der erwarteten Art.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: „%2“ ist bereits ein Ausgang des Thermostats „%3“.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 und %2 können nicht beide verknüpft sein: %1 ersetzt %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: „%2“ gehört nicht zur Auswahl.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -777,6 +832,179 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Squeezebox-Suche</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Keine Antwort innerhalb von %1 s, übersprungen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implementierung</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, Befehle: %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>Eigene IOs</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Gerät: %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Familie:</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, anderer Art</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, gehört zu diesem Gerät</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Befehle gehen an %1. Wird ein anderes IO gewählt, entfällt dies: Befehle gehen dann an das gewählte IO.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Befehle gehen an %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc dokumentiert keine Verknüpfung für dieses Gerät.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Standard (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, Befehle: %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Nicht dokumentiert</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc beschreibt diese Verknüpfungen und Parameter nicht: Sie bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>Eigene IOs</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Mit dem Gerät erstellt und mit ihm gelöscht; jedes einzeln im Baum bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (erforderlich):</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Kein IO für %1: Das Gerät lädt ohne das, was diese Verknüpfung liefert.</translation>
+    </message>
+</context>
+<context>
     <name>DialogEditTimeRange</name>
     <message>
         <source>Sunrise</source>
@@ -1005,6 +1233,56 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>IO auswählen</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Nach IO- oder Raumname suchen...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Eingangsereignisse des Skripts</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Verfügbare Eingänge:</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Aktive Eingänge:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+</context>
+<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1073,6 +1351,142 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>Dieser Raum existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAVReceiver</name>
+    <message>
+        <source>Add an A/V Receiver</source>
+        <translation>A/V-Receiver hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Art des A/V-Receivers:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Neuer E/A...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Neues analoges Wago-Element anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Wago-Höchstwert:</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Angezeigter Höchstwert</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein. Danach können Sie die Umrechnungswerte aus der Wago-Dokumentation des Moduls angeben. Das Wago-Modul 750-467 verarbeitet Signale im Standardbereich 0–10 V. Die Dokumentation nennt einen Wertebereich von 0-32761. Die Einheit wird für die Anzeige verwendet.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Neuer Audioplayer</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Roon-Player</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>IP-Adresse des Logitech Media Server:</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>MAC-Adresse der Squeezebox:</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Bitte geben Sie die IP-Adresse des Logitech Media Server und die ID der Squeezebox ein. Die MAC-Adresse finden Sie im Menü &amp;quot;Einstellungen&amp;quot; des Squeezebox Server im Reiter Informationen.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>Roon-Zonen-ID:</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Die Roon-Zonen-ID Ihres Players erhalten Sie mit &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; direkt auf dem Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Bitte geben Sie eine gültige Roon-Zonen-ID ein</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Bitte geben Sie eine gültige Squeezebox-ID ein</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1741,61 @@ Details: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Neues Gerät aus einer Vorlage</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>In diesem Installer ist keine Gerätevorlage verfügbar.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Kein IO dieses Projekts passt: Erstellen Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verknüpfung: %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Parameter: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>IO wählen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>Das Gerät konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Gerät erstellt</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 ist erstellt. Die Einrichtung braucht noch einige Schritte:</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewInternal</name>
     <message>
         <source>New Internal variable</source>
@@ -1375,6 +1844,65 @@ Details: %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Neuer Relaisausgang</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relais 1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Wandpanel:</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Relaisnummer:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Warmwasserbereiter</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Steckdose</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>Kein Wandpanel gefunden. Legen Sie zuerst eines an.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Der Name darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>Kein Wandpanel verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +2271,125 @@ Details: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Neuer Web-E/A</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Neue Web-Leuchte anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Neue Web-RGB-Leuchte anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Neuen Web-Temperatureingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Neuen Web-Texteingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Neuen Web-Textausgang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Neuen Web-Analogeingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Neuen Web-Analogausgang anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>E/A-Typ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>RGB-Leuchte</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Analogwert-Eingang</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Analogwert-Ausgang</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Texteingang</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Textausgang</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Wert ein:</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Wert aus:</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Der Pfad gibt an, wo der Wert in den heruntergeladenen Daten gelesen wird, in einer JSON-Datei zum Beispiel: weather/temperature. Der Wert ist dann das Feld temperature des Objekts weather. Bei einem Array in einer JSON-Datei können Sie [n] im Pfad verwenden. So ist weather/[5]/temperature das Feld temperature des 5. Elements des Arrays weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Bitte geben Sie eine gültige URL ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Bitte geben Sie einen gültigen Pfad ein</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -1847,6 +2494,25 @@ HTTP-Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Neues Wandpanel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Einrichtungscode</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -1947,6 +2613,45 @@ Fortfahren?</numerusform>
     </message>
 </context>
 <context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Skripteditor</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>Das Skript gibt &quot;true&quot; zurück</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>Das Skript gibt &quot;false&quot; zurück</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>Das Skript wurde erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+</context>
+<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -2036,6 +2741,86 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not offered by this template: %1.</source>
         <translation>Von dieser Vorlage nicht angeboten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Auf dem MQTT-Broker suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Dieser Installer kann den Broker noch nicht durchsuchen: Füllen Sie das Formular von Hand aus.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formular aus %1 ausgefüllt.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Kamerabild anhängen:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Nachricht bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Kamerabild anhängen:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Nachricht bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Skript bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +3107,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Auf den Bildschirmen gezeigte Kamera:</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Kamera anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2370,6 +3170,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Auslösende Eingänge:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Eingänge wählen...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Skript bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Diese Bedingung ist nur einmal beim Start wahr.</translation>
     </message>
 </context>
 <context>
@@ -4350,6 +5176,13 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>Action</source>
         <translation>Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,61 @@
     </message>
 </context>
 <context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 («%2» no encontrado)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1: «%2» ya está vinculado como %3.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1: ninguna IO tiene el id «%2».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1: «%2» es una de las IO propias de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1: «%2» no es una IO del tipo esperado.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1: «%2» ya es una salida del termostato «%3».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 y %2 no pueden estar vinculados a la vez: %1 sustituye a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 es obligatorio.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 debe ser true o false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1: «%2» no es una de las opciones.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -777,6 +832,179 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Detección de Squeezebox</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Sin respuesta en %1 s, omitido: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implementación</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Vínculos</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, órdenes: %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propias</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>Id:</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Vínculos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, de otro tipo</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, propia de este dispositivo</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Las órdenes van a %1. Elegir otra IO lo descarta: las órdenes van entonces a la IO elegida.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Las órdenes van a %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc no documenta ningún vínculo para este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Predeterminado (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Predeterminado: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, órdenes: %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Sin documentar</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc no describe estos vínculos y parámetros: se conservan tal cual.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propias</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Creadas con el dispositivo y borradas con él; edite cada una desde el árbol.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (obligatorio):</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Ninguna IO para %1: el dispositivo se carga sin lo que aporta este vínculo.</translation>
+    </message>
+</context>
+<context>
     <name>DialogEditTimeRange</name>
     <message>
         <source>Sunrise</source>
@@ -1005,6 +1233,56 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>Seleccionar E/S</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Buscar por nombre de E/S o de estancia...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Eventos de entrada del script</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Entradas disponibles:</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Entradas activadas:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Estancia</translation>
+    </message>
+</context>
+<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1073,6 +1351,142 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>¡Esta habitación ya existe!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAVReceiver</name>
+    <message>
+        <source>Add an A/V Receiver</source>
+        <translation>Añadir un receptor A/V</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Tipo de receptor A/V:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nueva E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Crear un nuevo elemento analógico Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valor Wago máximo:</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valor mostrado máximo</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Introduzca el nombre del elemento y el número de la variable (entrada o salida Wago). Después puede indicar los valores de conversión definidos en la documentación Wago del módulo. El módulo Wago 750-467 procesa señales del rango estándar 0–10 V. La documentación da un valor mín./máx. de 0-32761. La unidad se usa para la visualización.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Nuevo reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Reproductor Roon</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>Dirección IP del Logitech Media Server:</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>Dirección MAC de la Squeezebox:</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Detectar...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Introduzca la dirección IP del Logitech Media Server y el ID de la Squeezebox. La dirección MAC se encuentra en el menú &amp;quot;Ajustes&amp;quot; del Squeezebox Server, pestaña Información.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>ID de zona Roon:</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Puede obtener el ID de zona Roon de su reproductor con &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directamente en el Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Introduzca un ID de zona Roon válido</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Introduzca un ID de Squeezebox válido</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1741,61 @@ Detalles: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Nuevo dispositivo a partir de una plantilla</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>No hay ninguna plantilla de dispositivo en este instalador.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Ninguna IO de este proyecto encaja: créela primero.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Vínculo: %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Parámetro: %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>Elija una IO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>No se pudo crear el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Dispositivo creado</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 está creado. Su puesta en marcha necesita unos pasos más:</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewInternal</name>
     <message>
         <source>New Internal variable</source>
@@ -1375,6 +1844,65 @@ Detalles: %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Nueva salida de relé</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relé n.º 1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Panel de pared:</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Número de relé:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Calentador de agua</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Calefactor</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Enchufe</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>No se encontró ningún panel de pared. Añada uno primero.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>El nombre no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>No hay ningún panel de pared disponible</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +2271,125 @@ Detalles: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nueva E/S web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Crear una nueva luz web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Crear una nueva luz RGB web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Crear una nueva entrada de temperatura web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Crear una nueva entrada de texto web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Crear una nueva salida de texto web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Crear una nueva entrada analógica web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Crear una nueva salida analógica web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Tipo de E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Luz RGB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrada de valor analógico</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Salida de valor analógico</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrada de texto</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Salida de texto</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valor encendido:</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valor apagado:</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>La ruta indica dónde se lee el valor en los datos descargados, por ejemplo en un archivo json: weather/temperature. El valor será el campo temperature del objeto weather. En caso de una matriz en un archivo json, puede usar [n] en la ruta. Por ejemplo, weather/[5]/temperature será el campo temperature del 5.º elemento de la matriz weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Introduzca una URL válida</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Introduzca una ruta válida</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -1847,6 +2494,25 @@ Error HTTP: </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Nuevo panel de pared</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Código de aprovisionamiento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -1947,6 +2613,45 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Editor de scripts</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>El script devuelve &quot;true&quot;</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>El script devuelve &quot;false&quot;</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>El script se ejecutó correctamente.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+</context>
+<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -2036,6 +2741,86 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not offered by this template: %1.</source>
         <translation>No ofrecido por esta plantilla: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Buscarlo en el broker MQTT</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker:</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Este instalador aún no puede buscar en el broker: rellene el formulario a mano.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulario rellenado desde %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>destinatario:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Adjuntar captura de cámara:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Editar el mensaje...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Adjuntar captura de cámara:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Editar el mensaje...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Script:</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Editar el script...</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +3107,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Cámara que mostrar en las pantallas:</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Mostrar la cámara</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2370,6 +3170,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Entradas disparadoras:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script:</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Elegir las entradas...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Editar el script...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Esta condición solo es verdadera una vez, al arrancar.</translation>
     </message>
 </context>
 <context>
@@ -4350,6 +5176,13 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>Action</source>
         <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguna&gt;</translation>
     </message>
 </context>
 <context>

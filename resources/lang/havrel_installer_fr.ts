@@ -221,6 +221,61 @@
     </message>
 </context>
 <context>
+    <name>DeviceEdit</name>
+    <message>
+        <source>%1 (&quot;%2&quot; not found)</source>
+        <translation>%1 (« %2 » introuvable)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already linked as %3.</source>
+        <translation>%1 : « %2 » est déjà lié comme %3.</translation>
+    </message>
+    <message>
+        <source>%1: no IO has the id &quot;%2&quot;.</source>
+        <translation>%1 : aucune IO n&apos;a l&apos;identifiant « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is one of this device&apos;s own IOs.</source>
+        <translation>%1 : « %2 » est une des IO propres de cet appareil.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an IO of the expected kind.</source>
+        <translation>%1 : « %2 » n&apos;est pas une IO du type attendu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is already an output of thermostat &quot;%3&quot;.</source>
+        <translation>%1 : « %2 » est déjà une sortie du thermostat « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot both be linked: %1 replaces %2.</source>
+        <translation>%1 et %2 ne peuvent pas être liés tous les deux : %1 remplace %2.</translation>
+    </message>
+    <message>
+        <source>%1 is required.</source>
+        <translation>%1 est obligatoire.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number.</source>
+        <translation>%1 doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be between %2 and %3.</source>
+        <translation>%1 doit être entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be true or false.</source>
+        <translation>%1 doit valoir true ou false.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not one of the choices.</source>
+        <translation>%1 : « %2 » ne fait pas partie des choix.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTemplates</name>
     <message>
         <source>%1 is required.</source>
@@ -777,6 +832,179 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Détection des Squeezebox</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Pas de réponse en %1 s, ignoré : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeviceInfo</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implémentation</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, commandes : %1</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propres</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditDevice</name>
+    <message>
+        <source>Device: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Id:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Family:</source>
+        <translation>Famille :</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1, of another kind</source>
+        <translation>%1, d&apos;un autre type</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
+    </message>
+    <message>
+        <source>%1, owned by this device</source>
+        <translation>%1, propre à cet appareil</translation>
+    </message>
+    <message>
+        <source>Commands go to %1. Picking another IO drops it: commands then go to the IO picked.</source>
+        <translation>Les commandes vont à %1. Choisir une autre IO l&apos;abandonne : les commandes vont alors à l&apos;IO choisie.</translation>
+    </message>
+    <message>
+        <source>Commands go to %1.</source>
+        <translation>Les commandes vont à %1.</translation>
+    </message>
+    <message>
+        <source>IODoc documents no link for this device.</source>
+        <translation>IODoc ne documente aucun lien pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non défini</translation>
+    </message>
+    <message>
+        <source>Default (%1)</source>
+        <translation>Par défaut (%1)</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Par défaut : %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>, commands: %1</source>
+        <translation>, commandes : %1</translation>
+    </message>
+    <message>
+        <source>Not documented</source>
+        <translation>Non documenté</translation>
+    </message>
+    <message>
+        <source>IODoc does not describe these links and params: they are kept as they are.</source>
+        <translation>IODoc ne décrit pas ces liens et paramètres : ils sont gardés tels quels.</translation>
+    </message>
+    <message>
+        <source>Owned IOs</source>
+        <translation>IO propres</translation>
+    </message>
+    <message>
+        <source>Created with the device and deleted with it; edit each one from the tree.</source>
+        <translation>Créées avec l&apos;appareil et supprimées avec lui ; modifiez chacune depuis l&apos;arbre.</translation>
+    </message>
+    <message>
+        <source>%1 (required):</source>
+        <translation>%1 (obligatoire) :</translation>
+    </message>
+    <message>
+        <source>No IO for %1: the device loads without what this link gives.</source>
+        <translation>Aucune IO pour %1 : l&apos;appareil se charge sans ce que ce lien apporte.</translation>
+    </message>
+</context>
+<context>
     <name>DialogEditTimeRange</name>
     <message>
         <source>Sunrise</source>
@@ -1005,6 +1233,56 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>Choisir une E/S</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Rechercher par nom d&apos;E/S ou de pièce...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Événements d&apos;entrée du script</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Entrées disponibles :</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Entrées activées :</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+</context>
+<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1073,6 +1351,142 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>Cette pièce existe déjà !</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAVReceiver</name>
+    <message>
+        <source>Add an A/V Receiver</source>
+        <translation>Ajouter un ampli A/V</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Type d&apos;ampli A/V :</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nouvelle E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Créer un nouvel élément analogique Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable :</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valeur Wago max :</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valeur affichée max</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et le numéro de la variable (entrée ou sortie Wago). Vous pouvez ensuite indiquer les valeurs de conversion définies dans la documentation Wago du module. Le module Wago 750-467 traite des signaux de la plage standard 0–10 V. La documentation donne une valeur min/max de 0-32761. L&apos;unité sert à l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Nouveau lecteur audio</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Lecteur Roon</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>Adresse IP du Logitech Media Server :</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>Adresse MAC de la Squeezebox :</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Détecter...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Veuillez entrer l&apos;adresse IP du Logitech Media Server et l&apos;identifiant de la Squeezebox. L&apos;adresse MAC se trouve dans le menu &amp;quot;Réglages&amp;quot; du Squeezebox Server, onglet Informations.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>ID de zone Roon :</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Vous trouverez l&apos;ID de zone Roon de votre lecteur avec &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directement sur le Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Veuillez entrer un ID de zone Roon valide</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Veuillez entrer un identifiant de Squeezebox valide</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1741,61 @@ Détails : %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewDevice</name>
+    <message>
+        <source>New device from a template</source>
+        <translation>Nouvel appareil à partir d&apos;un modèle</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>No device template is available in this installer.</source>
+        <translation>Aucun modèle d&apos;appareil n&apos;est disponible dans cet installateur.</translation>
+    </message>
+    <message>
+        <source>No IO of this project fits: create it first.</source>
+        <translation>Aucune IO de ce projet ne convient : créez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien : %1</translation>
+    </message>
+    <message>
+        <source>Parameter: %1</source>
+        <translation>Paramètre : %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Choose an IO</source>
+        <translation>Choisissez une IO</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>The device could not be created.</source>
+        <translation>L&apos;appareil n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Device created</source>
+        <translation>Appareil créé</translation>
+    </message>
+    <message>
+        <source>%1 is created. Its setup needs a few more steps:</source>
+        <translation>%1 est créé. Sa mise en service demande encore quelques étapes :</translation>
+    </message>
+</context>
+<context>
     <name>DialogNewInternal</name>
     <message>
         <source>New Internal variable</source>
@@ -1375,6 +1844,65 @@ Détails : %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Nouvelle sortie relais</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relais n°1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Panneau mural :</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Numéro du relais :</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Chauffe-eau</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Radiateur</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Prise</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>Aucun panneau mural trouvé. Ajoutez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Le nom ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>Aucun panneau mural disponible</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +2271,125 @@ Détails : %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nouvelle E/S Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Créer une nouvelle lumière Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Créer une nouvelle lumière RVB Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Créer une nouvelle entrée de température Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Créer une nouvelle entrée texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Créer une nouvelle sortie texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Créer une nouvelle entrée analogique Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Créer une nouvelle sortie analogique Web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Type d&apos;E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Lumière RVB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sonde de température</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrée de valeur analogique</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Sortie de valeur analogique</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrée texte</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Sortie texte</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valeur allumé :</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valeur éteint :</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Le chemin indique où la valeur est lue dans les données téléchargées, par exemple dans un fichier json : weather/temperature. La valeur sera le champ temperature de l&apos;objet weather. Pour un tableau dans un fichier json, vous pouvez utiliser [n] dans le chemin. Par exemple weather/[5]/temperature sera le champ temperature du 5e élément du tableau weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Veuillez entrer un nom valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Veuillez entrer une URL valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Veuillez entrer un chemin valide</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -1847,6 +2494,25 @@ Erreur HTTP : </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Nouveau panneau mural</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Code d&apos;appairage</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -1947,6 +2613,45 @@ Continuer ?</numerusform>
     </message>
 </context>
 <context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Éditeur de script</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>Le script renvoie &quot;true&quot;</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>Le script renvoie &quot;false&quot;</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>Le script a été exécuté avec succès.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
     <name>DialogWagoFirmwareUpdate</name>
     <message>
         <source>Wago PLC firmware upgrade</source>
@@ -2036,6 +2741,86 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not offered by this template: %1.</source>
         <translation>Non proposé par ce modèle : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EsphomeSearchBox</name>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Le trouver sur le broker MQTT</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>Broker :</translation>
+    </message>
+    <message>
+        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
+        <translation>Cet installateur ne sait pas encore chercher sur le broker : remplissez le formulaire à la main.</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulaire rempli depuis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>destinataire :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Joindre une capture de caméra :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Modifier le message...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Joindre une capture de caméra :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Modifier le message...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Script :</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Modifier le script...</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +3107,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Action :</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Caméra à afficher sur les écrans :</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Afficher la caméra</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2370,6 +3170,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Entrées déclenchantes :</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script :</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Choisir les entrées...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Modifier le script...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Cette condition n&apos;est vraie qu&apos;une fois, au démarrage.</translation>
     </message>
 </context>
 <context>
@@ -4350,6 +5176,13 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>Action</source>
         <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucune&gt;</translation>
     </message>
 </context>
 <context>
