@@ -29,6 +29,7 @@ void DialogOpeners::installBuiltIns()
     installRuleFormOpeners(*this);
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
+    installZigbee2mqttOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -84,6 +84,7 @@ void installIOPropertiesOpeners(DialogOpeners &openers);
 void installTimeProgramOpeners(DialogOpeners &openers);
 void installRuleFormOpeners(DialogOpeners &openers);
 void installDeviceOpeners(DialogOpeners &openers);
+void installZigbee2mqttOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

@@ -2256,6 +2256,77 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>DialogZigbee2mqtt</name>
+    <message>
+        <source>Zigbee2mqtt discovery</source>
+        <translation>Zigbee2mqtt-Erkennung</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Load demo</source>
+        <translation>Demo laden</translation>
+    </message>
+    <message>
+        <source>Open zigbee2mqtt json file</source>
+        <translation>Zigbee2mqtt-JSON-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>JSON files (*.*)</source>
+        <translation>JSON-Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not open json file</source>
+        <translation>Die JSON-Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Please select a device</source>
+        <translation>Bitte wählen Sie ein Gerät aus</translation>
+    </message>
+    <message>
+        <source>Please select a parameter from a device, not the full device item</source>
+        <translation>Bitte wählen Sie einen Parameter eines Geräts aus, nicht das ganze Gerät</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select action from device:</source>
+        <translation>Aktion des Geräts auswählen:</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeSearchBox</name>
     <message>
         <source>%1: %2.</source>

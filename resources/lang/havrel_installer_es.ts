@@ -2256,6 +2256,77 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>DialogZigbee2mqtt</name>
+    <message>
+        <source>Zigbee2mqtt discovery</source>
+        <translation>Detección de Zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Load demo</source>
+        <translation>Cargar demostración</translation>
+    </message>
+    <message>
+        <source>Open zigbee2mqtt json file</source>
+        <translation>Abrir un archivo JSON de zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>JSON files (*.*)</source>
+        <translation>Archivos JSON (*.*)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not open json file</source>
+        <translation>No se pudo abrir el archivo JSON</translation>
+    </message>
+    <message>
+        <source>Please select a device</source>
+        <translation>Seleccione un dispositivo</translation>
+    </message>
+    <message>
+        <source>Please select a parameter from a device, not the full device item</source>
+        <translation>Seleccione un parámetro de un dispositivo, no el dispositivo completo</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Select action from device:</source>
+        <translation>Seleccione la acción del dispositivo:</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeSearchBox</name>
     <message>
         <source>%1: %2.</source>

@@ -2256,6 +2256,77 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>DialogZigbee2mqtt</name>
+    <message>
+        <source>Zigbee2mqtt discovery</source>
+        <translation>Découverte Zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Load demo</source>
+        <translation>Charger la démo</translation>
+    </message>
+    <message>
+        <source>Open zigbee2mqtt json file</source>
+        <translation>Ouvrir un fichier JSON zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>JSON files (*.*)</source>
+        <translation>Fichiers JSON (*.*)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not open json file</source>
+        <translation>Impossible d&apos;ouvrir le fichier JSON</translation>
+    </message>
+    <message>
+        <source>Please select a device</source>
+        <translation>Veuillez sélectionner un appareil</translation>
+    </message>
+    <message>
+        <source>Please select a parameter from a device, not the full device item</source>
+        <translation>Veuillez sélectionner un paramètre d&apos;un appareil, pas l&apos;appareil entier</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Select action from device:</source>
+        <translation>Choisissez l&apos;action de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeSearchBox</name>
     <message>
         <source>%1: %2.</source>
