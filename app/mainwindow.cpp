@@ -20,14 +20,8 @@
 #include "plc/dialogconnect.h"
 #include "plc/wagoconnect.h"
 
-#if __has_include("plc/formdali.h")
 #include "plc/formdali.h"
-#define HAVREL_HAS_FORM_DALI 1
-#endif
-#if __has_include("plc/formdalimaster.h")
 #include "plc/formdalimaster.h"
-#define HAVREL_HAS_FORM_DALI_MASTER 1
-#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,18 +75,14 @@ void MainWindow::setUpWindow(const QStringList &arguments)
 {
     ui->setupUi(this);
 
-#ifdef HAVREL_HAS_FORM_DALI
     auto *dali = new FormDali(ui->pageDALI);
     dali->setObjectName(QStringLiteral("widgetDali"));
     ui->pageDALI->layout()->addWidget(dali);
     connect(dali, &FormDali::closeDaliForm, this, &MainWindow::closeDaliForm_clicked);
-#endif
-#ifdef HAVREL_HAS_FORM_DALI_MASTER
     auto *daliMaster = new FormDaliMaster(ui->page);
     daliMaster->setObjectName(QStringLiteral("widgetDaliMaster"));
     ui->page->layout()->addWidget(daliMaster);
     connect(daliMaster, &FormDaliMaster::closeDaliForm, this, &MainWindow::closeDaliForm_clicked);
-#endif
 
     ui->Pages->setCurrentIndex(0);
     applyAboutText();
@@ -140,10 +130,8 @@ void MainWindow::setUpWindow(const QStringList &arguments)
     statusBar()->addPermanentWidget(connectionLabel);
     statusBar()->addPermanentWidget(connectionIcon);
 
-#ifdef HAVREL_HAS_WAGO_UPLOADER
     connect(&uploader, &WagoUploader::progressUpdate, progressBar, &QProgressBar::setValue);
     connect(&uploader, &WagoUploader::statusUpdate, this, &MainWindow::wagoStatusProgress);
-#endif
 
     // A private folder of our own: on a shared temporary directory another user
     // may have taken a name first, and the folder is emptied at exit.
@@ -312,16 +300,12 @@ void MainWindow::on_actionProgrammer_l_automate_triggered()
         connect(stopButton, &QPushButton::clicked, this, &MainWindow::button_wagostop_clicked);
         m_stopConnected = true;
     }
-#ifdef HAVREL_HAS_WAGO_UPLOADER
     uploader.startUpload(WagoConnect::Instance().getWagoIP());
-#endif
 }
 
 void MainWindow::button_wagostop_clicked()
 {
-#ifdef HAVREL_HAS_WAGO_UPLOADER
     uploader.stopUpload();
-#endif
     ui->actionProgrammer_l_automate->setEnabled(true);
     stopButton->hide();
     progressBar->hide();
@@ -454,10 +438,8 @@ void MainWindow::on_actionDALI_triggered()
         return;
     }
     ui->Pages->setCurrentIndex(1);
-#ifdef HAVREL_HAS_FORM_DALI
     if (auto *dali = ui->pageDALI->findChild<FormDali *>(QStringLiteral("widgetDali")))
         dali->Init();
-#endif
 }
 
 void MainWindow::on_actionSet_DMX4ALL_IP_Address_triggered()

@@ -8,10 +8,7 @@
 #include "app/tempproject.h"
 #include "report/textedit.h"
 
-#if __has_include("plc/wagouploader.h")
 #include "plc/wagouploader.h"
-#define HAVREL_HAS_WAGO_UPLOADER 1
-#endif
 
 class FormRules;
 class QCloseEvent;
@@ -109,9 +106,7 @@ private:
     void setUpWindow(const QStringList &arguments);
 
     Ui::MainWindow *ui;
-#ifdef HAVREL_HAS_WAGO_UPLOADER
     WagoUploader uploader;
-#endif
     QString projectPath;
     QLabel *connectionIcon = nullptr;
     QLabel *connectionLabel = nullptr;

@@ -7,6 +7,7 @@
 // the temporary folder, named after its process id, and always detaches them.
 // Usage: imagewriter_bench [image MiB, default 1024] [memory-run MiB, default 4096]
 
+#include "blake2digest.h"
 #include "diskwriter.h"
 #include "imagesource.h"
 #include "platform.h"
@@ -200,7 +201,17 @@ int main(int argc, char **argv)
         shell(QStringLiteral("dd if=%1 iflag=direct bs=1M count=%2 status=none | b2sum -l 256 > /dev/null").arg(loop.path).arg(mib), &ddRead);
         double ddReadOnly = 0;
         shell(QStringLiteral("dd if=%1 of=/dev/null iflag=direct bs=1M count=%2 status=none").arg(loop.path).arg(mib), &ddReadOnly);
+        // The digest alone, in memory, over the same amount of data.
+        QByteArray block(1 << 20, '\x5a');
+        QElapsedTimer hashTimer;
+        hashTimer.start();
+        Blake2bDigest digest;
+        for (qint64 i = 0; i < mib; ++i)
+            digest.add(block.constData(), size_t(block.size()));
+        digest.hex();
+        const double hashOnly = seconds(hashTimer);
         const Phases p = runWriter(image, loop);
+        std::printf("libb2 BLAKE2b-256 in memory: %.2f s\n", hashOnly);
         if (!p.error.isEmpty()) {
             std::fprintf(stderr, "writer failed: %s\n", qPrintable(p.error));
             rc = 1;

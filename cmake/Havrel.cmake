@@ -55,6 +55,7 @@ function(havrel_add_tests)
     add_executable(${target} ${test_source} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LIBS})
     target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
     target_compile_definitions(${target} PRIVATE
       HAVREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       HAVREL_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")

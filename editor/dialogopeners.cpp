@@ -27,8 +27,10 @@ void DialogOpeners::installBuiltIns()
     installIOPropertiesOpeners(*this);
     installTimeProgramOpeners(*this);
     installRuleFormOpeners(*this);
+    installScriptOpeners(*this);
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
+    installRemoteUIOpeners(*this);
     installZigbee2mqttOpeners(*this);
 }
 

@@ -83,7 +83,9 @@ private:
 void installIOPropertiesOpeners(DialogOpeners &openers);
 void installTimeProgramOpeners(DialogOpeners &openers);
 void installRuleFormOpeners(DialogOpeners &openers);
+void installScriptOpeners(DialogOpeners &openers);
 void installDeviceOpeners(DialogOpeners &openers);
+void installRemoteUIOpeners(DialogOpeners &openers);
 void installZigbee2mqttOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).

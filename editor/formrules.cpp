@@ -154,6 +154,7 @@ FormRules::FormRules(QWidget *parent)
 
     connect(m_formActionStd, &FormActionStd::actionChanged, this, &FormRules::updateItemAction);
     connect(m_formConditionStd, &FormConditionStd::conditionChanged, this, &FormRules::updateItemCondition);
+    connect(m_formActionTouchscreen, &FormActionTouchscreen::actionChanged, this, &FormRules::updateItemAction);
     // The forms open the page's dialogs (the IO chooser) through hooks that the
     // openers plug in.
     DialogOpeners::instance();

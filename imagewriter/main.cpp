@@ -1,11 +1,14 @@
+#include "mainwindow.h"
+
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Havrel");
-    QApplication::setApplicationName("HavrelMachineCreator");
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QApplication::setOrganizationName(QStringLiteral("Havrel"));
+    QApplication::setOrganizationDomain(QStringLiteral("havrel.io"));
+    QApplication::setApplicationName(QStringLiteral("HavrelMachineCreator"));
+    MainWindow window;
+    window.show();
     return app.exec();
 }

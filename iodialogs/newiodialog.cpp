@@ -1,11 +1,14 @@
 #include "iodialogs/newiodialog.h"
 
+#include "ioproperties/formanalogproperties.h"
 #include "model/iobase.h"
+#include "model/textutils.h"
 #include "model/ioxml.h"
 #include "plc/wagoconnect.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -65,6 +68,25 @@ std::string utf8(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::string typedNumber(double value, int decimals)
+{
+    return plainNumberText(value, decimals).toStdString();
+}
+
+void addScaling(Params &params, const FormAnalogProperties *scaling, bool withStep)
+{
+    // As many decimals as the form's fields show.
+    auto decimals = [scaling](const char *field) {
+        const auto *spin = scaling->findChild<QDoubleSpinBox *>(QString::fromLatin1(field));
+        return spin ? spin->decimals() : 2;
+    };
+    params.add("unit", utf8(scaling->getUnit()));
+    params.add("coeff_a", typedNumber(scaling->getCoeff(), decimals("spin_coeff")));
+    params.add("coeff_b", typedNumber(scaling->getOffset(), decimals("spin_offset")));
+    if (withStep)
+        params.add("step", typedNumber(scaling->getStep(), decimals("spin_step")));
 }
 
 void applyWago841(Havrel::IOBase *io)

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "model/params.h"
+
+class FormAnalogProperties;
 class QBoxLayout;
 class QDialog;
 class QDialogButtonBox;
@@ -44,6 +47,12 @@ QDialogButtonBox *addButtonBox(QDialog *dialog, QBoxLayout *layout, bool withLin
 std::string utf8(const QString &text);
 inline std::string decimal(int value) { return std::to_string(value); }
 inline std::string flag(bool on) { return on ? "true" : "false"; }
+// A number the installer typed into a field of that many decimals: fixed
+// notation, C locale, trailing zeros trimmed, never the six-digit exponent form.
+std::string typedNumber(double value, int decimals);
+
+// "unit", "coeff_a", "coeff_b" and, when asked, "step" from the scaling form.
+void addScaling(Params &params, const FormAnalogProperties *scaling, bool withStep);
 
 // Gives the IO the 750-841 addressing flag of its controller host; a host seen
 // for the first time is entered as using it.

@@ -76,6 +76,27 @@ inline constexpr Endpoint MqttBrokerPort{"MQTT broker port", "HAVREL_MQTT_PORT",
 inline constexpr Endpoint MqttZigbeeBrokerHost{"Zigbee2MQTT broker address", nullptr, Endpoint::Host,
                                                "192.168.0.10", "havrel/mqtt_broker_host"};
 
+// --- media servers and Hue bridges ---------------------------------------------------
+// Media server discovery: the request goes to this address and port; the answers
+// name the servers, whose command-line interface listens on the second port.
+inline constexpr Endpoint SqueezeDiscoveryAddress{"media server discovery address", "HAVREL_SQUEEZE_DISCOVERY_ADDR",
+                                                  Endpoint::Host, "255.255.255.255"};
+inline constexpr Endpoint SqueezeDiscoveryPort{"media server discovery port", "HAVREL_SQUEEZE_DISCOVERY_PORT",
+                                               Endpoint::Port, "3483"};
+inline constexpr Endpoint SqueezeCliPort{"media server command-line port", "HAVREL_SQUEEZE_CLI_PORT", Endpoint::Port,
+                                         "9090"};
+// How long the answers are collected, and how long one server may take to answer.
+inline constexpr Endpoint SqueezeDiscoveryWindow{"media server discovery window", "HAVREL_SQUEEZE_WINDOW_MS",
+                                                 Endpoint::Count, "2000"};
+inline constexpr Endpoint SqueezeServerTimeout{"media server answer time-out", "HAVREL_SQUEEZE_TIMEOUT_MS",
+                                               Endpoint::Count, "5000"};
+// Hue bridge search (SSDP) and the bridge's REST port.
+inline constexpr Endpoint HueSearchAddress{"Hue search address", "HAVREL_HUE_SSDP_ADDR", Endpoint::Host,
+                                           "239.255.255.250"};
+inline constexpr Endpoint HueSearchPort{"Hue search port", "HAVREL_HUE_SSDP_PORT", Endpoint::Port, "1900"};
+inline constexpr Endpoint HueBridgePort{"Hue bridge HTTP port", "HAVREL_HUE_BRIDGE_PORT", Endpoint::Port, "80"};
+inline constexpr Endpoint HueTick{"Hue wizard tick", "HAVREL_HUE_TICK_MS", Endpoint::Count, "5000"};
+
 // --- reading ----------------------------------------------------------------------
 // The override when set and valid, else the default; nullopt when neither gives one.
 std::optional<quint16> port(const Endpoint &entry);

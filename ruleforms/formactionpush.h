@@ -1,23 +1,4 @@
 #pragma once
 
-#include "ruleforms/ruleentryform.h"
-
-namespace Havrel {
-class Action;
-}
-
-// Popup form that edits one action of a rule (push notification actions).
-class FormActionPush : public RuleEntryForm
-{
-    Q_OBJECT
-public:
-    explicit FormActionPush(QWidget *parent = nullptr);
-
-    // Remembers the clicked row, its rule and its action, and shows them.
-    void setAction(QTreeWidgetItem *item, Havrel::Rule *rule, Havrel::Action *action);
-
-    Havrel::Action *action() const { return m_action; }
-
-private:
-    Havrel::Action *m_action = nullptr;
-};
+// The push form shares the e-mail form's camera and message fields.
+#include "ruleforms/formactionmail.h"

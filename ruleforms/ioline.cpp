@@ -6,6 +6,7 @@
 #include "model/roomlist.h"
 
 #include <QBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ void IOLine::build(QWidget *parent, QBoxLayout *layout)
     roomIcon->setPixmap(QPixmap(QStringLiteral(":/img/rooms/lounge_small.png")));
     roomName = lineLabel(parent, "labelRoomName", true);
     QLabel *arrow = lineLabel(parent, "label_9", true);
-    arrow->setPixmap(QPixmap(QStringLiteral(":/img/2rightarrow.png")));
+    arrow->setPixmap(QIcon(QStringLiteral(":/img/2rightarrow.png")).pixmap(16, 16));
     itemName = lineLabel(parent, "labelItemName", false);
     line->addWidget(roomIcon);
     line->addWidget(roomName);

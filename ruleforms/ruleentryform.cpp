@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QStyle>
@@ -25,6 +26,8 @@ RuleEntryForm::RuleEntryForm(const QString &objectName, bool condition, QWidget 
                              const QString &iconName)
     : QWidget(parent, Qt::Popup)
     , m_condition(condition)
+    , m_typePlaceholder(condition ? QStringLiteral("cond_type") : QStringLiteral("action_type"))
+    , m_namePlaceholder(condition ? QStringLiteral("cond_name") : QStringLiteral("action_name"))
 {
     setObjectName(objectName);
     setFocusPolicy(Qt::NoFocus);
@@ -48,7 +51,7 @@ RuleEntryForm::RuleEntryForm(const QString &objectName, bool condition, QWidget 
     m_ruleType = headerLabel(header, QStringLiteral("labelRuleType"), false);
     m_ruleType->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel *arrow = headerLabel(header, QStringLiteral("label"), true);
-    arrow->setPixmap(QPixmap(QStringLiteral(":/img/1rightarrow.png")));
+    arrow->setPixmap(QIcon(QStringLiteral(":/img/1rightarrow.png")).pixmap(16, 16));
     m_ruleName = headerLabel(header, QStringLiteral("labelRuleName"), false);
     headerLayout->addWidget(m_icon);
     headerLayout->addWidget(m_title);
@@ -72,8 +75,15 @@ RuleEntryForm::RuleEntryForm(const QString &objectName, bool condition, QWidget 
 void RuleEntryForm::retranslateFrame()
 {
     m_title->setText(m_condition ? tr("Condition") : tr("Action"));
-    m_ruleType->setText(m_condition ? QStringLiteral("cond_type") : QStringLiteral("action_type"));
-    m_ruleName->setText(m_condition ? QStringLiteral("cond_name") : QStringLiteral("action_name"));
+    m_ruleType->setText(m_typePlaceholder);
+    m_ruleName->setText(m_namePlaceholder);
+}
+
+void RuleEntryForm::setHeaderPlaceholders(const QString &type, const QString &name)
+{
+    m_typePlaceholder = type;
+    m_namePlaceholder = name;
+    retranslateFrame();
 }
 
 void RuleEntryForm::showEntry(QTreeWidgetItem *item, Havrel::Rule *rule)

@@ -48,6 +48,9 @@ protected:
     QFrame *contentFrame() const { return m_content; }
     QHBoxLayout *contentLayout() const { return m_contentLayout; }
     QLabel *headerIcon() const { return m_icon; }
+    // The designer texts the header shows until the first load and after a
+    // language change, when they differ from the form kind's own.
+    void setHeaderPlaceholders(const QString &type, const QString &name);
 
     void changeEvent(QEvent *event) override;
     // The form's own fixed texts, applied by the constructor's caller and again on
@@ -60,6 +63,8 @@ private:
     void retranslateFrame();
 
     bool m_condition;
+    QString m_typePlaceholder;
+    QString m_namePlaceholder;
     QTreeWidgetItem *m_item = nullptr;
     Havrel::Rule *m_rule = nullptr;
     QLabel *m_icon = nullptr;

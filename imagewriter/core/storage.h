@@ -65,6 +65,8 @@ struct StorageEnvironment
 QList<DriveDescriptor> enumerateDrives();
 QList<DriveDescriptor> enumerateDrives(const StorageEnvironment &environment);
 QString busTypeName(int busType);
+// Whether this process may open disks for writing at all.
+bool canWriteDisks();
 
 // Reports that a disk arrived, went away or changed.
 class UsbMonitor : public QObject

@@ -16,6 +16,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <linux/netlink.h>
 #include <sys/ioctl.h>
@@ -331,6 +332,23 @@ QString busTypeName(int busType)
     if (busType < 0 || busType > 15)
         return QStringLiteral("INVALID");
     return QLatin1String(names[busType]);
+}
+
+bool canWriteDisks()
+{
+    if (::geteuid() == 0)
+        return true;
+    // Members of the "disk" group may open the disks' device nodes.
+    const struct group *disk = ::getgrnam("disk");
+    if (!disk)
+        return false;
+    gid_t groups[256];
+    const int count = ::getgroups(256, groups);
+    for (int i = 0; i < count; ++i) {
+        if (groups[i] == disk->gr_gid)
+            return true;
+    }
+    return ::getegid() == disk->gr_gid;
 }
 
 QList<DriveDescriptor> enumerateDrives()

@@ -1,5 +1,7 @@
 #include "usbdisk.h"
 
+#include "propertysetter.h"
+
 UsbDisk::UsbDisk(const UsbDisk *other)
 {
     set_name(other->name());
@@ -15,24 +17,14 @@ UsbDisk::UsbDisk(const UsbDisk *other)
     set_diskSequence(other->diskSequence());
 }
 
-#define USBDISK_SETTER(Type, name)            \
-    bool UsbDisk::set_##name(Type value)      \
-    {                                         \
-        if (m_##name == value)                \
-            return false;                     \
-        m_##name = value;                     \
-        emit name##Changed(value);            \
-        return true;                          \
-    }
-
-USBDISK_SETTER(QString, name)
-USBDISK_SETTER(QStringList, volumes)
-USBDISK_SETTER(qlonglong, size)
-USBDISK_SETTER(uint, sectorSize)
-USBDISK_SETTER(QString, physicalDevice)
-USBDISK_SETTER(bool, isRemovable)
-USBDISK_SETTER(bool, isSystem)
-USBDISK_SETTER(bool, isUsb)
-USBDISK_SETTER(bool, isSD)
-USBDISK_SETTER(QString, deviceNumber)
-USBDISK_SETTER(qulonglong, diskSequence)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, QString, name)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, QStringList, volumes)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, qlonglong, size)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, uint, sectorSize)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, QString, physicalDevice)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, bool, isRemovable)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, bool, isSystem)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, bool, isUsb)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, bool, isSD)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, QString, deviceNumber)
+IMAGEWRITER_PROPERTY_SETTER(UsbDisk, qulonglong, diskSequence)

@@ -832,6 +832,33 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Squeezebox-Suche</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Keine Antwort innerhalb von %1 s, übersprungen: %2</translation>
+    </message>
+</context>
+<context>
     <name>DialogDeviceInfo</name>
     <message>
         <source>Device: %1</source>
@@ -1206,6 +1233,56 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>IO auswählen</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Nach IO- oder Raumname suchen...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Eingangsereignisse des Skripts</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Verfügbare Eingänge:</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Aktive Eingänge:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+</context>
+<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1274,6 +1351,142 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>Dieser Raum existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAVReceiver</name>
+    <message>
+        <source>Add an A/V Receiver</source>
+        <translation>A/V-Receiver hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Art des A/V-Receivers:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Neuer E/A...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Neues analoges Wago-Element anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Wago-Höchstwert:</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Angezeigter Höchstwert</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Bitte geben Sie den Namen des Elements und die Nummer der Variablen (Wago-Eingang oder -Ausgang) ein. Danach können Sie die Umrechnungswerte aus der Wago-Dokumentation des Moduls angeben. Das Wago-Modul 750-467 verarbeitet Signale im Standardbereich 0–10 V. Die Dokumentation nennt einen Wertebereich von 0-32761. Die Einheit wird für die Anzeige verwendet.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Neuer Audioplayer</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Roon-Player</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>IP-Adresse des Logitech Media Server:</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>MAC-Adresse der Squeezebox:</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Bitte geben Sie die IP-Adresse des Logitech Media Server und die ID der Squeezebox ein. Die MAC-Adresse finden Sie im Menü &amp;quot;Einstellungen&amp;quot; des Squeezebox Server im Reiter Informationen.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>Roon-Zonen-ID:</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Die Roon-Zonen-ID Ihres Players erhalten Sie mit &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; direkt auf dem Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Bitte geben Sie eine gültige Roon-Zonen-ID ein</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Bitte geben Sie eine gültige Squeezebox-ID ein</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1844,65 @@ Details: %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Bitte geben Sie einen Namen für dieses Element ein..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Neuer Relaisausgang</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relais 1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Wandpanel:</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Relaisnummer:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Warmwasserbereiter</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Heizung</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Steckdose</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pumpe</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>Kein Wandpanel gefunden. Legen Sie zuerst eines an.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Der Name darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>Kein Wandpanel verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2271,125 @@ Details: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Neuer Web-E/A</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Neue Web-Leuchte anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Neue Web-RGB-Leuchte anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Neuen Web-Temperatureingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Neuen Web-Texteingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Neuen Web-Textausgang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Neuen Web-Analogeingang anlegen</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Neuen Web-Analogausgang anlegen</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Elementname:</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>E/A-Typ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>RGB-Leuchte</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Analogwert-Eingang</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Analogwert-Ausgang</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Texteingang</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Textausgang</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Wert ein:</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Wert aus:</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Der Pfad gibt an, wo der Wert in den heruntergeladenen Daten gelesen wird, in einer JSON-Datei zum Beispiel: weather/temperature. Der Wert ist dann das Feld temperature des Objekts weather. Bei einem Array in einer JSON-Datei können Sie [n] im Pfad verwenden. So ist weather/[5]/temperature das Feld temperature des 5. Elements des Arrays weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Bitte geben Sie einen gültigen Namen ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Bitte geben Sie eine gültige URL ein</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Bitte geben Sie einen gültigen Pfad ein</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -2103,6 +2494,25 @@ HTTP-Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Neues Wandpanel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Einrichtungscode</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -2200,6 +2610,45 @@ Fortfahren?</numerusform>
 %1</source>
         <translation>Der Server hat die Konfiguration abgelehnt:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Skripteditor</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>Das Skript gibt &quot;true&quot; zurück</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>Das Skript gibt &quot;false&quot; zurück</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>Das Skript wurde erfolgreich ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2776,45 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsphomeDiscovery</name>
+    <message>
+        <source>Two setpoints (target_temperature_low and _high).</source>
+        <translation>Zwei Sollwerte (target_temperature_low und _high).</translation>
+    </message>
+    <message>
+        <source>One setpoint (target_temperature).</source>
+        <translation>Ein Sollwert (target_temperature).</translation>
+    </message>
+    <message>
+        <source>Its mode was not read: modes, fan and swing are left as they are.</source>
+        <translation>Sein Modus wurde nicht gelesen: Modi, Lüfter und Schwenken bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Mode read: %1.</source>
+        <translation>Gelesener Modus: %1.</translation>
+    </message>
+    <message>
+        <source>Modes: %1.</source>
+        <translation>Modi: %1.</translation>
+    </message>
+    <message>
+        <source>Fan modes: %1.</source>
+        <translation>Lüftermodi: %1.</translation>
+    </message>
+    <message>
+        <source>Swing modes: %1.</source>
+        <translation>Schwenkmodi: %1.</translation>
+    </message>
+    <message>
+        <source>Setpoint from %1 to %2 °C.</source>
+        <translation>Sollwert von %1 bis %2 °C.</translation>
+    </message>
+    <message>
+        <source>Not offered by this template: %1.</source>
+        <translation>Von dieser Vorlage nicht angeboten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeSearchBox</name>
     <message>
         <source>%1: %2.</source>
@@ -2351,6 +2839,59 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Form filled in from %1.</source>
         <translation>Formular aus %1 ausgefüllt.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Kamerabild anhängen:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Nachricht bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Kamerabild anhängen:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Nachricht bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Skript bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -2637,6 +3178,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Auf den Bildschirmen gezeigte Kamera:</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Kamera anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2685,6 +3241,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Auslösende Eingänge:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Skript:</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Eingänge wählen...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Skript bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Diese Bedingung ist nur einmal beim Start wahr.</translation>
     </message>
 </context>
 <context>
@@ -3701,6 +4283,129 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>es hat kein Zustandsthema</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>es hat kein Befehlsthema</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>es meldet seinen Zustand nicht</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>es meldet seinen Wert nicht</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>es meldet seine Helligkeit nicht</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>sein Wert läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>sein Zustand läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>seine Helligkeit läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>es meldet andere Werte als die, die es annimmt</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel schaltet es mit Helligkeit 0 aus: anderswo ausgeschaltet und mit erhaltener Helligkeit, wird es weiter als an angezeigt.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Seine Farbe wird nicht importiert: Havrel liest Farben als x und y bei einer Helligkeit von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>Lichter des Schemas %1 werden nicht importiert</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Über sein Helligkeitsthema gesteuert: aus ist Helligkeit 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>Es meldet keinen Zustand: Havrel misst seine Laufzeit, 60 s, bis sie in den Eigenschaften eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>ein Klimagerät ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel importiert keine %1-Entitäten</translation>
+    </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>seine Temperaturen sind in °F, Havrel-Klimageräte in °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>sein %1 läuft über eine Vorlage, der Havrel nicht folgen kann</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>es meldet sein %1 nicht</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>Nicht importiert: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>es hat keine Modusthemen</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>es hat keine Sollwertthemen</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>zwei Sollwerte ohne aktuelle Temperatur: keine Vorlage nimmt das an</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>die Gerätevorlage %1 fehlt in diesem Installationsprogramm</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>Nicht importiert: action (die Vorlage ohne Raumtemperatur hat keine).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Keine Weitergabe des Raumfühlers: Havrel veröffentlicht sie nur auf den Themen eines ESPHome-Knotens.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1: bereits im Projekt, übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1: nicht importiert, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>das Gerät konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>
@@ -4545,6 +5250,13 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     </message>
 </context>
 <context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
+    </message>
+</context>
+<context>
     <name>RulesPage</name>
     <message>
         <source>Rules</source>
@@ -4798,6 +5510,51 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>Der Minimalwert darf nicht größer als der Maximalwert sein.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardHue</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Press the link button on the bridge.</source>
+        <translation>Drücken Sie die Link-Taste der Bridge.</translation>
+    </message>
+    <message>
+        <source>Bridge not detected !
+Did you really press the link button on the bridge ?</source>
+        <translation>Bridge nicht gefunden!
+Haben Sie die Link-Taste der Bridge wirklich gedrückt?</translation>
+    </message>
+    <message>
+        <source>Available Hue Lights :</source>
+        <translation>Verfügbare Hue-Leuchten:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Hue Name</source>
+        <translation>Hue-Name</translation>
+    </message>
+    <message>
+        <source>Hue Lights in config:</source>
+        <translation>Hue-Leuchten im Projekt:</translation>
+    </message>
+    <message>
+        <source>Havrel Name</source>
+        <translation>Havrel-Name</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Already in the project</source>
+        <translation>Schon im Projekt</translation>
     </message>
 </context>
 </TS>

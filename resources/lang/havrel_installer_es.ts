@@ -832,6 +832,33 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Detección de Squeezebox</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Sin respuesta en %1 s, omitido: %2</translation>
+    </message>
+</context>
+<context>
     <name>DialogDeviceInfo</name>
     <message>
         <source>Device: %1</source>
@@ -1206,6 +1233,56 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>Seleccionar E/S</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Buscar por nombre de E/S o de estancia...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Eventos de entrada del script</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Entradas disponibles:</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Entradas activadas:</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Estancia</translation>
+    </message>
+</context>
+<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1274,6 +1351,142 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>¡Esta habitación ya existe!</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAVReceiver</name>
+    <message>
+        <source>Add an A/V Receiver</source>
+        <translation>Añadir un receptor A/V</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Tipo de receptor A/V:</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nueva E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Crear un nuevo elemento analógico Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valor Wago máximo:</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valor mostrado máximo</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Introduzca el nombre del elemento y el número de la variable (entrada o salida Wago). Después puede indicar los valores de conversión definidos en la documentación Wago del módulo. El módulo Wago 750-467 procesa señales del rango estándar 0–10 V. La documentación da un valor mín./máx. de 0-32761. La unidad se usa para la visualización.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Nuevo reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Reproductor Roon</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>Dirección IP del Logitech Media Server:</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>Dirección MAC de la Squeezebox:</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Detectar...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Introduzca la dirección IP del Logitech Media Server y el ID de la Squeezebox. La dirección MAC se encuentra en el menú &amp;quot;Ajustes&amp;quot; del Squeezebox Server, pestaña Información.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>ID de zona Roon:</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Puede obtener el ID de zona Roon de su reproductor con &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directamente en el Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Introduzca un ID de zona Roon válido</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Introduzca un ID de Squeezebox válido</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1844,65 @@ Detalles: %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Introduzca un nombre para este elemento..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Nueva salida de relé</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relé n.º 1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Panel de pared:</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Número de relé:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Calentador de agua</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Calefactor</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Enchufe</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>No se encontró ningún panel de pared. Añada uno primero.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>El nombre no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>No hay ningún panel de pared disponible</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2271,125 @@ Detalles: %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nueva E/S web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Crear una nueva luz web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Crear una nueva luz RGB web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Crear una nueva entrada de temperatura web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Crear una nueva entrada de texto web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Crear una nueva salida de texto web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Crear una nueva entrada analógica web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Crear una nueva salida analógica web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Tipo de E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Luz RGB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sensor de temperatura</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrada de valor analógico</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Salida de valor analógico</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrada de texto</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Salida de texto</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valor encendido:</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valor apagado:</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>La ruta indica dónde se lee el valor en los datos descargados, por ejemplo en un archivo json: weather/temperature. El valor será el campo temperature del objeto weather. En caso de una matriz en un archivo json, puede usar [n] en la ruta. Por ejemplo, weather/[5]/temperature será el campo temperature del 5.º elemento de la matriz weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Introduzca un nombre válido</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Introduzca una URL válida</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Introduzca una ruta válida</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -2103,6 +2494,25 @@ Error HTTP: </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Nuevo panel de pared</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Código de aprovisionamiento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -2200,6 +2610,45 @@ Continue?</source>
 %1</source>
         <translation>El servidor ha rechazado la configuración:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Editor de scripts</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>El script devuelve &quot;true&quot;</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>El script devuelve &quot;false&quot;</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>El script se ejecutó correctamente.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2776,45 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsphomeDiscovery</name>
+    <message>
+        <source>Two setpoints (target_temperature_low and _high).</source>
+        <translation>Dos consignas (target_temperature_low y _high).</translation>
+    </message>
+    <message>
+        <source>One setpoint (target_temperature).</source>
+        <translation>Una consigna (target_temperature).</translation>
+    </message>
+    <message>
+        <source>Its mode was not read: modes, fan and swing are left as they are.</source>
+        <translation>No se leyó su modo: los modos, el ventilador y la oscilación se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Mode read: %1.</source>
+        <translation>Modo leído: %1.</translation>
+    </message>
+    <message>
+        <source>Modes: %1.</source>
+        <translation>Modos: %1.</translation>
+    </message>
+    <message>
+        <source>Fan modes: %1.</source>
+        <translation>Modos de ventilador: %1.</translation>
+    </message>
+    <message>
+        <source>Swing modes: %1.</source>
+        <translation>Modos de oscilación: %1.</translation>
+    </message>
+    <message>
+        <source>Setpoint from %1 to %2 °C.</source>
+        <translation>Consigna de %1 a %2 °C.</translation>
+    </message>
+    <message>
+        <source>Not offered by this template: %1.</source>
+        <translation>No ofrecido por esta plantilla: %1.</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeSearchBox</name>
     <message>
         <source>%1: %2.</source>
@@ -2351,6 +2839,59 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Form filled in from %1.</source>
         <translation>Formulario rellenado desde %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>destinatario:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Adjuntar captura de cámara:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Editar el mensaje...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Adjuntar captura de cámara:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Editar el mensaje...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Script:</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Editar el script...</translation>
     </message>
 </context>
 <context>
@@ -2637,6 +3178,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Acción:</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Cámara que mostrar en las pantallas:</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Mostrar la cámara</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2685,6 +3241,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Entradas disparadoras:</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script:</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Elegir las entradas...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Editar el script...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Esta condición solo es verdadera una vez, al arrancar.</translation>
     </message>
 </context>
 <context>
@@ -3701,6 +4283,129 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>no tiene tema de estado</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>no tiene tema de órdenes</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>no informa de su estado</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>no informa de su valor</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>no informa de su brillo</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>su valor pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>su estado pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>su brillo pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>informa de otros valores que los que acepta</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel lo apaga con brillo 0: apagado en otro sitio conservando su brillo, sigue mostrándose encendido.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Su color no se importa: Havrel lee los colores como x e y con un brillo de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>las luces del esquema %1 no se importan</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Controlado por su tema de brillo: apagado es brillo 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>No informa de su estado: Havrel cronometra su recorrido, 60 s hasta que se ajuste en sus propiedades.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>una climatización es un dispositivo</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel no importa entidades %1</translation>
+    </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>sus temperaturas están en °F, las climatizaciones de Havrel en °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>su %1 pasa por una plantilla que Havrel no puede seguir</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>no informa de su %1</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>No importado: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>no tiene temas de modo</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>no tiene temas de consigna</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>dos consignas sin temperatura actual: ninguna plantilla lo admite</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>falta la plantilla de dispositivo %1 en este instalador</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>No importado: action (la plantilla sin temperatura ambiente no la tiene).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Sin retransmisión del sensor ambiente: Havrel solo la publica en los temas de un nodo ESPHome.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1: ya está en el proyecto, omitido.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1: no importado, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>no se pudo crear el dispositivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>
@@ -4545,6 +5250,13 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     </message>
 </context>
 <context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguna&gt;</translation>
+    </message>
+</context>
+<context>
     <name>RulesPage</name>
     <message>
         <source>Rules</source>
@@ -4798,6 +5510,51 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>El valor mínimo no puede ser mayor que el valor máximo.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardHue</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Press the link button on the bridge.</source>
+        <translation>Pulse el botón de enlace del puente.</translation>
+    </message>
+    <message>
+        <source>Bridge not detected !
+Did you really press the link button on the bridge ?</source>
+        <translation>¡Puente no detectado!
+¿Ha pulsado realmente el botón de enlace del puente?</translation>
+    </message>
+    <message>
+        <source>Available Hue Lights :</source>
+        <translation>Luces Hue disponibles:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Hue Name</source>
+        <translation>Nombre Hue</translation>
+    </message>
+    <message>
+        <source>Hue Lights in config:</source>
+        <translation>Luces Hue en la configuración:</translation>
+    </message>
+    <message>
+        <source>Havrel Name</source>
+        <translation>Nombre Havrel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Already in the project</source>
+        <translation>Ya está en el proyecto</translation>
     </message>
 </context>
 </TS>

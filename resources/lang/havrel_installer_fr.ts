@@ -832,6 +832,33 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogDetectSqueezebox</name>
+    <message>
+        <source>Squeezebox detection</source>
+        <translation>Détection des Squeezebox</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>No answer within %1 s, skipped: %2</source>
+        <translation>Pas de réponse en %1 s, ignoré : %2</translation>
+    </message>
+</context>
+<context>
     <name>DialogDeviceInfo</name>
     <message>
         <source>Device: %1</source>
@@ -1206,6 +1233,56 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogIOSelector</name>
+    <message>
+        <source>Select IO</source>
+        <translation>Choisir une E/S</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <source>Search by IO or Room name...</source>
+        <translation>Rechercher par nom d&apos;E/S ou de pièce...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputEventScript</name>
+    <message>
+        <source>Input event script</source>
+        <translation>Événements d&apos;entrée du script</translation>
+    </message>
+    <message>
+        <source>Avalaible inputs :</source>
+        <translation>Entrées disponibles :</translation>
+    </message>
+    <message>
+        <source>Enabled inputs :</source>
+        <translation>Entrées activées :</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+</context>
+<context>
     <name>DialogListProperties</name>
     <message>
         <source>Properties</source>
@@ -1274,6 +1351,142 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>This room already exists!</source>
         <translation>Cette pièce existe déjà !</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMailMessage</name>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAVReceiver</name>
+    <message>
+        <source>Add an A/V Receiver</source>
+        <translation>Ajouter un ampli A/V</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type of A/V Receiver:</source>
+        <translation>Type d&apos;ampli A/V :</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAnalog</name>
+    <message>
+        <source>New IO...</source>
+        <translation>Nouvelle E/S...</translation>
+    </message>
+    <message>
+        <source>Create a new analog Wago Item</source>
+        <translation>Créer un nouvel élément analogique Wago</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Variable :</source>
+        <translation>Variable :</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Max Wago value :</source>
+        <translation>Valeur Wago max :</translation>
+    </message>
+    <message>
+        <source>Max displayed value</source>
+        <translation>Valeur affichée max</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the item, and the number of the variable (Wago input or Output). You can then specify the conversion values as defined in the Wago&apos;s documentation of the module. The Wago module 750-467 processes signals of a standard 0–10V range. The documentation give a min/max value of 0-32761. The unit will be used for the display.</source>
+        <translation>Veuillez entrer le nom de l&apos;élément et le numéro de la variable (entrée ou sortie Wago). Vous pouvez ensuite indiquer les valeurs de conversion définies dans la documentation Wago du module. Le module Wago 750-467 traite des signaux de la plage standard 0–10 V. La documentation donne une valeur min/max de 0-32761. L&apos;unité sert à l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewAudio</name>
+    <message>
+        <source>New Audio player</source>
+        <translation>Nouveau lecteur audio</translation>
+    </message>
+    <message>
+        <source>Item name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>Squeezebox</source>
+        <translation>Squeezebox</translation>
+    </message>
+    <message>
+        <source>Roon Player</source>
+        <translation>Lecteur Roon</translation>
+    </message>
+    <message>
+        <source>Logitech Media Server IP address:</source>
+        <translation>Adresse IP du Logitech Media Server :</translation>
+    </message>
+    <message>
+        <source>MAC address of the Squeezebox :</source>
+        <translation>Adresse MAC de la Squeezebox :</translation>
+    </message>
+    <message>
+        <source>Detect...</source>
+        <translation>Détecter...</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of Logitech Media Server and the ID of the Squeezebox. The MAC address can be found in the &amp;quot;Settings&amp;quot; menu of Squeezebox Server int the tab Informations.</source>
+        <translation>Veuillez entrer l&apos;adresse IP du Logitech Media Server et l&apos;identifiant de la Squeezebox. L&apos;adresse MAC se trouve dans le menu &amp;quot;Réglages&amp;quot; du Squeezebox Server, onglet Informations.</translation>
+    </message>
+    <message>
+        <source>Roon Zone ID :</source>
+        <translation>ID de zone Roon :</translation>
+    </message>
+    <message>
+        <source>You can find the Roon Zone ID of your player using &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directly on the Havrel Server.</source>
+        <translation>Vous trouverez l&apos;ID de zone Roon de votre lecteur avec &lt;span style=&quot;font-style:normal;&quot;&gt;%1&lt;/span&gt; directement sur le Havrel Server.</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this item..</source>
+        <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+    <message>
+        <source>Please enter valid Roon Zone ID</source>
+        <translation>Veuillez entrer un ID de zone Roon valide</translation>
+    </message>
+    <message>
+        <source>Please enter valid Squeezebox ID</source>
+        <translation>Veuillez entrer un identifiant de Squeezebox valide</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1844,65 @@ Détails : %1</translation>
     <message>
         <source>Please enter a name for this item..</source>
         <translation>Veuillez entrer un nom pour cet élément..</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNewRemoteUIRelay</name>
+    <message>
+        <source>New Relay Output</source>
+        <translation>Nouvelle sortie relais</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Relay #1</source>
+        <translation>Relais n°1</translation>
+    </message>
+    <message>
+        <source>Remote UI device:</source>
+        <translation>Panneau mural :</translation>
+    </message>
+    <message>
+        <source>Relay number:</source>
+        <translation>Numéro du relais :</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Boiler</source>
+        <translation>Chauffe-eau</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Radiateur</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Prise</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>No Remote UI device found. Add one first.</source>
+        <translation>Aucun panneau mural trouvé. Ajoutez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>Le nom ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>No Remote UI device available</source>
+        <translation>Aucun panneau mural disponible</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2271,125 @@ Détails : %1</translation>
     </message>
 </context>
 <context>
+    <name>DialogNewWebIO</name>
+    <message>
+        <source>New Web IO</source>
+        <translation>Nouvelle E/S Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Light</source>
+        <translation>Créer une nouvelle lumière Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web RGB Light</source>
+        <translation>Créer une nouvelle lumière RVB Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Temperature Input</source>
+        <translation>Créer une nouvelle entrée de température Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Input</source>
+        <translation>Créer une nouvelle entrée texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web String Output</source>
+        <translation>Créer une nouvelle sortie texte Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Input</source>
+        <translation>Créer une nouvelle entrée analogique Web</translation>
+    </message>
+    <message>
+        <source>Create a new Web Analog Output</source>
+        <translation>Créer une nouvelle sortie analogique Web</translation>
+    </message>
+    <message>
+        <source>Item Name :</source>
+        <translation>Nom de l&apos;élément :</translation>
+    </message>
+    <message>
+        <source>IO Type</source>
+        <translation>Type d&apos;E/S</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Light RGB</source>
+        <translation>Lumière RVB</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation>Sonde de température</translation>
+    </message>
+    <message>
+        <source>Analog Value Input</source>
+        <translation>Entrée de valeur analogique</translation>
+    </message>
+    <message>
+        <source>Analog Value Output</source>
+        <translation>Sortie de valeur analogique</translation>
+    </message>
+    <message>
+        <source>String Input</source>
+        <translation>Entrée texte</translation>
+    </message>
+    <message>
+        <source>String Output</source>
+        <translation>Sortie texte</translation>
+    </message>
+    <message>
+        <source>Url :</source>
+        <translation>URL :</translation>
+    </message>
+    <message>
+        <source>Type :</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Path :</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Frequency :</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Value on :</source>
+        <translation>Valeur allumé :</translation>
+    </message>
+    <message>
+        <source>Value off :</source>
+        <translation>Valeur éteint :</translation>
+    </message>
+    <message>
+        <source>Path is the place where the value is read in the downloaded data, for example in a json file it can be : weather/temperature. Value will be temperature field of the weather object. In case of array in a json file, you can use [nth] in the path. For example weather/[5]/temperature will be the temperature field of the 5th item of the weather array.</source>
+        <translation>Le chemin indique où la valeur est lue dans les données téléchargées, par exemple dans un fichier json : weather/temperature. La valeur sera le champ temperature de l&apos;objet weather. Pour un tableau dans un fichier json, vous pouvez utiliser [n] dans le chemin. Par exemple weather/[5]/temperature sera le champ temperature du 5e élément du tableau weather.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid name</source>
+        <translation>Veuillez entrer un nom valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid URL</source>
+        <translation>Veuillez entrer une URL valide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Path</source>
+        <translation>Veuillez entrer un chemin valide</translation>
+    </message>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+</context>
+<context>
     <name>DialogOpenOnline</name>
     <message>
         <source>Retrieve configuration...</source>
@@ -2103,6 +2494,25 @@ Erreur HTTP : </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUI</name>
+    <message>
+        <source>New Remote UI</source>
+        <translation>Nouveau panneau mural</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Provisioning code</source>
+        <translation>Code d&apos;appairage</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -2200,6 +2610,45 @@ Continuer ?</numerusform>
 %1</source>
         <translation>Le serveur a refusé la configuration :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogScriptEditor</name>
+    <message>
+        <source>Home</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Script Editor</source>
+        <translation>Éditeur de script</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;true&quot;</source>
+        <translation>Le script renvoie &quot;true&quot;</translation>
+    </message>
+    <message>
+        <source>The script returns &quot;false&quot;</source>
+        <translation>Le script renvoie &quot;false&quot;</translation>
+    </message>
+    <message>
+        <source>The script was successfully executed.</source>
+        <translation>Le script a été exécuté avec succès.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2776,45 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsphomeDiscovery</name>
+    <message>
+        <source>Two setpoints (target_temperature_low and _high).</source>
+        <translation>Deux consignes (target_temperature_low et _high).</translation>
+    </message>
+    <message>
+        <source>One setpoint (target_temperature).</source>
+        <translation>Une consigne (target_temperature).</translation>
+    </message>
+    <message>
+        <source>Its mode was not read: modes, fan and swing are left as they are.</source>
+        <translation>Son mode n&apos;a pas été lu : modes, ventilation et oscillation restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Mode read: %1.</source>
+        <translation>Mode lu : %1.</translation>
+    </message>
+    <message>
+        <source>Modes: %1.</source>
+        <translation>Modes : %1.</translation>
+    </message>
+    <message>
+        <source>Fan modes: %1.</source>
+        <translation>Modes de ventilation : %1.</translation>
+    </message>
+    <message>
+        <source>Swing modes: %1.</source>
+        <translation>Modes d&apos;oscillation : %1.</translation>
+    </message>
+    <message>
+        <source>Setpoint from %1 to %2 °C.</source>
+        <translation>Consigne de %1 à %2 °C.</translation>
+    </message>
+    <message>
+        <source>Not offered by this template: %1.</source>
+        <translation>Non proposé par ce modèle : %1.</translation>
+    </message>
+</context>
+<context>
     <name>EsphomeSearchBox</name>
     <message>
         <source>%1: %2.</source>
@@ -2351,6 +2839,59 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Form filled in from %1.</source>
         <translation>Formulaire rempli depuis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionMail</name>
+    <message>
+        <source>Sender:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message>
+        <source>recipient:</source>
+        <translation>destinataire :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Joindre une capture de caméra :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Modifier le message...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionPush</name>
+    <message>
+        <source>Attach camera screenshot:</source>
+        <translation>Joindre une capture de caméra :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Edit message...</source>
+        <translation>Modifier le message...</translation>
+    </message>
+</context>
+<context>
+    <name>FormActionScript</name>
+    <message>
+        <source>Script :</source>
+        <translation>Script :</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Modifier le script...</translation>
     </message>
 </context>
 <context>
@@ -2637,6 +3178,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FormActionTouchscreen</name>
+    <message>
+        <source>Action :</source>
+        <translation>Action :</translation>
+    </message>
+    <message>
+        <source>Camera to display on screens:</source>
+        <translation>Caméra à afficher sur les écrans :</translation>
+    </message>
+    <message>
+        <source>Display Camera</source>
+        <translation>Afficher la caméra</translation>
+    </message>
+</context>
+<context>
     <name>FormAnalogProperties</name>
     <message>
         <source>Form</source>
@@ -2685,6 +3241,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionScript</name>
+    <message>
+        <source>Trigger inputs:</source>
+        <translation>Entrées déclenchantes :</translation>
+    </message>
+    <message>
+        <source>Script:</source>
+        <translation>Script :</translation>
+    </message>
+    <message>
+        <source>Select inputs...</source>
+        <translation>Choisir les entrées...</translation>
+    </message>
+    <message>
+        <source>Edit script...</source>
+        <translation>Modifier le script...</translation>
+    </message>
+</context>
+<context>
+    <name>FormConditionStart</name>
+    <message>
+        <source>This condition is true only once at startup.</source>
+        <translation>Cette condition n&apos;est vraie qu&apos;une fois, au démarrage.</translation>
     </message>
 </context>
 <context>
@@ -3701,6 +4283,129 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HomeAssistantDiscovery</name>
+    <message>
+        <source>it has no state topic</source>
+        <translation>il n&apos;a pas de sujet d&apos;état</translation>
+    </message>
+    <message>
+        <source>it has no command topic</source>
+        <translation>il n&apos;a pas de sujet de commande</translation>
+    </message>
+    <message>
+        <source>it does not report its state</source>
+        <translation>il ne signale pas son état</translation>
+    </message>
+    <message>
+        <source>it does not report its value</source>
+        <translation>il ne signale pas sa valeur</translation>
+    </message>
+    <message>
+        <source>it does not report its brightness</source>
+        <translation>il ne signale pas sa luminosité</translation>
+    </message>
+    <message>
+        <source>its value goes through a template Havrel cannot follow</source>
+        <translation>sa valeur passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>its state goes through a template Havrel cannot follow</source>
+        <translation>son état passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>its brightness goes through a template Havrel cannot follow</source>
+        <translation>sa luminosité passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>it reports other values than the ones it takes</source>
+        <translation>il signale d&apos;autres valeurs que celles qu&apos;il accepte</translation>
+    </message>
+    <message>
+        <source>Havrel turns it off with brightness 0: switched off elsewhere with its brightness kept, it still shows on.</source>
+        <translation>Havrel l&apos;éteint avec une luminosité 0 : éteint ailleurs en gardant sa luminosité, il reste affiché allumé.</translation>
+    </message>
+    <message>
+        <source>Its colour is not imported: Havrel reads colours as x and y on a 0 to 255 brightness.</source>
+        <translation>Sa couleur n&apos;est pas importée : Havrel lit les couleurs en x et y avec une luminosité de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>lights of the %1 schema are not imported</source>
+        <translation>les lumières du schéma %1 ne sont pas importées</translation>
+    </message>
+    <message>
+        <source>Driven by its brightness topic: off is brightness 0.</source>
+        <translation>Piloté par son sujet de luminosité : éteint vaut luminosité 0.</translation>
+    </message>
+    <message>
+        <source>It reports no state: Havrel times its travel, 60 s until set in its properties.</source>
+        <translation>Il ne signale pas d&apos;état : Havrel chronomètre sa course, 60 s tant qu&apos;elle n&apos;est pas réglée dans ses propriétés.</translation>
+    </message>
+    <message>
+        <source>a climate is a device</source>
+        <translation>une climatisation est un appareil</translation>
+    </message>
+    <message>
+        <source>Havrel does not import %1 entities</source>
+        <translation>Havrel n&apos;importe pas les entités %1</translation>
+    </message>
+    <message>
+        <source>its temperatures are in °F, Havrel climates in °C</source>
+        <translation>ses températures sont en °F, les climatisations Havrel en °C</translation>
+    </message>
+    <message>
+        <source>its %1 goes through a template Havrel cannot follow</source>
+        <translation>son %1 passe par un modèle que Havrel ne sait pas suivre</translation>
+    </message>
+    <message>
+        <source>it does not report its %1</source>
+        <translation>il ne signale pas son %1</translation>
+    </message>
+    <message>
+        <source>Not imported: %1 (%2).</source>
+        <translation>Non importé : %1 (%2).</translation>
+    </message>
+    <message>
+        <source>it has no mode topics</source>
+        <translation>il n&apos;a pas de sujets de mode</translation>
+    </message>
+    <message>
+        <source>it has no setpoint topics</source>
+        <translation>il n&apos;a pas de sujets de consigne</translation>
+    </message>
+    <message>
+        <source>two setpoints without a current temperature: no template takes that</source>
+        <translation>deux consignes sans température actuelle : aucun modèle ne l&apos;accepte</translation>
+    </message>
+    <message>
+        <source>the device template %1 is missing from this installer</source>
+        <translation>le modèle d&apos;appareil %1 manque à cet installateur</translation>
+    </message>
+    <message>
+        <source>Not imported: action (the template without room temperature has none).</source>
+        <translation>Non importé : action (le modèle sans température ambiante n&apos;en a pas).</translation>
+    </message>
+    <message>
+        <source>No room sensor relay: Havrel publishes it on the topics of an ESPHome node only.</source>
+        <translation>Pas de relais de la sonde d&apos;ambiance : Havrel ne la publie que sur les sujets d&apos;un nœud ESPHome.</translation>
+    </message>
+    <message>
+        <source>%1: already in the project, skipped.</source>
+        <translation>%1 : déjà dans le projet, ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: not imported, %2.</source>
+        <translation>%1 : non importé, %2.</translation>
+    </message>
+    <message>
+        <source>the device could not be created</source>
+        <translation>l&apos;appareil n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeTree</name>
     <message>
         <source>Program</source>
@@ -4545,6 +5250,13 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     </message>
 </context>
 <context>
+    <name>RuleForms</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucune&gt;</translation>
+    </message>
+</context>
+<context>
     <name>RulesPage</name>
     <message>
         <source>Rules</source>
@@ -4798,6 +5510,51 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>The minimum value cannot be greater than the maximum value.</source>
         <translation>La valeur minimale ne peut pas être supérieure à la valeur maximale.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardHue</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Press the link button on the bridge.</source>
+        <translation>Appuyez sur le bouton de liaison du pont.</translation>
+    </message>
+    <message>
+        <source>Bridge not detected !
+Did you really press the link button on the bridge ?</source>
+        <translation>Pont non détecté !
+Avez-vous vraiment appuyé sur le bouton de liaison du pont ?</translation>
+    </message>
+    <message>
+        <source>Available Hue Lights :</source>
+        <translation>Lampes Hue disponibles :</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Hue Name</source>
+        <translation>Nom Hue</translation>
+    </message>
+    <message>
+        <source>Hue Lights in config:</source>
+        <translation>Lampes Hue dans la configuration :</translation>
+    </message>
+    <message>
+        <source>Havrel Name</source>
+        <translation>Nom Havrel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Already in the project</source>
+        <translation>Déjà dans le projet</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // Every pictogram the program names is embedded and draws something, and the
 // editor page shows a project of every IO kind with them.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "editor/formrules.h"
 #include "model/ioxml.h"
@@ -75,7 +76,7 @@ class TestIcons : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void cleanupTestCase()

@@ -92,12 +92,6 @@ void clearModel()
     Havrel::RoomList::instance()->clear();
 }
 
-QStringList tempFolders()
-{
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("havrel_installer_*")},
-                                            QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 int firstFreeTempNumber()
 {
     int n = 0;

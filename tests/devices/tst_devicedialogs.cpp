@@ -5,7 +5,7 @@
 #include "devices/dialogeditdevice.h"
 #include "devices/dialognewdevice.h"
 #include "editor/dialogopeners.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 #include "templatefixture.h"
 #include "model/idregistry.h"
 

@@ -1,5 +1,5 @@
 #include "devices/core/devicetemplates.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 #include "templatefixture.h"
 #include "model/idregistry.h"
 #include "model/iodoc.h"

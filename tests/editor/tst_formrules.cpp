@@ -7,7 +7,7 @@
 #include "editor/dialogopeners.h"
 #include "editor/hometreewidget.h"
 #include "editor/treeitems.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 #include "model/ioxml.h"
 #include "model/rulesxml.h"
 #include "ruleforms/formactionstd.h"
@@ -116,7 +116,14 @@ private slots:
         QCOMPARE(page->findChild<QPushButton *>("bt_condition_add")->menu(), page->conditionMenu());
         QCOMPARE(page->findChild<QPushButton *>("bt_action_add")->menu(), page->actionMenu());
         QVERIFY(page->findChild<QPushButton *>("bt_rules_del")->text().isEmpty());
-        QCOMPARE(page->findChild<QLabel *>("label_4")->text(), QStringLiteral("Conditions"));
+        // The popup forms have labels of the same names, in windows of their own.
+        QLabel *conditionsLabel = nullptr;
+        for (QLabel *label : page->findChildren<QLabel *>("label_4")) {
+            if (label->window() == page->window())
+                conditionsLabel = label;
+        }
+        QVERIFY(conditionsLabel);
+        QCOMPARE(conditionsLabel->text(), QStringLiteral("Conditions"));
         QCOMPARE(page->findChild<QFrame *>("frame_5")->property("class").toString(), QStringLiteral("FrameHeader"));
 
         // The menus hang on the page's parent widget.
@@ -447,10 +454,12 @@ private slots:
         // Each double click opens its properties dialog; cancelled here.
         UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_rules_itemDoubleClicked(rules->topLevelItem(2), 0);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QCOMPARE(page.contextItem, rules->topLevelItem(1));
         QTreeWidgetItem *hall = findItem(page.homeTree(), QStringLiteral("Hall"));
         UiPrompt::queueResult(QDialog::Rejected);
         page.on_tree_home_itemDoubleClicked(hall, 0);
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         QCOMPARE(page.contextItem, hall);
     }
 

@@ -487,9 +487,11 @@ private slots:
         page->setContextItem(itemOf(tree.get(), lamp));
         UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogIOProperties"));
         page->setContextItem(itemOf(tree.get(), living));
         UiPrompt::queueResult(QDialog::Rejected);
         HomeCommands(*page).showPropertiesItem();
+        QCOMPARE(UiPrompt::lastRecord().text, QStringLiteral("DialogListProperties"));
         QVERIFY(!page->modified);
         QCOMPARE(lamp->param("name"), std::string("Lamp"));
     }

@@ -2,9 +2,12 @@
 // the add menu, filled in through the prompt seam, and the tree items the page
 // adds for what they created.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/addmenu.h"
+#include "editor/launchers.h"
+#include "peers/huebridgepeer.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -57,7 +61,7 @@ private slots:
     {
         home.setUpHome(true);
         DialogOpeners::instance().reset(); // the real dialogs, not the recording ones
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void cleanup()
     {
@@ -118,6 +122,41 @@ private slots:
         QCOMPARE(UiPrompt::lastRecord().text, dialog);
         QCOMPARE(home.living->outputs.size(), size_t(1));
         QCOMPARE(QString::fromStdString(home.living->outputs[0]->param("type")), type);
+        QCOMPARE(childTexts(home.tree.get(), home.living).size(), 1);
+    }
+
+    // The wizard as the page runs it, pointed at the stand-in bridge through the
+    // endpoint overrides: its lights become outputs of the current room.
+    void hueLightsBecomeOutputs()
+    {
+        HueBridgePeer bridge;
+        QVERIFY(bridge.start());
+        bridge.setLinkPressed(true);
+        bridge.setLights(QJsonObject{{"4", QJsonObject{{"name", "Sofa"}}}});
+        qputenv("HAVREL_HUE_SSDP_ADDR", "127.0.0.2");
+        qputenv("HAVREL_HUE_SSDP_PORT", QByteArray::number(bridge.ssdpPort()));
+        qputenv("HAVREL_HUE_BRIDGE_PORT", QByteArray::number(bridge.httpPort()));
+        qputenv("HAVREL_HUE_TICK_MS", "100");
+        UiPrompt::queueDialog([](QDialog *d) {
+            auto *box = d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            auto *all = d->findChild<QTreeWidget *>(QStringLiteral("treeAllHue"));
+            if (!QTest::qWaitFor([&] { return !box->isHidden() && all->topLevelItemCount() == 1; }, 5000))
+                return int(QDialog::Rejected);
+            all->setCurrentItem(all->topLevelItem(0));
+            d->findChild<QPushButton *>(QStringLiteral("buttonAdd"))->click();
+            box->button(QDialogButtonBox::Ok)->click();
+            return d->result();
+        });
+        Launchers(*home.page).openHueWizard();
+        for (const char *name : {"HAVREL_HUE_SSDP_ADDR", "HAVREL_HUE_SSDP_PORT", "HAVREL_HUE_BRIDGE_PORT", "HAVREL_HUE_TICK_MS"})
+            qunsetenv(name);
+        QCOMPARE(home.living->outputs.size(), size_t(1));
+        IOBase *light = home.living->outputs[0];
+        QCOMPARE(light->param("type"), std::string("HueOutputLightRGB"));
+        QCOMPARE(light->param("name"), std::string("Sofa"));
+        QCOMPARE(light->param("host"), std::string("127.0.0.2"));
+        QCOMPARE(light->param("id_hue"), std::string("4"));
+        QCOMPARE(light->param("id").rfind("output_", 0), size_t(0));
         QCOMPARE(childTexts(home.tree.get(), home.living).size(), 1);
     }
 };

@@ -2,6 +2,7 @@
 // what OK writes, that Cancel writes nothing, and that the result survives a save
 // and a reload.
 
+#include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
 #include "editor/homecommands.h"
@@ -63,7 +64,7 @@ class TestPropertyDialogs : public QObject
     }
 
 private slots:
-    void initTestCase() { UiPrompt::setScripted(true); }
+    void initTestCase() { ScriptedPrompts::enable(); }
     void init() { loadHouse(); }
     void cleanup()
     {

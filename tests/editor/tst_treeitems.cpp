@@ -1,5 +1,5 @@
 #include "editor/treeitems.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 
 #include <QFile>
 #include <QTreeWidget>

@@ -21,12 +21,12 @@ struct FakeDisk
     QString ro = QStringLiteral("0");
     quint32 physical = 512;
     quint32 logical = 512;
-    QString vendor;
-    QString model;
-    QString number;       // "major:minor"
+    QString vendor{};
+    QString model{};
+    QString number{};     // "major:minor"
     quint64 sequence = 0;
-    QStringList partitions; // names; numbers follow the disk's
-    QStringList holders;    // of the first partition
+    QStringList partitions{}; // names; numbers follow the disk's
+    QStringList holders{};    // of the first partition
 };
 
 class FakeSysfs

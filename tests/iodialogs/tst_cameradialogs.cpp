@@ -1,6 +1,7 @@
 // The camera dialog and its Synology listing, the snapshot viewer and the reply
 // error text, against the HTTP test peer on 127.0.0.1.
 
+#include "common/scriptedprompts.h"
 #include "iodialogs/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
 #include "iodialogs/dialogcameraview.h"
@@ -106,7 +107,7 @@ private slots:
     {
         QString error;
         QVERIFY2(server.start(&error), qPrintable(error));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void init()
     {

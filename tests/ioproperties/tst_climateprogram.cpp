@@ -1,5 +1,5 @@
 #include "ioproperties/core/climateprogram.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 
 #include <QtTest>
 

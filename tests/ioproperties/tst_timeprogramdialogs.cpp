@@ -1,6 +1,7 @@
 // The time range editor, the climate program dialog and the property list, on
 // real widgets.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/dialogdeleteimpact.h"
 #include "app/widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
@@ -8,7 +9,7 @@
 #include "ioproperties/dialogclimateprogram.h"
 #include "ioproperties/dialogedittimerange.h"
 #include "ioproperties/dialoglistproperties.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,7 @@ private slots:
     {
         qputenv("TZ", "UTC");
         tzset();
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void init()
     {

@@ -1,6 +1,7 @@
 // The IO parameter editor against a small catalogue of its own: editor kinds,
 // ranges, stored values outside them, revert, numbers as stored, validation.
 
+#include "common/scriptedprompts.h"
 #include "ioproperties/balloontip.h"
 #include "ioproperties/widgetioproperties.h"
 
@@ -71,7 +72,7 @@ private slots:
     {
         // The catalogue of the language "zz" is this test's fixture.
         AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), QStringLiteral("zz"));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void cleanup()
     {

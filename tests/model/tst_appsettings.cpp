@@ -199,7 +199,7 @@ void TestAppSettings::roundTripAcrossRuns()
     QFile file(confPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    for (const QByteArray secret : {QByteArray("Alpha-Secret-7781"), QByteArray("Ftp-Secret-5520"), unicode.toUtf8()}) {
+    for (const QByteArray &secret : {QByteArray("Alpha-Secret-7781"), QByteArray("Ftp-Secret-5520"), unicode.toUtf8()}) {
         QVERIFY(!content.contains(secret));
         QVERIFY(!second.errors.contains(secret));
         QVERIFY(!third.errors.contains(secret));

@@ -523,7 +523,7 @@ private slots:
         QCOMPARE(field.values, offered);
 
         QStringList reasons;
-        for (const QString &value : {"off", "heat", "cool", "auto", "dry"}) {
+        for (const QString &value : QStringList{"off", "heat", "cool", "auto", "dry"}) {
             if (field.notInParam.contains(value))
                 reasons << value + "=param:" + field.notInParam.value(value);
             if (field.notDefaultForLink.contains(value))
@@ -687,7 +687,7 @@ private slots:
         if (const CommandField *mode = fieldNamed(set, "mode")) {
             QCOMPARE(mode->values, modeValues);
             QStringList found;
-            for (const QString &value : {"off", "heat", "cool", "auto", "dry", "fan_only"}) {
+            for (const QString &value : QStringList{"off", "heat", "cool", "auto", "dry", "fan_only"}) {
                 if (mode->notInParam.contains(value))
                     found << value + "=param:" + mode->notInParam.value(value);
                 if (mode->notDefaultForLink.contains(value))

@@ -198,7 +198,7 @@ private slots:
     void embeddedStandIns()
     {
         QSet<QByteArray> programs;
-        for (const QString model : {QStringLiteral("750-841"), QStringLiteral("750-849"), QStringLiteral("750-881")}) {
+        for (const QString &model : {QStringLiteral("750-841"), QStringLiteral("750-849"), QStringLiteral("750-881")}) {
             const QByteArray prg = readAll(DialogWagoFirmwareUpdate::embeddedProgramPath(model));
             const QByteArray chk = readAll(DialogWagoFirmwareUpdate::embeddedCheckPath(model));
             QCOMPARE(chk.size(), 4);
@@ -213,7 +213,7 @@ private slots:
             QCOMPARE(chk.toHex(), le.toHex());
         }
         QCOMPARE(programs.size(), 3);
-        for (const QString model : {QStringLiteral("750-842"), QStringLiteral("750-880"), QString(), QStringLiteral("750-881 ")})
+        for (const QString &model : {QStringLiteral("750-842"), QStringLiteral("750-880"), QString(), QStringLiteral("750-881 ")})
             QVERIFY(DialogWagoFirmwareUpdate::embeddedProgramPath(model).isEmpty());
     }
 

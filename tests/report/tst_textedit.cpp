@@ -1,6 +1,7 @@
 // The report window on a small project: both listings as text, saving as ODF and
 // HTML, the PDF export, and the formatting commands.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/iofactory.h"
@@ -106,7 +107,7 @@ class TestTextEdit : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void init()
     {

@@ -2,6 +2,7 @@
 // menus by GUI type, what each edit writes, the IO chooser for variable values, the
 // device command mode, and that what they write survives a save and reload.
 
+#include "common/scriptedprompts.h"
 #include "editor/ruleside_fixture.h"
 
 #include "app/widgets/uiprompt.h"
@@ -98,7 +99,7 @@ private slots:
     void initTestCase()
     {
         AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), QStringLiteral("en"));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         qRegisterMetaType<QTreeWidgetItem *>();
         qRegisterMetaType<Havrel::Condition *>();
         qRegisterMetaType<Havrel::Action *>();

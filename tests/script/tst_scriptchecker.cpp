@@ -147,7 +147,7 @@ private slots:
                                 << true << false << "";
         QTest::newRow("xpcall passes") << "local ok, v = xpcall(function() return 3 end, print) return ok and v == 3"
                                        << true << false << "";
-        QTest::newRow("memory cap") << "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1e6) .. i end"
+        QTest::newRow("memory cap") << "local s = string.rep('x', 2e8) return true"
                                     << false << true << "Error Memory allocation error :\n\tnot enough memory";
     }
     void outcomes()

@@ -2,7 +2,7 @@
 // Not a test: run it by hand (QT_QPA_PLATFORM=offscreen ./editor_formrules_bench).
 
 #include "editor/formrules.h"
-#include "ioproperties/testproject.h"
+#include "common/testproject.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
