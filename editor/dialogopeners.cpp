@@ -33,6 +33,7 @@ void DialogOpeners::installBuiltIns()
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
+    installMqttOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)

@@ -1203,6 +1203,137 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogHomeAssistantMqtt</name>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Home-Assistant-MQTT-Erkennung</translation>
+    </message>
+    <message>
+        <source>Lists the entities that Home Assistant MQTT discovery announces on the broker (ESPHome, Zigbee2MQTT, Tasmota...). The checked ones are added to the project: an MQTT IO each, a climate device for a climate.</source>
+        <translation>Listet die Entitäten, die die Home-Assistant-MQTT-Erkennung auf dem Broker ankündigt (ESPHome, Zigbee2MQTT, Tasmota...). Die angehakten werden dem Projekt hinzugefügt: je eine MQTT-E/A, ein Klimagerät für eine Klimatisierung.</translation>
+    </message>
+    <message>
+        <source>Broker used by the Havrel server</source>
+        <translation>Vom Havrel-Server verwendeter Broker</translation>
+    </message>
+    <message>
+        <source>Written in the imported IOs. 127.0.0.1 is the Havrel box itself.</source>
+        <translation>Wird in die importierten E/As geschrieben. 127.0.0.1 ist die Havrel-Box selbst.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Broker-Adresse von diesem Computer aus:</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Adresse der Havrel-Box</translation>
+    </message>
+    <message>
+        <source>Port, user and password are the ones above; the user and the password of the project&apos;s broker are only sent to that broker.</source>
+        <translation>Port, Benutzer und Passwort sind die obigen; Benutzer und Passwort des Projekt-Brokers werden nur an diesen Broker gesendet.</translation>
+    </message>
+    <message>
+        <source>Discovery prefix:</source>
+        <translation>Erkennungspräfix:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Home Assistant</source>
+        <translation>Home Assistant</translation>
+    </message>
+    <message>
+        <source>Havrel</source>
+        <translation>Havrel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Import into the room:</source>
+        <translation>In den Raum importieren:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Search the broker to list its entities.</source>
+        <translation>Den Broker durchsuchen, um seine Entitäten aufzulisten.</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Broker wird abgehört...</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Die Adresse des Brokers eingeben, wie dieser Computer ihn erreicht.</translation>
+    </message>
+    <message>
+        <source>The discovery prefix %1 cannot contain + or #: it is the start of the topics, homeassistant by default.</source>
+        <translation>Das Erkennungspräfix %1 darf weder + noch # enthalten: es ist der Anfang der Themen, standardmäßig homeassistant.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Verbindung mit %1:%2...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Was vorher gelesen wurde, ist aufgelistet.</translation>
+    </message>
+    <message>
+        <source>Entities found: %1. Check the ones to import.</source>
+        <translation>Gefundene Entitäten: %1. Die zu importierenden anhaken.</translation>
+    </message>
+    <message>
+        <source>No Home Assistant discovery config under %1/ on this broker. Check the discovery prefix, and that the devices have discovery on.</source>
+        <translation>Keine Home-Assistant-Erkennungskonfiguration unter %1/ auf diesem Broker. Das Erkennungspräfix prüfen und ob die Geräte die Erkennung eingeschaltet haben.</translation>
+    </message>
+    <message>
+        <source>Discovery configs that could not be read: %1.</source>
+        <translation>Nicht lesbare Erkennungskonfigurationen: %1.</translation>
+    </message>
+    <message>
+        <source>not imported: %1</source>
+        <translation>nicht importiert: %1</translation>
+    </message>
+    <message>
+        <source>already in the project</source>
+        <translation>bereits im Projekt</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+</context>
+<context>
     <name>DialogIOList</name>
     <message>
         <source>Choose an item...</source>

@@ -1203,6 +1203,137 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogHomeAssistantMqtt</name>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Descubrimiento MQTT de Home Assistant</translation>
+    </message>
+    <message>
+        <source>Lists the entities that Home Assistant MQTT discovery announces on the broker (ESPHome, Zigbee2MQTT, Tasmota...). The checked ones are added to the project: an MQTT IO each, a climate device for a climate.</source>
+        <translation>Enumera las entidades que el descubrimiento MQTT de Home Assistant anuncia en el bróker (ESPHome, Zigbee2MQTT, Tasmota...). Las marcadas se añaden al proyecto: una E/S MQTT cada una, un dispositivo de climatización para una climatización.</translation>
+    </message>
+    <message>
+        <source>Broker used by the Havrel server</source>
+        <translation>Bróker usado por el servidor Havrel</translation>
+    </message>
+    <message>
+        <source>Written in the imported IOs. 127.0.0.1 is the Havrel box itself.</source>
+        <translation>Se escribe en las E/S importadas. 127.0.0.1 es la propia caja Havrel.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Dirección del bróker desde este ordenador:</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Dirección de la caja Havrel</translation>
+    </message>
+    <message>
+        <source>Port, user and password are the ones above; the user and the password of the project&apos;s broker are only sent to that broker.</source>
+        <translation>El puerto, el usuario y la contraseña son los de arriba; el usuario y la contraseña del bróker del proyecto solo se envían a ese bróker.</translation>
+    </message>
+    <message>
+        <source>Discovery prefix:</source>
+        <translation>Prefijo de descubrimiento:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Home Assistant</source>
+        <translation>Home Assistant</translation>
+    </message>
+    <message>
+        <source>Havrel</source>
+        <translation>Havrel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Import into the room:</source>
+        <translation>Importar en la habitación:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Search the broker to list its entities.</source>
+        <translation>Busque en el bróker para enumerar sus entidades.</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Escuchando el bróker...</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Escriba la dirección del bróker tal como la alcanza este ordenador.</translation>
+    </message>
+    <message>
+        <source>The discovery prefix %1 cannot contain + or #: it is the start of the topics, homeassistant by default.</source>
+        <translation>El prefijo de descubrimiento %1 no puede contener + ni #: es el comienzo de los temas, homeassistant por defecto.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Conectando con %1:%2...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Se enumera lo que se leyó antes.</translation>
+    </message>
+    <message>
+        <source>Entities found: %1. Check the ones to import.</source>
+        <translation>Entidades encontradas: %1. Marque las que desea importar.</translation>
+    </message>
+    <message>
+        <source>No Home Assistant discovery config under %1/ on this broker. Check the discovery prefix, and that the devices have discovery on.</source>
+        <translation>Ninguna configuración de descubrimiento de Home Assistant bajo %1/ en este bróker. Compruebe el prefijo de descubrimiento y que los dispositivos tengan el descubrimiento activado.</translation>
+    </message>
+    <message>
+        <source>Discovery configs that could not be read: %1.</source>
+        <translation>Configuraciones de descubrimiento que no se pudieron leer: %1.</translation>
+    </message>
+    <message>
+        <source>not imported: %1</source>
+        <translation>no importado: %1</translation>
+    </message>
+    <message>
+        <source>already in the project</source>
+        <translation>ya está en el proyecto</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>conectado</translation>
+    </message>
+</context>
+<context>
     <name>DialogIOList</name>
     <message>
         <source>Choose an item...</source>

@@ -1203,6 +1203,137 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogHomeAssistantMqtt</name>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Découverte MQTT Home Assistant</translation>
+    </message>
+    <message>
+        <source>Lists the entities that Home Assistant MQTT discovery announces on the broker (ESPHome, Zigbee2MQTT, Tasmota...). The checked ones are added to the project: an MQTT IO each, a climate device for a climate.</source>
+        <translation>Liste les entités que la découverte MQTT Home Assistant annonce sur le broker (ESPHome, Zigbee2MQTT, Tasmota...). Les entités cochées sont ajoutées au projet : une E/S MQTT chacune, un appareil de climatisation pour une climatisation.</translation>
+    </message>
+    <message>
+        <source>Broker used by the Havrel server</source>
+        <translation>Broker utilisé par le serveur Havrel</translation>
+    </message>
+    <message>
+        <source>Written in the imported IOs. 127.0.0.1 is the Havrel box itself.</source>
+        <translation>Écrit dans les E/S importées. 127.0.0.1 est la box Havrel elle-même.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Adresse du broker depuis cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Adresse de la box Havrel</translation>
+    </message>
+    <message>
+        <source>Port, user and password are the ones above; the user and the password of the project&apos;s broker are only sent to that broker.</source>
+        <translation>Le port, l&apos;utilisateur et le mot de passe sont ceux ci-dessus ; l&apos;utilisateur et le mot de passe du broker du projet ne sont envoyés qu&apos;à ce broker.</translation>
+    </message>
+    <message>
+        <source>Discovery prefix:</source>
+        <translation>Préfixe de découverte :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Home Assistant</source>
+        <translation>Home Assistant</translation>
+    </message>
+    <message>
+        <source>Havrel</source>
+        <translation>Havrel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Import into the room:</source>
+        <translation>Importer dans la pièce :</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Search the broker to list its entities.</source>
+        <translation>Recherchez sur le broker pour lister ses entités.</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Écoute du broker...</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Saisissez l&apos;adresse du broker telle que cet ordinateur l&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>The discovery prefix %1 cannot contain + or #: it is the start of the topics, homeassistant by default.</source>
+        <translation>Le préfixe de découverte %1 ne peut pas contenir + ni # : c&apos;est le début des sujets, homeassistant par défaut.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Connexion à %1:%2...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Ce qui a été lu avant est listé.</translation>
+    </message>
+    <message>
+        <source>Entities found: %1. Check the ones to import.</source>
+        <translation>Entités trouvées : %1. Cochez celles à importer.</translation>
+    </message>
+    <message>
+        <source>No Home Assistant discovery config under %1/ on this broker. Check the discovery prefix, and that the devices have discovery on.</source>
+        <translation>Aucune configuration de découverte Home Assistant sous %1/ sur ce broker. Vérifiez le préfixe de découverte et que la découverte est activée sur les appareils.</translation>
+    </message>
+    <message>
+        <source>Discovery configs that could not be read: %1.</source>
+        <translation>Configurations de découverte illisibles : %1.</translation>
+    </message>
+    <message>
+        <source>not imported: %1</source>
+        <translation>non importé : %1</translation>
+    </message>
+    <message>
+        <source>already in the project</source>
+        <translation>déjà dans le projet</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>en ligne</translation>
+    </message>
+</context>
+<context>
     <name>DialogIOList</name>
     <message>
         <source>Choose an item...</source>
