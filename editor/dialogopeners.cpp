@@ -32,6 +32,7 @@ void DialogOpeners::installBuiltIns()
     installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
     installMqttOpeners(*this);
+    installZigbee2mqttOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)
