@@ -3039,6 +3039,29 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsptoolRelease</name>
+    <message>
+        <source>No esptool build exists for this platform (%1).</source>
+        <translation>Für diese Plattform (%1) gibt es keinen esptool-Build.</translation>
+    </message>
+    <message>
+        <source>Release %1 gives no HTTPS download URL for %2.</source>
+        <translation>Release %1 nennt keine HTTPS-Downloadadresse für %2.</translation>
+    </message>
+    <message>
+        <source>GitHub gives no SHA-256 digest for %1 (release %2): refusing to download an unverifiable file.</source>
+        <translation>GitHub nennt keine SHA-256-Prüfsumme für %1 (Release %2): eine nicht prüfbare Datei wird nicht heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>GitHub gives an unexpected size for %1 (release %2): refusing to download it.</source>
+        <translation>GitHub nennt eine unerwartete Größe für %1 (Release %2): die Datei wird nicht heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>No esptool build for this platform (%1) in the latest releases.</source>
+        <translation>In den neuesten Releases gibt es keinen esptool-Build für diese Plattform (%1).</translation>
+    </message>
+</context>
+<context>
     <name>FormActionMail</name>
     <message>
         <source>Sender:</source>

@@ -3039,6 +3039,29 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsptoolRelease</name>
+    <message>
+        <source>No esptool build exists for this platform (%1).</source>
+        <translation>No existe ninguna compilación de esptool para esta plataforma (%1).</translation>
+    </message>
+    <message>
+        <source>Release %1 gives no HTTPS download URL for %2.</source>
+        <translation>La versión %1 no da ninguna dirección de descarga HTTPS para %2.</translation>
+    </message>
+    <message>
+        <source>GitHub gives no SHA-256 digest for %1 (release %2): refusing to download an unverifiable file.</source>
+        <translation>GitHub no da ningún resumen SHA-256 para %1 (versión %2): no se descarga un archivo no verificable.</translation>
+    </message>
+    <message>
+        <source>GitHub gives an unexpected size for %1 (release %2): refusing to download it.</source>
+        <translation>GitHub da un tamaño inesperado para %1 (versión %2): no se descarga.</translation>
+    </message>
+    <message>
+        <source>No esptool build for this platform (%1) in the latest releases.</source>
+        <translation>No hay ninguna compilación de esptool para esta plataforma (%1) en las últimas versiones.</translation>
+    </message>
+</context>
+<context>
     <name>FormActionMail</name>
     <message>
         <source>Sender:</source>

@@ -3039,6 +3039,29 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>EsptoolRelease</name>
+    <message>
+        <source>No esptool build exists for this platform (%1).</source>
+        <translation>Aucune version d&apos;esptool n&apos;existe pour cette plateforme (%1).</translation>
+    </message>
+    <message>
+        <source>Release %1 gives no HTTPS download URL for %2.</source>
+        <translation>La version %1 ne donne aucune adresse de téléchargement HTTPS pour %2.</translation>
+    </message>
+    <message>
+        <source>GitHub gives no SHA-256 digest for %1 (release %2): refusing to download an unverifiable file.</source>
+        <translation>GitHub ne donne aucune empreinte SHA-256 pour %1 (version %2) : un fichier invérifiable n&apos;est pas téléchargé.</translation>
+    </message>
+    <message>
+        <source>GitHub gives an unexpected size for %1 (release %2): refusing to download it.</source>
+        <translation>GitHub donne une taille inattendue pour %1 (version %2) : le fichier n&apos;est pas téléchargé.</translation>
+    </message>
+    <message>
+        <source>No esptool build for this platform (%1) in the latest releases.</source>
+        <translation>Aucune version d&apos;esptool pour cette plateforme (%1) dans les dernières publications.</translation>
+    </message>
+</context>
+<context>
     <name>FormActionMail</name>
     <message>
         <source>Sender:</source>
