@@ -31,6 +31,8 @@ void DialogOpeners::installBuiltIns()
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
+    installMqttOpeners(*this);
+    installZigbee2mqttOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)
