@@ -31,6 +31,7 @@ void DialogOpeners::installBuiltIns()
     installIODialogOpeners(*this);
     installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
+    installMqttOpeners(*this);
     installZigbee2mqttOpeners(*this);
 }
 

@@ -86,6 +86,7 @@ void installRuleFormOpeners(DialogOpeners &openers);
 void installScriptOpeners(DialogOpeners &openers);
 void installDeviceOpeners(DialogOpeners &openers);
 void installRemoteUIOpeners(DialogOpeners &openers);
+void installMqttOpeners(DialogOpeners &openers);
 void installZigbee2mqttOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).

@@ -601,6 +601,22 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Open Havrel Image</source>
         <translation>Ouvrir une image Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Recherche des lecteurs...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Aucune liste de lecteurs</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Les lecteurs n&apos;ont pas pu être listés : %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Aucun lecteur amovible trouvé</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -1200,6 +1216,141 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>No supported board is available in this version.</source>
         <translation>Aucune carte prise en charge n&apos;est disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Les réglages du panneau occupent %1 octets, plus que la partition de configuration ne peut contenir (%2 octets). Raccourcissez les textes des réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogHomeAssistantMqtt</name>
+    <message>
+        <source>Home Assistant MQTT discovery</source>
+        <translation>Découverte MQTT Home Assistant</translation>
+    </message>
+    <message>
+        <source>Lists the entities that Home Assistant MQTT discovery announces on the broker (ESPHome, Zigbee2MQTT, Tasmota...). The checked ones are added to the project: an MQTT IO each, a climate device for a climate.</source>
+        <translation>Liste les entités que la découverte MQTT Home Assistant annonce sur le broker (ESPHome, Zigbee2MQTT, Tasmota...). Les entités cochées sont ajoutées au projet : une E/S MQTT chacune, un appareil de climatisation pour une climatisation.</translation>
+    </message>
+    <message>
+        <source>Broker used by the Havrel server</source>
+        <translation>Broker utilisé par le serveur Havrel</translation>
+    </message>
+    <message>
+        <source>Written in the imported IOs. 127.0.0.1 is the Havrel box itself.</source>
+        <translation>Écrit dans les E/S importées. 127.0.0.1 est la box Havrel elle-même.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Adresse du broker depuis cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Adresse de la box Havrel</translation>
+    </message>
+    <message>
+        <source>Port, user and password are the ones above; the user and the password of the project&apos;s broker are only sent to that broker.</source>
+        <translation>Le port, l&apos;utilisateur et le mot de passe sont ceux ci-dessus ; l&apos;utilisateur et le mot de passe du broker du projet ne sont envoyés qu&apos;à ce broker.</translation>
+    </message>
+    <message>
+        <source>Discovery prefix:</source>
+        <translation>Préfixe de découverte :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Home Assistant</source>
+        <translation>Home Assistant</translation>
+    </message>
+    <message>
+        <source>Havrel</source>
+        <translation>Havrel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Import into the room:</source>
+        <translation>Importer dans la pièce :</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Search the broker to list its entities.</source>
+        <translation>Recherchez sur le broker pour lister ses entités.</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Écoute du broker...</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Saisissez l&apos;adresse du broker telle que cet ordinateur l&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>The discovery prefix %1 cannot contain + or #: it is the start of the topics, homeassistant by default.</source>
+        <translation>Le préfixe de découverte %1 ne peut pas contenir + ni # : c&apos;est le début des sujets, homeassistant par défaut.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Connexion à %1:%2...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Ce qui a été lu avant est listé.</translation>
+    </message>
+    <message>
+        <source>Entities found: %1. Check the ones to import.</source>
+        <translation>Entités trouvées : %1. Cochez celles à importer.</translation>
+    </message>
+    <message>
+        <source>No Home Assistant discovery config under %1/ on this broker. Check the discovery prefix, and that the devices have discovery on.</source>
+        <translation>Aucune configuration de découverte Home Assistant sous %1/ sur ce broker. Vérifiez le préfixe de découverte et que la découverte est activée sur les appareils.</translation>
+    </message>
+    <message>
+        <source>Discovery configs that could not be read: %1.</source>
+        <translation>Configurations de découverte illisibles : %1.</translation>
+    </message>
+    <message>
+        <source>not imported: %1</source>
+        <translation>non importé : %1</translation>
+    </message>
+    <message>
+        <source>already in the project</source>
+        <translation>déjà dans le projet</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>en ligne</translation>
     </message>
 </context>
 <context>
@@ -2513,6 +2664,37 @@ Erreur HTTP : </translation>
     </message>
 </context>
 <context>
+    <name>DialogRemoteUIEditor</name>
+    <message>
+        <source>QML Load Error</source>
+        <translation>Erreur de chargement QML</translation>
+    </message>
+    <message>
+        <source>Failed to load QML:
+
+%1</source>
+        <translation>Impossible de charger le QML :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Erreur de validation</translation>
+    </message>
+    <message>
+        <source>All IO widgets must have an IO linked.
+
+Page %1 contains a widget at position (%2, %3) without an IO.
+
+Please link an IO to all widgets before saving.</source>
+        <translation>Chaque widget d&apos;E/S doit être lié à une E/S.
+
+La page %1 contient un widget sans E/S à la position (%2, %3).
+
+Liez une E/S à tous les widgets avant d&apos;enregistrer.</translation>
+    </message>
+</context>
+<context>
     <name>DialogSaveOnline</name>
     <message>
         <source>Send configuration...</source>
@@ -2773,6 +2955,21 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Disconnect</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 n&apos;a pas répondu en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s&apos;est terminé avec le code %2.</translation>
     </message>
 </context>
 <context>
@@ -4394,6 +4591,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IOPalette</name>
+    <message>
+        <source>Widget Templates</source>
+        <translation>Modèles de widgets</translation>
+    </message>
+</context>
+<context>
     <name>IntroPage</name>
     <message>
         <source>Heating setpoint wizard</source>
@@ -4911,6 +5115,14 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Cette sauvegarde contient aussi local_config.xml (les réglages du boîtier). Il a été ignoré : l&apos;installateur ne traite que io.xml et rules.xml. Restaurez-le depuis l&apos;interface web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Ce projet ne peut pas être enregistré tel qu&apos;il a été lu :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5069,6 +5281,236 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     </message>
 </context>
 <context>
+    <name>PageSelector</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Changer le type</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Renommer la page</translation>
+    </message>
+    <message>
+        <source>Enter page name</source>
+        <translation>Saisissez le nom de la page</translation>
+    </message>
+    <message>
+        <source>Change Page Type</source>
+        <translation>Changer le type de page</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the page &quot;%1&quot;?
+
+This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer la page « %1 » ?
+
+Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPanel</name>
+    <message>
+        <source>Remote UI Properties</source>
+        <translation>Propriétés du panneau mural</translation>
+    </message>
+    <message>
+        <source>Grid Width:</source>
+        <translation>Largeur de la grille :</translation>
+    </message>
+    <message>
+        <source>Grid Height:</source>
+        <translation>Hauteur de la grille :</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Timeout (s):</source>
+        <translation>Délai (s) :</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Dimming:</source>
+        <translation>Atténuation :</translation>
+    </message>
+    <message>
+        <source>0% = screen off (backlight off)</source>
+        <translation>0 % = écran éteint (rétroéclairage éteint)</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Clock Settings</source>
+        <translation>Réglages de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Show Date:</source>
+        <translation>Afficher la date :</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Format de date :</translation>
+    </message>
+    <message>
+        <source>Show Seconds:</source>
+        <translation>Afficher les secondes :</translation>
+    </message>
+    <message>
+        <source>Current Page Properties</source>
+        <translation>Propriétés de la page courante</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Selected Item Properties</source>
+        <translation>Propriétés de l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Widget Category:</source>
+        <translation>Catégorie du widget :</translation>
+    </message>
+    <message>
+        <source>Widget Type:</source>
+        <translation>Type de widget :</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Non lié</translation>
+    </message>
+    <message>
+        <source>Linked IO:</source>
+        <translation>E/S liée :</translation>
+    </message>
+    <message>
+        <source>Not linked to any IO</source>
+        <translation>Liée à aucune E/S</translation>
+    </message>
+    <message>
+        <source>IO not found</source>
+        <translation>E/S introuvable</translation>
+    </message>
+    <message>
+        <source>Change IO...</source>
+        <translation>Changer d&apos;E/S...</translation>
+    </message>
+    <message>
+        <source>Select IO...</source>
+        <translation>Choisir une E/S...</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Nom affiché :</translation>
+    </message>
+    <message>
+        <source>Optional — overrides the IO name on the remote UI</source>
+        <translation>Facultatif — remplace le nom de l&apos;E/S sur le panneau</translation>
+    </message>
+    <message>
+        <source>Use IO name</source>
+        <translation>Utiliser le nom de l&apos;E/S</translation>
+    </message>
+    <message>
+        <source>Clear name override (use IO name)</source>
+        <translation>Effacer le nom personnalisé (nom de l&apos;E/S)</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Format de l&apos;heure :</translation>
+    </message>
+    <message>
+        <source>Show Date</source>
+        <translation>Afficher la date</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>L :</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H :</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Clear Grid</source>
+        <translation>Vider la grille</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Supprimer le widget</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>Voulez-vous vraiment supprimer ce widget ?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
@@ -5209,6 +5651,33 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>no documented bound</source>
         <translation>aucune borne documentée</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;origine.</translation>
+    </message>
+</context>
+<context>
+    <name>RectWidget</name>
+    <message>
+        <source>Link IO...</source>
+        <translation>Lier une E/S...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Supprimer le widget</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>Voulez-vous vraiment supprimer ce widget ?</translation>
     </message>
 </context>
 <context>
@@ -5647,6 +6116,13 @@ Avez-vous vraiment appuyé sur le bouton de liaison du pont ?</translation>
     <message>
         <source>Already in the project</source>
         <translation>Déjà dans le projet</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>IO Palette</source>
+        <translation>Palette d&apos;E/S</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The start and script condition forms, the trigger-input dialog, and the script,
 // e-mail, push and touchscreen action forms with their dialogs, on real widgets.
 
+#include "common/scriptedprompts.h"
 #include "editor/ruleside_fixture.h"
 
 #include "app/widgets/uiprompt.h"
@@ -98,7 +99,7 @@ class TestScriptForms : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         qRegisterMetaType<QTreeWidgetItem *>();
         qRegisterMetaType<Havrel::Action *>();
     }
@@ -277,20 +278,49 @@ private slots:
         QCOMPARE(action->touchscreenCamera, std::string());
     }
 
-    void scriptActionSurvivesReload()
+    void editsSurviveReload()
     {
+        Havrel::IOBase *camera = addCamera(0, "Door cam");
+        const std::string cameraId = camera->param("id");
         Havrel::Rule *lights = ruleNamed("Lights");
-        auto *action = new Havrel::Action(Havrel::Action::Script);
-        lights->addAction(action);
-        FormActionScript form(&m_page);
-        form.setAction(nullptr, lights, action);
+        auto *script = new Havrel::Action(Havrel::Action::Script);
+        lights->addAction(script);
+        FormActionScript scriptForm(&m_page);
+        scriptForm.setAction(nullptr, lights, script);
         answerScriptEditor(QString(), QStringLiteral("havrel:setOutputValue(\"output_0\", true)\nreturn true"), true);
-        child<QPushButton>(&form, "btEditScript")->click();
+        child<QPushButton>(&scriptForm, "btEditScript")->click();
+
+        auto *mail = new Havrel::Action(Havrel::Action::Mail);
+        lights->addAction(mail);
+        FormActionMail mailForm(&m_page);
+        mailForm.setAction(nullptr, lights, mail);
+        child<QLineEdit>(&mailForm, "editSender")->setText(QStringLiteral("house@example.org"));
+        child<QLineEdit>(&mailForm, "editSubject")->setText(QStringLiteral("Door"));
+        child<QComboBox>(&mailForm, "comboCamera")->setCurrentIndex(1);
+        answerMessage(QString(), QStringLiteral("Someone rang"), true);
+        child<QPushButton>(&mailForm, "btEditMsg")->click();
+
+        auto *screen = new Havrel::Action(Havrel::Action::Touchscreen);
+        lights->addAction(screen);
+        FormActionTouchscreen screenForm(&m_page);
+        screenForm.setAction(nullptr, lights, screen);
+        child<QComboBox>(&screenForm, "comboBoxCamera")->setCurrentIndex(1);
+
         QTemporaryDir dir;
         QVERIFY(saveAndReload(dir));
-        Havrel::Action *reloaded = ruleNamed("Lights")->actions.back();
-        QCOMPARE(reloaded->type, int(Havrel::Action::Script));
-        QCOMPARE(reloaded->script, std::string("havrel:setOutputValue(\"output_0\", true)\nreturn true"));
+        const std::vector<Havrel::Action *> &actions = ruleNamed("Lights")->actions;
+        QVERIFY(actions.size() >= 3);
+        const Havrel::Action *reloadedScript = actions[actions.size() - 3];
+        QCOMPARE(reloadedScript->type, int(Havrel::Action::Script));
+        QCOMPARE(reloadedScript->script, std::string("havrel:setOutputValue(\"output_0\", true)\nreturn true"));
+        const Havrel::Action *reloadedMail = actions[actions.size() - 2];
+        QCOMPARE(reloadedMail->mailSender, std::string("house@example.org"));
+        QCOMPARE(reloadedMail->mailSubject, std::string("Door"));
+        QCOMPARE(reloadedMail->attachment, cameraId);
+        QCOMPARE(reloadedMail->message, std::string("Someone rang"));
+        const Havrel::Action *reloadedScreen = actions.back();
+        QCOMPARE(reloadedScreen->touchscreenAction, std::string("view_camera"));
+        QCOMPARE(reloadedScreen->touchscreenCamera, cameraId);
     }
 };
 
