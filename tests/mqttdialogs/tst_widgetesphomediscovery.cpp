@@ -3,6 +3,7 @@
 #include "common/scriptedprompts.h"
 #include "iodialogs/dialogtesthelpers.h"
 #include "peers/mosquittorunner.h"
+#include "peers/scriptedmqttbroker.h"
 
 #include <QtTest>
 
@@ -198,6 +199,29 @@ private slots:
                  QString("The broker at 127.0.0.1:%1 does not let this user in: check the user and the password.")
                      .arg(m_locked.port()));
         QVERIFY(refused->foundClimates().isEmpty());
+    }
+
+    void failureAfterReadingListsWhatWasRead()
+    {
+        // A broker that delivers one retained state and then drops the connection.
+        ScriptedMqttBroker broker;
+        broker.replies[1] = {QByteArray::fromHex("20020000")};
+        broker.replies[8] = {QByteArray::fromHex("9007") + "%ID" + QByteArray::fromHex("0000000000"),
+                             QByteArray::fromHex("311d0017") + "k/climate/ac/mode/state" + "heat", "@close"};
+        QVERIFY(broker.listen());
+        const quint16 port = broker.port();
+        WidgetEsphomeDiscovery widget([port](const QString &host) {
+            MqttListener::BrokerInfo info = anonymous(host);
+            info.port = port;
+            return info;
+        });
+        widget.setTimes(3000, 3000);
+        child<QLineEdit>(widget, "discoveryHost")->setText("127.0.0.1");
+        QVERIFY(searched(widget));
+        QCOMPARE(child<QLabel>(widget, "discoveryStatus")->text(),
+                 QString("The broker at 127.0.0.1:%1 closed the connection. What was read before is listed.").arg(port));
+        QCOMPARE(child<QTreeWidget>(widget, "discoveryList")->topLevelItemCount(), 1);
+        QVERIFY(!child<QTreeWidget>(widget, "discoveryList")->isHidden());
     }
 
     void blankAddressIsRefused()
