@@ -1192,6 +1192,49 @@ Die unvollständige Datei wurde entfernt.</translation>
     </message>
 </context>
 <context>
+    <name>DialogFlashConsole</name>
+    <message>
+        <source>Flashing Device</source>
+        <translation>Gerät wird geflasht</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Protokoll kopieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Flash failed: %1 could not be started.</source>
+        <translation>Flashen fehlgeschlagen: %1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Flashing %1</source>
+        <translation>%1 wird geflasht</translation>
+    </message>
+    <message>
+        <source>Flash successful. The device is rebooting.</source>
+        <translation>Flashen erfolgreich. Das Gerät startet neu.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Flash failed (exit code %1).</source>
+        <translation>Flashen fehlgeschlagen (Exit-Code %1).</translation>
+    </message>
+    <message>
+        <source>Cancel Flashing</source>
+        <translation>Flashen abbrechen</translation>
+    </message>
+    <message>
+        <source>Flashing is in progress. Stopping now may leave the device in an inconsistent state. Are you sure you want to cancel?</source>
+        <translation>Das Flashen läuft. Ein Abbruch kann das Gerät in einem inkonsistenten Zustand hinterlassen. Wirklich abbrechen?</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>

@@ -1192,6 +1192,49 @@ Se ha eliminado el archivo incompleto.</translation>
     </message>
 </context>
 <context>
+    <name>DialogFlashConsole</name>
+    <message>
+        <source>Flashing Device</source>
+        <translation>Flasheando el dispositivo</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copiar registro</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Flash failed: %1 could not be started.</source>
+        <translation>Error al flashear: no se pudo iniciar %1.</translation>
+    </message>
+    <message>
+        <source>Flashing %1</source>
+        <translation>Flasheando %1</translation>
+    </message>
+    <message>
+        <source>Flash successful. The device is rebooting.</source>
+        <translation>Flasheo correcto. El dispositivo se está reiniciando.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Flash failed (exit code %1).</source>
+        <translation>Error al flashear (código de salida %1).</translation>
+    </message>
+    <message>
+        <source>Cancel Flashing</source>
+        <translation>Cancelar el flasheo</translation>
+    </message>
+    <message>
+        <source>Flashing is in progress. Stopping now may leave the device in an inconsistent state. Are you sure you want to cancel?</source>
+        <translation>El flasheo está en curso. Detenerlo ahora puede dejar el dispositivo en un estado inconsistente. ¿Seguro que desea cancelar?</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>

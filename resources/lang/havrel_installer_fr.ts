@@ -1192,6 +1192,49 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogFlashConsole</name>
+    <message>
+        <source>Flashing Device</source>
+        <translation>Flashage de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copier le journal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Flash failed: %1 could not be started.</source>
+        <translation>Échec du flashage : impossible de lancer %1.</translation>
+    </message>
+    <message>
+        <source>Flashing %1</source>
+        <translation>Flashage de %1</translation>
+    </message>
+    <message>
+        <source>Flash successful. The device is rebooting.</source>
+        <translation>Flashage réussi. L&apos;appareil redémarre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Flash failed (exit code %1).</source>
+        <translation>Échec du flashage (code de sortie %1).</translation>
+    </message>
+    <message>
+        <source>Cancel Flashing</source>
+        <translation>Annuler le flashage</translation>
+    </message>
+    <message>
+        <source>Flashing is in progress. Stopping now may leave the device in an inconsistent state. Are you sure you want to cancel?</source>
+        <translation>Le flashage est en cours. L&apos;arrêter maintenant peut laisser l&apos;appareil dans un état incohérent. Voulez-vous vraiment annuler ?</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
