@@ -1,5 +1,7 @@
 #include "app/backuparchive.h"
 
+#include "model/projectxml.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -328,16 +330,9 @@ bool readArchive(const QString &archivePath, Contents &contents, QString &error)
 
 bool writeProject(const Contents &contents, const QString &folder, QString &error)
 {
-    QSaveFile ioFile(folder + QStringLiteral("/io.xml"));
-    QSaveFile rulesFile(folder + QStringLiteral("/rules.xml"));
-    const bool ok = ioFile.open(QIODevice::WriteOnly) && rulesFile.open(QIODevice::WriteOnly)
-                    && ioFile.write(contents.ioXml) == contents.ioXml.size()
-                    && rulesFile.write(contents.rulesXml) == contents.rulesXml.size()
-                    && ioFile.commit() && rulesFile.commit();
-    if (!ok) {
-        ioFile.cancelWriting();
-        rulesFile.cancelWriting();
-        error = tr("The project could not be written to %1.").arg(folder);
+    QString reason;
+    if (!Havrel::writeProjectPair(folder, contents.ioXml, contents.rulesXml, &reason)) {
+        error = tr("The project could not be written to %1.").arg(folder) + QStringLiteral("\n\n") + reason;
         return false;
     }
     return true;

@@ -55,8 +55,10 @@ DialogCreateNewImage::DialogCreateNewImage(const QUrl &imageListUrl, QWidget *pa
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
+    m_driveListing = new DriveList::Listing(this);
+    connect(m_driveListing, &DriveList::Listing::finished, this, &DialogCreateNewImage::onDrivesListed);
 
-    setDrives(DriveList::removableDrives());
+    listDrives(QStringLiteral("lsblk"), kDriveListTimeoutMs);
 
     m_listManager = new QNetworkAccessManager(this);
     QNetworkRequest request(imageListUrl);
@@ -76,8 +78,32 @@ DialogCreateNewImage::~DialogCreateNewImage()
     delete ui;
 }
 
+void DialogCreateNewImage::listDrives(const QString &program, int timeoutMs)
+{
+    m_driveListing->setProgram(program);
+    ui->targetCombo->clear();
+    ui->targetCombo->addItem(tr("Looking for drives..."));
+    ui->targetCombo->setEnabled(false);
+    m_driveListing->start(timeoutMs);
+}
+
+void DialogCreateNewImage::onDrivesListed(const QList<DriveList::Drive> &drives, const QString &error)
+{
+    setDrives(drives);
+    if (!error.isEmpty()) {
+        ui->targetCombo->addItem(tr("No drive list"));
+        ui->targetCombo->setEnabled(false);
+        ui->statusLabel->setText(tr("The drives could not be listed: %1").arg(error));
+    } else if (drives.isEmpty()) {
+        ui->targetCombo->addItem(tr("No removable drive found"));
+        ui->targetCombo->setEnabled(false);
+    }
+}
+
 void DialogCreateNewImage::setDrives(const QList<DriveList::Drive> &drives)
 {
+    m_driveListing->cancel(); // a list given wins over one still under way
+    ui->targetCombo->setEnabled(true);
     ui->targetCombo->clear();
     for (const DriveList::Drive &drive : drives)
         ui->targetCombo->addItem(drive.description + QLatin1Char(' ') + drive.root, drive.root);

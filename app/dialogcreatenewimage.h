@@ -42,8 +42,14 @@ public:
 
     QMap<QString, QList<Image>> images;
 
-    // Replaces the drives in the target list (the constructor lists the system's).
+    // Replaces the drives in the target list (the constructor starts listing the
+    // system's; the list shows when it arrives).
     void setDrives(const QList<DriveList::Drive> &drives);
+    // Lists the drives again through the program (lsblk, or a stand-in), without
+    // waiting for it; a failure or a time-out is said in the status line.
+    void listDrives(const QString &program, int timeoutMs);
+    bool isListingDrives() const { return m_driveListing->isRunning(); }
+    static constexpr int kDriveListTimeoutMs = 30000;
     // Where downloads go; the user's download folder (else home) by default.
     void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
     QString downloadFolder() const { return m_downloadFolder; }
@@ -67,12 +73,14 @@ private slots:
 
 private:
     void parseImageList(QNetworkReply *reply);
+    void onDrivesListed(const QList<DriveList::Drive> &drives, const QString &error);
     void fillVersions(const QString &machine);
     void onDownloadData();
     void onDownloadFinished();
     void failDownload(const QString &reason);
 
     Ui::DialogCreateNewImage *ui;
+    DriveList::Listing *m_driveListing = nullptr;
     QNetworkAccessManager *m_listManager = nullptr;
     QNetworkAccessManager *m_downloadManager = nullptr;
     QPointer<QNetworkReply> m_download;

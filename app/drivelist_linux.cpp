@@ -5,7 +5,9 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QtDebug>
 
 namespace DriveList {
@@ -96,22 +98,74 @@ QList<Drive> parseLsblk(const QByteArray &json)
     return drives;
 }
 
-#ifndef Q_OS_WIN
-QList<Drive> removableDrives()
+Listing::Listing(QObject *parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
 {
-    QProcess lsblk;
-    lsblk.start(QStringLiteral("lsblk"),
-                {QStringLiteral("--json"), QStringLiteral("--bytes"), QStringLiteral("--nodeps"),
-                 QStringLiteral("-o"), QStringLiteral("NAME,PATH,TYPE,RM,HOTPLUG,RO,SIZE,VENDOR,MODEL,TRAN")});
-    if (!lsblk.waitForStarted(30000) || !lsblk.waitForFinished(30000)) {
-        qWarning() << "DriveList: lsblk could not be run:" << lsblk.errorString();
-        lsblk.kill();
-        lsblk.waitForFinished(1000);
-        return {};
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        finish({}, QCoreApplication::translate("DriveList", "%1 gave no answer within %2 s.")
+                       .arg(m_program).arg(m_timer->interval() / 1000.0, 0, 'g', 3));
+    });
+}
+
+Listing::~Listing()
+{
+    cancel();
+}
+
+void Listing::cancel()
+{
+    m_running = false;
+    m_timer->stop();
+    if (m_process) {
+        QProcess *process = m_process;
+        m_process = nullptr;
+        process->disconnect(this);
+        if (process->state() == QProcess::NotRunning) {
+            process->deleteLater();
+        } else {
+            // Reaped once it ends; nothing waits for it here.
+            process->setParent(nullptr);
+            connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            process->kill();
+        }
     }
-    if (lsblk.exitStatus() != QProcess::NormalExit || lsblk.exitCode() != 0)
-        return {};
-    return parseLsblk(lsblk.readAllStandardOutput());
+}
+
+void Listing::finish(const QList<Drive> &drives, const QString &error)
+{
+    if (!m_running)
+        return;
+    cancel();
+    emit finished(drives, error);
+}
+
+#ifndef Q_OS_WIN
+void Listing::start(int timeoutMs)
+{
+    cancel();
+    m_running = true;
+    m_process = new QProcess(this);
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish({}, m_process->errorString());
+    });
+    connect(m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0) {
+            const QString detail = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+            const QString reason = status != QProcess::NormalExit
+                ? QCoreApplication::translate("DriveList", "%1 stopped unexpectedly.").arg(m_program)
+                : QCoreApplication::translate("DriveList", "%1 ended with status %2.").arg(m_program).arg(code);
+            finish({}, detail.isEmpty() ? reason : reason + QLatin1Char(' ') + detail);
+            return;
+        }
+        finish(parseLsblk(m_process->readAllStandardOutput()), QString());
+    });
+    m_timer->start(timeoutMs);
+    m_process->start(m_program,
+                     {QStringLiteral("--json"), QStringLiteral("--bytes"), QStringLiteral("--nodeps"),
+                      QStringLiteral("-o"), QStringLiteral("NAME,PATH,TYPE,RM,HOTPLUG,RO,SIZE,VENDOR,MODEL,TRAN")});
 }
 #endif
 

@@ -1,6 +1,8 @@
 #include "app/drivelist.h"
 
 #ifdef Q_OS_WIN
+#include <QTimer>
+
 #include <windows.h>
 
 namespace DriveList {
@@ -28,6 +30,14 @@ QList<Drive> removableDrives()
     }
     SetErrorMode(oldMode);
     return drives;
+}
+
+void Listing::start(int)
+{
+    cancel();
+    m_running = true;
+    // The system calls answer at once; the result still arrives as a signal.
+    QTimer::singleShot(0, this, [this] { finish(removableDrives(), QString()); });
 }
 
 } // namespace DriveList

@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    Platform::quitOnTerminationSignals(app);
     QApplication::setOrganizationName(QStringLiteral("Havrel"));
     QApplication::setOrganizationDomain(QString::fromLatin1(Havrel::kMakerDomain));
     QApplication::setApplicationName(QStringLiteral("HavrelInstaller"));

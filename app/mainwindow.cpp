@@ -650,8 +650,19 @@ void MainWindow::openProject(const QString &folder)
                                .arg(io));
     }
     const QString format = Havrel::ioFormatMessage();
-    if (!format.isEmpty())
+    if (!format.isEmpty()) {
         UiPrompt::warning(this, kTitle, format);
+    } else {
+        // What every save would refuse (kept XML nested too deeply, say): better
+        // told now than after the work is done.
+        QString problem = Havrel::ioXmlWriteProblem();
+        if (problem.isEmpty())
+            problem = Havrel::rulesXmlWriteProblem();
+        if (!problem.isEmpty()) {
+            UiPrompt::warning(this, kTitle,
+                              tr("This project cannot be saved as it was read:\n\n%1").arg(problem));
+        }
+    }
     const QStringList missing = Havrel::missingIOSummary();
     if (!missing.isEmpty()) {
         UiPrompt::warning(this, kTitle,
@@ -789,8 +800,8 @@ bool MainWindow::saveProjectTo(const QString &target)
         return false;
     }
     const QString folder = target.isEmpty() ? projectPath : target;
-    if (Havrel::saveIOXml(folder + QStringLiteral("/io.xml"))
-        && Havrel::saveRulesXml(folder + QStringLiteral("/rules.xml"))) {
+    QString reason;
+    if (Havrel::saveProject(folder, &reason)) {
         projectPath = folder;
         m_noFolder = false;
         tempProject.removeFiles();
@@ -799,7 +810,8 @@ bool MainWindow::saveProjectTo(const QString &target)
         statusBar()->showMessage(tr("Project saved: %1").arg(projectPath), kStatusTimeout);
         return true;
     }
-    UiPrompt::critical(this, kTitle, tr("The project could not be written to %1.").arg(folder));
+    UiPrompt::critical(this, kTitle, tr("The project could not be written to %1.").arg(folder)
+                                         + QStringLiteral("\n\n") + reason);
     return false;
 }
 

@@ -14,7 +14,12 @@
 #include <QtDebug>
 
 #ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -108,5 +113,52 @@ QString createPrivateTempDir(const QString &base, const QString &prefix)
     qWarning() << "Platform::createPrivateTempDir(): no free name under" << base;
     return QString();
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+// Only async-signal-safe calls here: the number goes through the pipe and the
+// event loop does the rest.
+void onTerminationSignal(int signal)
+{
+    const int saved = errno;
+    const unsigned char number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &number, 1);
+    errno = saved;
+}
+
+} // namespace
+
+void quitOnTerminationSignals(QCoreApplication &app)
+{
+    if (g_signalPipe[0] >= 0)
+        return;
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning() << "Platform::quitOnTerminationSignals(): no pipe:" << std::strerror(errno);
+        return;
+    }
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        unsigned char number = 0;
+        if (::read(g_signalPipe[0], &number, 1) != 1)
+            return;
+        // Every event loop ends, modal ones too, and the window's teardown removes
+        // the temporary folder; nothing is asked, as nobody is there to answer.
+        QCoreApplication::exit(128 + number);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+#else
+void quitOnTerminationSignals(QCoreApplication &)
+{
+}
+#endif
 
 } // namespace Platform

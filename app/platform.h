@@ -3,6 +3,7 @@
 #include <QString>
 
 class QApplication;
+class QCoreApplication;
 
 // The few things that differ between Windows and the other desktops.
 namespace Platform {
@@ -29,5 +30,10 @@ bool startImageWriter(const QString &program);
 // folder is checked to be a real directory owned by this user and set to owner
 // access only. Returns its path, or the empty text when none could be made.
 QString createPrivateTempDir(const QString &base, const QString &prefix);
+
+// Ends the program as a quit does when SIGTERM, SIGINT or SIGHUP arrives (a logout,
+// a closed terminal): the event loops end, the window's teardown removes the
+// temporary folder, and the exit status is 128 + the signal. Windows: nothing.
+void quitOnTerminationSignals(QCoreApplication &app);
 
 } // namespace Platform

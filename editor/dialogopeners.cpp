@@ -1,6 +1,8 @@
 #include "editor/dialogopeners.h"
 
 #include "app/widgets/uiprompt.h"
+
+#include <QCoreApplication>
 #include "editor/openers_iodialogs.h"
 #include "iodialogs/dialognewroom.h"
 
@@ -32,6 +34,7 @@ void DialogOpeners::installBuiltIns()
     installDeviceOpeners(*this);
     installRemoteUIOpeners(*this);
     installMqttOpeners(*this);
+    installZigbee2mqttOpeners(*this);
 }
 
 void DialogOpeners::set(const QString &dialog, DialogOpener opener)
@@ -47,6 +50,14 @@ void DialogOpeners::remove(const QString &dialog)
     m_openers.erase(dialog);
 }
 
+QStringList DialogOpeners::names() const
+{
+    QStringList all;
+    for (const auto &entry : m_openers)
+        all << entry.first;
+    return all;
+}
+
 bool DialogOpeners::has(const QString &dialog) const
 {
     return m_openers.count(dialog) > 0;
@@ -55,8 +66,17 @@ bool DialogOpeners::has(const QString &dialog) const
 DialogOutcome DialogOpeners::open(const QString &dialog, const DialogRequest &request) const
 {
     auto found = m_openers.find(dialog);
-    if (found == m_openers.end())
+    if (found == m_openers.end()) {
+        // Every command's dialog is plugged in: one that is not is a fault of the
+        // build, said out loud rather than ending as if the user had cancelled.
+        qWarning("DialogOpeners::open(): no dialog is plugged in for %s.", qPrintable(dialog));
+        UiPrompt::warning(request.parent, QCoreApplication::translate("DialogOpeners", "Havrel Installer"),
+                          QCoreApplication::translate("DialogOpeners",
+                                                      "This command cannot open its window (%1): it is "
+                                                      "missing from this build of the program.")
+                              .arg(dialog));
         return DialogOutcome();
+    }
     return found->second(request);
 }
 

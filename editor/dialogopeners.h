@@ -55,9 +55,8 @@ using DialogOpener = std::function<DialogOutcome(const DialogRequest &)>;
 
 // The editor page's seam to the dialogs of the other parts of the program: one
 // opener per dialog, keyed by the dialog's class name ("DialogNewWago",
-// "DialogIOProperties", "WizardHue"...). A dialog with no opener ends as
-// cancelled, so every command is complete before its dialog exists and works
-// unchanged once the dialog's library plugs its opener in.
+// "DialogIOProperties", "WizardHue"...). A dialog with no opener is a fault of
+// the build: the user is told, a warning is logged, and it ends as cancelled.
 class DialogOpeners
 {
 public:
@@ -66,7 +65,8 @@ public:
     void set(const QString &dialog, DialogOpener opener);
     void remove(const QString &dialog);
     bool has(const QString &dialog) const;
-    // Runs the dialog's opener; a cancelled outcome when it has none.
+    QStringList names() const;
+    // Runs the dialog's opener; without one, tells the user and gives a cancelled outcome.
     DialogOutcome open(const QString &dialog, const DialogRequest &request) const;
     // Forgets every opener and plugs the built-in ones in again.
     void reset();
@@ -87,6 +87,7 @@ void installScriptOpeners(DialogOpeners &openers);
 void installDeviceOpeners(DialogOpeners &openers);
 void installRemoteUIOpeners(DialogOpeners &openers);
 void installMqttOpeners(DialogOpeners &openers);
+void installZigbee2mqttOpeners(DialogOpeners &openers);
 
 // Shorthand for DialogOpeners::instance().open(...).
 DialogOutcome openDialog(const QString &dialog, const DialogRequest &request = DialogRequest());

@@ -4,6 +4,7 @@
 #include "editor/dialogopeners.h"
 #include "remoteui/dialognewremoteuirelay.h"
 #include "remoteui/dialogremoteui.h"
+#include "remoteui/dialogremoteuieditor.h"
 
 namespace {
 
@@ -26,4 +27,13 @@ void installRemoteUIOpeners(DialogOpeners &openers)
 {
     openers.set(QStringLiteral("DialogRemoteUI"), &runCreation<DialogRemoteUI>);
     openers.set(QStringLiteral("DialogNewRemoteUIRelay"), &runCreation<DialogNewRemoteUIRelay>);
+    openers.set(QStringLiteral("DialogRemoteUIEditor"), [](const DialogRequest &request) {
+        DialogOutcome outcome;
+        if (!request.io)
+            return outcome;
+        DialogRemoteUIEditor dialog(request.io, request.parent);
+        outcome.accepted = UiPrompt::exec(&dialog) == QDialog::Accepted;
+        outcome.changed = outcome.accepted;
+        return outcome;
+    });
 }

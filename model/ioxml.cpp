@@ -536,7 +536,7 @@ QString ioXmlWriteProblem()
     return checkKept(rooms->keptXml, QCoreApplication::translate("QObject", "the home element"));
 }
 
-bool saveIOXml(const QString &path, QString *errorMessage)
+bool renderIOXml(const QString &path, QByteArray &data, QString *errorMessage)
 {
     const QString formatMessage = ioFormatMessage();
     if (!formatMessage.isEmpty()) {
@@ -544,7 +544,13 @@ bool saveIOXml(const QString &path, QString *errorMessage)
             *errorMessage = formatMessage;
         return false;
     }
-    return saveProjectXml(path, "saveIOXml():", ioXmlWriteProblem(), &writeIOConfig, errorMessage);
+    return renderProjectDocument(path, "saveIOXml():", ioXmlWriteProblem(), &writeIOConfig, data, errorMessage);
+}
+
+bool saveIOXml(const QString &path, QString *errorMessage)
+{
+    QByteArray data;
+    return renderIOXml(path, data, errorMessage) && writeProjectFile(path, data, errorMessage);
 }
 
 // ---- Reading ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <map>
@@ -32,6 +33,8 @@ extern std::map<std::string, bool> wago841ByHost;
 // project holds something the file cannot carry (see ioXmlWriteProblem), or when
 // opening, writing or committing fails; errorMessage then says why.
 bool saveIOXml(const QString &path, QString *errorMessage = nullptr);
+// The document saveIOXml would write, in memory; false with the reason instead.
+bool renderIOXml(const QString &path, QByteArray &data, QString *errorMessage);
 
 // The document onto an open device; false when the writer met an error.
 bool writeIOConfig(QXmlStreamWriter &writer, QIODevice *device);

@@ -324,8 +324,9 @@ bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODev
     return ok && !writer.hasError();
 }
 
-bool saveProjectXml(const QString &path, const char *saver, const QString &problem,
-                    bool (*write)(QXmlStreamWriter &, QIODevice *), QString *errorMessage)
+bool renderProjectDocument(const QString &path, const char *saver, const QString &problem,
+                           bool (*write)(QXmlStreamWriter &, QIODevice *), QByteArray &data,
+                           QString *errorMessage)
 {
     if (!problem.isEmpty()) {
         qWarning().noquote() << saver << problem;
@@ -333,18 +334,29 @@ bool saveProjectXml(const QString &path, const char *saver, const QString &probl
             *errorMessage = problem;
         return false;
     }
-    QByteArray data;
     if (!renderProjectXml(data, write)) {
         if (errorMessage)
             *errorMessage = QCoreApplication::translate("QObject", "The project holds a character that XML cannot store; %1 was not written.").arg(path);
         return false;
     }
-    return writeProjectFile(path, data, errorMessage);
+    return true;
 }
 
-bool writeProjectFile(const QString &path, const QByteArray &data, QString *errorMessage)
+bool saveProjectXml(const QString &path, const char *saver, const QString &problem,
+                    bool (*write)(QXmlStreamWriter &, QIODevice *), QString *errorMessage)
 {
-    QSaveFile file(path);
+    QByteArray data;
+    return renderProjectDocument(path, saver, problem, write, data, errorMessage)
+           && writeProjectFile(path, data, errorMessage);
+}
+
+namespace {
+
+// Opens the file and writes the whole document into its temporary copy; false with
+// the reason (and the copy discarded) when any byte did not reach it.
+bool stageProjectFile(QSaveFile &file, const QByteArray &data, QString *errorMessage)
+{
+    const QString path = file.fileName();
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorMessage) {
             *errorMessage = QCoreApplication::translate("QObject", "Cannot open %1 for writing: %2")
@@ -363,14 +375,69 @@ bool writeProjectFile(const QString &path, const QByteArray &data, QString *erro
             *errorMessage = QCoreApplication::translate("QObject", "Writing %1 failed: %2").arg(path, reason);
         return false;
     }
-    if (!file.commit()) {
-        if (errorMessage) {
-            *errorMessage = QCoreApplication::translate("QObject", "Writing %1 failed: %2")
-                                .arg(path, file.errorString());
+    return true;
+}
+
+bool commitProjectFile(QSaveFile &file, QString *errorMessage)
+{
+    if (file.commit())
+        return true;
+    if (errorMessage) {
+        *errorMessage = QCoreApplication::translate("QObject", "Writing %1 failed: %2")
+                            .arg(file.fileName(), file.errorString());
+    }
+    return false;
+}
+
+} // namespace
+
+bool writeProjectPair(const QString &folder, const QByteArray &ioXml, const QByteArray &rulesXml,
+                      QString *errorMessage)
+{
+    const QString ioPath = folder + QStringLiteral("/io.xml");
+    QByteArray oldIo;
+    QFile old(ioPath);
+    const bool hadIo = old.exists();
+    if (hadIo) {
+        if (!old.open(QIODevice::ReadOnly)) {
+            if (errorMessage) {
+                *errorMessage = QCoreApplication::translate("QObject", "Cannot read %1: %2")
+                                    .arg(ioPath, old.errorString());
+            }
+            return false;
         }
+        oldIo = old.readAll();
+        old.close();
+    }
+    QSaveFile ioFile(ioPath);
+    QSaveFile rulesFile(folder + QStringLiteral("/rules.xml"));
+    if (!stageProjectFile(ioFile, ioXml, errorMessage))
+        return false;
+    if (!stageProjectFile(rulesFile, rulesXml, errorMessage)) {
+        ioFile.cancelWriting();
+        ioFile.commit();
         return false;
     }
-    return true;
+    if (!commitProjectFile(ioFile, errorMessage)) {
+        rulesFile.cancelWriting();
+        rulesFile.commit();
+        return false;
+    }
+    if (commitProjectFile(rulesFile, errorMessage))
+        return true;
+    // rules.xml kept its old text: so must io.xml.
+    const bool restored = hadIo ? writeProjectFile(ioPath, oldIo, nullptr) : QFile::remove(ioPath);
+    if (!restored && errorMessage) {
+        *errorMessage += QLatin1Char('\n')
+                         + QCoreApplication::translate("QObject", "%1 could not be put back as it was.").arg(ioPath);
+    }
+    return false;
+}
+
+bool writeProjectFile(const QString &path, const QByteArray &data, QString *errorMessage)
+{
+    QSaveFile file(path);
+    return stageProjectFile(file, data, errorMessage) && commitProjectFile(file, errorMessage);
 }
 
 QString XmlLoadResult::message() const

@@ -75,6 +75,17 @@ bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODev
 // (logged under the saver's name), else renders the document and writes the file.
 bool saveProjectXml(const QString &path, const char *saver, const QString &problem,
                     bool (*write)(QXmlStreamWriter &, QIODevice *), QString *errorMessage);
+// The same up to the file: the document in memory, or false with the reason.
+bool renderProjectDocument(const QString &path, const char *saver, const QString &problem,
+                           bool (*write)(QXmlStreamWriter &, QIODevice *), QByteArray &data,
+                           QString *errorMessage);
+
+// Writes a project folder's io.xml and rules.xml both or neither: both are written
+// out whole before either replaces its old file, and when rules.xml cannot replace
+// its own after io.xml did, io.xml is put back as it was (removed when it was not
+// there). False with the reason when the folder was left as it was.
+bool writeProjectPair(const QString &folder, const QByteArray &ioXml, const QByteArray &rulesXml,
+                      QString *errorMessage);
 
 // Outcome of reading a project file, for callers that need more than a flag.
 struct XmlLoadResult

@@ -665,14 +665,31 @@ QString rulesXmlWriteProblem()
     return QString();
 }
 
-bool saveRulesXml(const QString &path, QString *errorMessage)
+bool renderRulesXml(const QString &path, QByteArray &data, QString *errorMessage)
 {
     if (!isIoFormatWritable(RoomList::instance()->format)) {
         if (errorMessage)
             *errorMessage = ioFormatMessage();
         return false;
     }
-    return saveProjectXml(path, "saveRulesXml():", rulesXmlWriteProblem(), &writeRules, errorMessage);
+    return renderProjectDocument(path, "saveRulesXml():", rulesXmlWriteProblem(), &writeRules, data,
+                                 errorMessage);
+}
+
+bool saveRulesXml(const QString &path, QString *errorMessage)
+{
+    QByteArray data;
+    return renderRulesXml(path, data, errorMessage) && writeProjectFile(path, data, errorMessage);
+}
+
+bool saveProject(const QString &folder, QString *errorMessage)
+{
+    const QString ioPath = folder + QStringLiteral("/io.xml");
+    const QString rulesPath = folder + QStringLiteral("/rules.xml");
+    QByteArray io;
+    QByteArray rules;
+    return renderIOXml(ioPath, io, errorMessage) && renderRulesXml(rulesPath, rules, errorMessage)
+           && writeProjectPair(folder, io, rules, errorMessage);
 }
 
 // ---- Reading ------------------------------------------------------------------

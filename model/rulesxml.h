@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,13 @@ class Rule;
 // something the file cannot carry (see rulesXmlWriteProblem), or when opening,
 // writing or committing fails; errorMessage then says why.
 bool saveRulesXml(const QString &path, QString *errorMessage = nullptr);
+// The document saveRulesXml would write, in memory; false with the reason instead.
+bool renderRulesXml(const QString &path, QByteArray &data, QString *errorMessage);
+
+// Saves the whole project into the folder: both documents are checked and built in
+// memory before either file is touched, then written both or neither (see
+// writeProjectPair). False with the reason, both files as they were.
+bool saveProject(const QString &folder, QString *errorMessage = nullptr);
 
 // The document onto the device; false when the writer met an error.
 bool writeRules(QXmlStreamWriter &writer, QIODevice *device);

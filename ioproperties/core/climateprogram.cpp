@@ -4,6 +4,7 @@
 #include "model/iocommands.h"
 #include "model/iodoc.h"
 #include "model/roomlist.h"
+#include "model/textutils.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -223,7 +224,7 @@ double valueParamDouble(const Havrel::IOBase *io, double fallback)
 void setValueParamDouble(Havrel::IOBase *io, double value)
 {
     if (io)
-        io->setParam("value", QString::number(value, 'g', 6).toStdString());
+        io->setParam("value", plainNumberText(value, 6).toStdString());
 }
 
 bool climateOffersMode(const Havrel::Device *device, int mode)

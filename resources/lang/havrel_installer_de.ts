@@ -601,6 +601,22 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Open Havrel Image</source>
         <translation>Havrel-Image öffnen</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Laufwerke werden gesucht...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Keine Laufwerksliste</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Die Laufwerke konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Kein Wechsellaufwerk gefunden</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -1243,6 +1259,10 @@ Die unvollständige Datei wurde entfernt.</translation>
     <message>
         <source>No supported board is available in this version.</source>
         <translation>In dieser Version ist keine unterstützte Platine verfügbar.</translation>
+    </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Die Panel-Einstellungen belegen %1 Bytes, mehr als die Konfigurationspartition aufnehmen kann (%2 Bytes). Kürzen Sie die Texte der Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2649,17 @@ HTTP-Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>DialogOpeners</name>
+    <message>
+        <source>Havrel Installer</source>
+        <translation type="unfinished">Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Havrel Installer - Options</source>
@@ -2684,6 +2715,37 @@ HTTP-Fehler: </translation>
     <message>
         <source>Model</source>
         <translation>Modell</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRemoteUIEditor</name>
+    <message>
+        <source>QML Load Error</source>
+        <translation>QML-Ladefehler</translation>
+    </message>
+    <message>
+        <source>Failed to load QML:
+
+%1</source>
+        <translation>QML konnte nicht geladen werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Prüfungsfehler</translation>
+    </message>
+    <message>
+        <source>All IO widgets must have an IO linked.
+
+Page %1 contains a widget at position (%2, %3) without an IO.
+
+Please link an IO to all widgets before saving.</source>
+        <translation>Jedes IO-Widget braucht ein verknüpftes IO.
+
+Seite %1 enthält an Position (%2, %3) ein Widget ohne IO.
+
+Bitte verknüpfen Sie vor dem Speichern alle Widgets mit einem IO.</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +2938,92 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogZigbee2mqtt</name>
+    <message>
+        <source>Zigbee2mqtt discovery</source>
+        <translation>Zigbee2mqtt-Erkennung</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Load demo</source>
+        <translation>Demo laden</translation>
+    </message>
+    <message>
+        <source>Open zigbee2mqtt json file</source>
+        <translation>Zigbee2mqtt-JSON-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>JSON files (*.*)</source>
+        <translation>JSON-Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Could not open json file</source>
+        <translation>Die JSON-Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Please select a device</source>
+        <translation>Bitte wählen Sie ein Gerät aus</translation>
+    </message>
+    <message>
+        <source>Please select a parameter from a device, not the full device item</source>
+        <translation>Bitte wählen Sie einen Parameter eines Geräts aus, nicht das ganze Gerät</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select action from device:</source>
+        <translation>Aktion des Geräts auswählen:</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 hat innerhalb von %2 s nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 endete mit Status %2.</translation>
     </message>
 </context>
 <context>
@@ -4524,6 +4672,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IOPalette</name>
+    <message>
+        <source>Widget Templates</source>
+        <translation>Widget-Vorlagen</translation>
+    </message>
+</context>
+<context>
     <name>IntroPage</name>
     <message>
         <source>Heating setpoint wizard</source>
@@ -5041,6 +5196,14 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Diese Sicherung enthält auch local_config.xml (die Einstellungen der Box). Die Datei wurde ignoriert: Der Installer verarbeitet nur io.xml und rules.xml. Stellen Sie sie über die Weboberfläche wieder her.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Dieses Projekt kann so, wie es gelesen wurde, nicht gespeichert werden:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5199,6 +5362,236 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     </message>
 </context>
 <context>
+    <name>PageSelector</name>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Typ ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Seite umbenennen</translation>
+    </message>
+    <message>
+        <source>Enter page name</source>
+        <translation>Seitennamen eingeben</translation>
+    </message>
+    <message>
+        <source>Change Page Type</source>
+        <translation>Seitentyp ändern</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the page &quot;%1&quot;?
+
+This action cannot be undone.</source>
+        <translation>Möchten Sie die Seite „%1“ wirklich löschen?
+
+Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPanel</name>
+    <message>
+        <source>Remote UI Properties</source>
+        <translation>Eigenschaften des Wandpanels</translation>
+    </message>
+    <message>
+        <source>Grid Width:</source>
+        <translation>Rasterbreite:</translation>
+    </message>
+    <message>
+        <source>Grid Height:</source>
+        <translation>Rasterhöhe:</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>Timeout (s):</source>
+        <translation>Wartezeit (s):</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Dimming:</source>
+        <translation>Dimmung:</translation>
+    </message>
+    <message>
+        <source>0% = screen off (backlight off)</source>
+        <translation>0 % = Bildschirm aus (Hintergrundlicht aus)</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Clock Settings</source>
+        <translation>Uhreinstellungen</translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Show Date:</source>
+        <translation>Datum anzeigen:</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Datumsformat:</translation>
+    </message>
+    <message>
+        <source>Show Seconds:</source>
+        <translation>Sekunden anzeigen:</translation>
+    </message>
+    <message>
+        <source>Current Page Properties</source>
+        <translation>Eigenschaften der aktuellen Seite</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Selected Item Properties</source>
+        <translation>Eigenschaften des gewählten Elements</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Kein Element gewählt</translation>
+    </message>
+    <message>
+        <source>Widget Category:</source>
+        <translation>Widget-Kategorie:</translation>
+    </message>
+    <message>
+        <source>Widget Type:</source>
+        <translation>Widget-Typ:</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Nicht verknüpft</translation>
+    </message>
+    <message>
+        <source>Linked IO:</source>
+        <translation>Verknüpftes IO:</translation>
+    </message>
+    <message>
+        <source>Not linked to any IO</source>
+        <translation>Mit keinem IO verknüpft</translation>
+    </message>
+    <message>
+        <source>IO not found</source>
+        <translation>IO nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Change IO...</source>
+        <translation>IO ändern...</translation>
+    </message>
+    <message>
+        <source>Select IO...</source>
+        <translation>IO wählen...</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>Optional — overrides the IO name on the remote UI</source>
+        <translation>Optional – ersetzt den IO-Namen auf dem Wandpanel</translation>
+    </message>
+    <message>
+        <source>Use IO name</source>
+        <translation>IO-Namen verwenden</translation>
+    </message>
+    <message>
+        <source>Clear name override (use IO name)</source>
+        <translation>Eigenen Namen entfernen (IO-Namen verwenden)</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Zeitformat:</translation>
+    </message>
+    <message>
+        <source>Show Date</source>
+        <translation>Datum anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>Clear Grid</source>
+        <translation>Raster leeren</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Widget löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>Möchten Sie dieses Widget wirklich löschen?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
@@ -5339,6 +5732,33 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
     <message>
         <source>no documented bound</source>
         <translation>keine dokumentierte Grenze</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 konnte nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RectWidget</name>
+    <message>
+        <source>Link IO...</source>
+        <translation>IO verknüpfen...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Widget löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>Möchten Sie dieses Widget wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -5658,6 +6078,13 @@ Haben Sie die Link-Taste der Bridge wirklich gedrückt?</translation>
     <message>
         <source>Already in the project</source>
         <translation>Schon im Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>IO Palette</source>
+        <translation>IO-Palette</translation>
     </message>
 </context>
 </TS>

@@ -601,6 +601,22 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Open Havrel Image</source>
         <translation>Abrir imagen de Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Buscando unidades...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Sin lista de unidades</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>No se pudieron listar las unidades: %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>No se encontró ninguna unidad extraíble</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -1243,6 +1259,10 @@ Se ha eliminado el archivo incompleto.</translation>
     <message>
         <source>No supported board is available in this version.</source>
         <translation>No hay ninguna placa compatible disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Los ajustes del panel ocupan %1 bytes, más de lo que cabe en la partición de configuración (%2 bytes). Acorte los textos de los ajustes.</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2649,17 @@ Error HTTP: </translation>
     </message>
 </context>
 <context>
+    <name>DialogOpeners</name>
+    <message>
+        <source>Havrel Installer</source>
+        <translation type="unfinished">Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Havrel Installer - Options</source>
@@ -2684,6 +2715,37 @@ Error HTTP: </translation>
     <message>
         <source>Model</source>
         <translation>Modelo</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRemoteUIEditor</name>
+    <message>
+        <source>QML Load Error</source>
+        <translation>Error al cargar QML</translation>
+    </message>
+    <message>
+        <source>Failed to load QML:
+
+%1</source>
+        <translation>No se pudo cargar el QML:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Error de validación</translation>
+    </message>
+    <message>
+        <source>All IO widgets must have an IO linked.
+
+Page %1 contains a widget at position (%2, %3) without an IO.
+
+Please link an IO to all widgets before saving.</source>
+        <translation>Todos los widgets de E/S deben tener una E/S vinculada.
+
+La página %1 contiene un widget sin E/S en la posición (%2, %3).
+
+Vincule una E/S a todos los widgets antes de guardar.</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +2938,92 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>No se puede leer el archivo %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogZigbee2mqtt</name>
+    <message>
+        <source>Zigbee2mqtt discovery</source>
+        <translation>Detección de Zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Load demo</source>
+        <translation>Cargar demostración</translation>
+    </message>
+    <message>
+        <source>Open zigbee2mqtt json file</source>
+        <translation>Abrir un archivo JSON de zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>JSON files (*.*)</source>
+        <translation>Archivos JSON (*.*)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not open json file</source>
+        <translation>No se pudo abrir el archivo JSON</translation>
+    </message>
+    <message>
+        <source>Please select a device</source>
+        <translation>Seleccione un dispositivo</translation>
+    </message>
+    <message>
+        <source>Please select a parameter from a device, not the full device item</source>
+        <translation>Seleccione un parámetro de un dispositivo, no el dispositivo completo</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Select action from device:</source>
+        <translation>Seleccione la acción del dispositivo:</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 no respondió en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 se detuvo de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 terminó con el estado %2.</translation>
     </message>
 </context>
 <context>
@@ -4524,6 +4672,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IOPalette</name>
+    <message>
+        <source>Widget Templates</source>
+        <translation>Plantillas de widgets</translation>
+    </message>
+</context>
+<context>
     <name>IntroPage</name>
     <message>
         <source>Heating setpoint wizard</source>
@@ -5041,6 +5196,14 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Esta copia de seguridad también contiene local_config.xml (los ajustes del equipo). Se ha ignorado: el instalador solo trata io.xml y rules.xml. Restáurelo desde la interfaz web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Este proyecto no se puede guardar tal como se leyó:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5199,6 +5362,236 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     </message>
 </context>
 <context>
+    <name>PageSelector</name>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Cambiar nombre de la página</translation>
+    </message>
+    <message>
+        <source>Enter page name</source>
+        <translation>Introduzca el nombre de la página</translation>
+    </message>
+    <message>
+        <source>Change Page Type</source>
+        <translation>Cambiar tipo de página</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the page &quot;%1&quot;?
+
+This action cannot be undone.</source>
+        <translation>¿Seguro que desea eliminar la página «%1»?
+
+Esta acción no se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPanel</name>
+    <message>
+        <source>Remote UI Properties</source>
+        <translation>Propiedades del panel de pared</translation>
+    </message>
+    <message>
+        <source>Grid Width:</source>
+        <translation>Ancho de la cuadrícula:</translation>
+    </message>
+    <message>
+        <source>Grid Height:</source>
+        <translation>Alto de la cuadrícula:</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Salvapantallas</translation>
+    </message>
+    <message>
+        <source>Timeout (s):</source>
+        <translation>Tiempo de espera (s):</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Dimming:</source>
+        <translation>Atenuación:</translation>
+    </message>
+    <message>
+        <source>0% = screen off (backlight off)</source>
+        <translation>0 % = pantalla apagada (retroiluminación apagada)</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Clock Settings</source>
+        <translation>Ajustes del reloj</translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Show Date:</source>
+        <translation>Mostrar fecha:</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Formato de fecha:</translation>
+    </message>
+    <message>
+        <source>Show Seconds:</source>
+        <translation>Mostrar segundos:</translation>
+    </message>
+    <message>
+        <source>Current Page Properties</source>
+        <translation>Propiedades de la página actual</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Selected Item Properties</source>
+        <translation>Propiedades del elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Ningún elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Widget Category:</source>
+        <translation>Categoría del widget:</translation>
+    </message>
+    <message>
+        <source>Widget Type:</source>
+        <translation>Tipo de widget:</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Sin vincular</translation>
+    </message>
+    <message>
+        <source>Linked IO:</source>
+        <translation>E/S vinculada:</translation>
+    </message>
+    <message>
+        <source>Not linked to any IO</source>
+        <translation>Sin E/S vinculada</translation>
+    </message>
+    <message>
+        <source>IO not found</source>
+        <translation>E/S no encontrada</translation>
+    </message>
+    <message>
+        <source>Change IO...</source>
+        <translation>Cambiar E/S...</translation>
+    </message>
+    <message>
+        <source>Select IO...</source>
+        <translation>Seleccionar E/S...</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Nombre mostrado:</translation>
+    </message>
+    <message>
+        <source>Optional — overrides the IO name on the remote UI</source>
+        <translation>Opcional: sustituye el nombre de la E/S en el panel</translation>
+    </message>
+    <message>
+        <source>Use IO name</source>
+        <translation>Usar el nombre de la E/S</translation>
+    </message>
+    <message>
+        <source>Clear name override (use IO name)</source>
+        <translation>Quitar el nombre propio (usar el de la E/S)</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Formato de hora:</translation>
+    </message>
+    <message>
+        <source>Show Date</source>
+        <translation>Mostrar fecha</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Mostrar segundos</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>Al:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Eliminar elemento</translation>
+    </message>
+    <message>
+        <source>Clear Grid</source>
+        <translation>Vaciar la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Eliminar widget</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>¿Seguro que desea eliminar este widget?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
@@ -5339,6 +5732,33 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
     <message>
         <source>no documented bound</source>
         <translation>ningún límite documentado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>No se pudo devolver %1 a su estado anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>RectWidget</name>
+    <message>
+        <source>Link IO...</source>
+        <translation>Vincular E/S...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Eliminar widget</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>¿Seguro que desea eliminar este widget?</translation>
     </message>
 </context>
 <context>
@@ -5658,6 +6078,13 @@ Did you really press the link button on the bridge ?</source>
     <message>
         <source>Already in the project</source>
         <translation>Ya está en el proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>IO Palette</source>
+        <translation>Paleta de E/S</translation>
     </message>
 </context>
 </TS>

@@ -601,6 +601,22 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Open Havrel Image</source>
         <translation>Ouvrir une image Havrel</translation>
     </message>
+    <message>
+        <source>Looking for drives...</source>
+        <translation>Recherche des lecteurs...</translation>
+    </message>
+    <message>
+        <source>No drive list</source>
+        <translation>Aucune liste de lecteurs</translation>
+    </message>
+    <message>
+        <source>The drives could not be listed: %1</source>
+        <translation>Les lecteurs n&apos;ont pas pu être listés : %1</translation>
+    </message>
+    <message>
+        <source>No removable drive found</source>
+        <translation>Aucun lecteur amovible trouvé</translation>
+    </message>
 </context>
 <context>
     <name>DialogDaliDeviceConfig</name>
@@ -1243,6 +1259,10 @@ Le fichier incomplet a été supprimé.</translation>
     <message>
         <source>No supported board is available in this version.</source>
         <translation>Aucune carte prise en charge n&apos;est disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
+        <translation>Les réglages du panneau occupent %1 octets, plus que la partition de configuration ne peut contenir (%2 octets). Raccourcissez les textes des réglages.</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2649,17 @@ Erreur HTTP : </translation>
     </message>
 </context>
 <context>
+    <name>DialogOpeners</name>
+    <message>
+        <source>Havrel Installer</source>
+        <translation type="unfinished">Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Havrel Installer - Options</source>
@@ -2684,6 +2715,37 @@ Erreur HTTP : </translation>
     <message>
         <source>Model</source>
         <translation>Modèle</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRemoteUIEditor</name>
+    <message>
+        <source>QML Load Error</source>
+        <translation>Erreur de chargement QML</translation>
+    </message>
+    <message>
+        <source>Failed to load QML:
+
+%1</source>
+        <translation>Impossible de charger le QML :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Erreur de validation</translation>
+    </message>
+    <message>
+        <source>All IO widgets must have an IO linked.
+
+Page %1 contains a widget at position (%2, %3) without an IO.
+
+Please link an IO to all widgets before saving.</source>
+        <translation>Chaque widget d&apos;E/S doit être lié à une E/S.
+
+La page %1 contient un widget sans E/S à la position (%2, %3).
+
+Liez une E/S à tous les widgets avant d&apos;enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -2876,6 +2938,92 @@ p, li { white-space: pre-wrap; }
 %2</source>
         <translation>Impossible de lire le fichier %1 :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogZigbee2mqtt</name>
+    <message>
+        <source>Zigbee2mqtt discovery</source>
+        <translation>Découverte Zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Load demo</source>
+        <translation>Charger la démo</translation>
+    </message>
+    <message>
+        <source>Open zigbee2mqtt json file</source>
+        <translation>Ouvrir un fichier JSON zigbee2mqtt</translation>
+    </message>
+    <message>
+        <source>JSON files (*.*)</source>
+        <translation>Fichiers JSON (*.*)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not open json file</source>
+        <translation>Impossible d&apos;ouvrir le fichier JSON</translation>
+    </message>
+    <message>
+        <source>Please select a device</source>
+        <translation>Veuillez sélectionner un appareil</translation>
+    </message>
+    <message>
+        <source>Please select a parameter from a device, not the full device item</source>
+        <translation>Veuillez sélectionner un paramètre d&apos;un appareil, pas l&apos;appareil entier</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Select action from device:</source>
+        <translation>Choisissez l&apos;action de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>DriveList</name>
+    <message>
+        <source>%1 gave no answer within %2 s.</source>
+        <translation>%1 n&apos;a pas répondu en %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly.</source>
+        <translation>%1 s&apos;est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2.</source>
+        <translation>%1 s&apos;est terminé avec le code %2.</translation>
     </message>
 </context>
 <context>
@@ -4524,6 +4672,13 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>IOPalette</name>
+    <message>
+        <source>Widget Templates</source>
+        <translation>Modèles de widgets</translation>
+    </message>
+</context>
+<context>
     <name>IntroPage</name>
     <message>
         <source>Heating setpoint wizard</source>
@@ -5041,6 +5196,14 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
         <source>This backup also holds local_config.xml (the settings of the box). It was ignored: the installer only handles io.xml and rules.xml. Restore it from the web interface.</source>
         <translation>Cette sauvegarde contient aussi local_config.xml (les réglages du boîtier). Il a été ignoré : l&apos;installateur ne traite que io.xml et rules.xml. Restaurez-le depuis l&apos;interface web.</translation>
     </message>
+    <message>
+        <source>This project cannot be saved as it was read:
+
+%1</source>
+        <translation>Ce projet ne peut pas être enregistré tel qu&apos;il a été lu :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>
@@ -5199,6 +5362,236 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     </message>
 </context>
 <context>
+    <name>PageSelector</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Change Type</source>
+        <translation>Changer le type</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Renommer la page</translation>
+    </message>
+    <message>
+        <source>Enter page name</source>
+        <translation>Saisissez le nom de la page</translation>
+    </message>
+    <message>
+        <source>Change Page Type</source>
+        <translation>Changer le type de page</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the page &quot;%1&quot;?
+
+This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer la page « %1 » ?
+
+Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesPanel</name>
+    <message>
+        <source>Remote UI Properties</source>
+        <translation>Propriétés du panneau mural</translation>
+    </message>
+    <message>
+        <source>Grid Width:</source>
+        <translation>Largeur de la grille :</translation>
+    </message>
+    <message>
+        <source>Grid Height:</source>
+        <translation>Hauteur de la grille :</translation>
+    </message>
+    <message>
+        <source>Screen Saver</source>
+        <translation>Économiseur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Timeout (s):</source>
+        <translation>Délai (s) :</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Dimming:</source>
+        <translation>Atténuation :</translation>
+    </message>
+    <message>
+        <source>0% = screen off (backlight off)</source>
+        <translation>0 % = écran éteint (rétroéclairage éteint)</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Clock Settings</source>
+        <translation>Réglages de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Show Date:</source>
+        <translation>Afficher la date :</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Format de date :</translation>
+    </message>
+    <message>
+        <source>Show Seconds:</source>
+        <translation>Afficher les secondes :</translation>
+    </message>
+    <message>
+        <source>Current Page Properties</source>
+        <translation>Propriétés de la page courante</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Selected Item Properties</source>
+        <translation>Propriétés de l&apos;élément sélectionné</translation>
+    </message>
+    <message>
+        <source>No item selected</source>
+        <translation>Aucun élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Widget Category:</source>
+        <translation>Catégorie du widget :</translation>
+    </message>
+    <message>
+        <source>Widget Type:</source>
+        <translation>Type de widget :</translation>
+    </message>
+    <message>
+        <source>Not linked</source>
+        <translation>Non lié</translation>
+    </message>
+    <message>
+        <source>Linked IO:</source>
+        <translation>E/S liée :</translation>
+    </message>
+    <message>
+        <source>Not linked to any IO</source>
+        <translation>Liée à aucune E/S</translation>
+    </message>
+    <message>
+        <source>IO not found</source>
+        <translation>E/S introuvable</translation>
+    </message>
+    <message>
+        <source>Change IO...</source>
+        <translation>Changer d&apos;E/S...</translation>
+    </message>
+    <message>
+        <source>Select IO...</source>
+        <translation>Choisir une E/S...</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Nom affiché :</translation>
+    </message>
+    <message>
+        <source>Optional — overrides the IO name on the remote UI</source>
+        <translation>Facultatif — remplace le nom de l&apos;E/S sur le panneau</translation>
+    </message>
+    <message>
+        <source>Use IO name</source>
+        <translation>Utiliser le nom de l&apos;E/S</translation>
+    </message>
+    <message>
+        <source>Clear name override (use IO name)</source>
+        <translation>Effacer le nom personnalisé (nom de l&apos;E/S)</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Format de l&apos;heure :</translation>
+    </message>
+    <message>
+        <source>Show Date</source>
+        <translation>Afficher la date</translation>
+    </message>
+    <message>
+        <source>Show Seconds</source>
+        <translation>Afficher les secondes</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>L :</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H :</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Clear Grid</source>
+        <translation>Vider la grille</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Supprimer le widget</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>Voulez-vous vraiment supprimer ce widget ?</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>This project uses io.xml format &quot;%1&quot;, and this version of Havrel Installer only knows up to format %2. It is opened read-only: saving it would drop what this version cannot represent. Update Havrel Installer to modify this project.</source>
@@ -5339,6 +5732,33 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
     <message>
         <source>no documented bound</source>
         <translation>aucune borne documentée</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back as it was.</source>
+        <translation>%1 n&apos;a pas pu être remis dans son état d&apos;origine.</translation>
+    </message>
+</context>
+<context>
+    <name>RectWidget</name>
+    <message>
+        <source>Link IO...</source>
+        <translation>Lier une E/S...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete Widget</source>
+        <translation>Supprimer le widget</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this widget?</source>
+        <translation>Voulez-vous vraiment supprimer ce widget ?</translation>
     </message>
 </context>
 <context>
@@ -5658,6 +6078,13 @@ Avez-vous vraiment appuyé sur le bouton de liaison du pont ?</translation>
     <message>
         <source>Already in the project</source>
         <translation>Déjà dans le projet</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>IO Palette</source>
+        <translation>Palette d&apos;E/S</translation>
     </message>
 </context>
 </TS>

@@ -497,7 +497,9 @@ void TestBackupArchive::writeProjectFailure()
     io.close();
 
     QVERIFY(!writeProject(contents, dir.filePath("missing/folder"), error));
-    QCOMPARE(error, QString("The project could not be written to %1.").arg(dir.filePath("missing/folder")));
+    QVERIFY2(error.startsWith(QString("The project could not be written to %1.\n\nCannot open %1/io.xml for writing: ")
+                                  .arg(dir.filePath("missing/folder"))),
+             qPrintable(error));
 
     // A folder that cannot be written keeps its old files whole.
     if (QFile(dir.path()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,6 +115,63 @@ private slots:
                                                   "Removable disk (31.9 GB) /dev/mmcblk0"}));
         QCOMPARE(target->currentIndex(), 2);
         QCOMPARE(target->currentData().toString(), QStringLiteral("/dev/mmcblk0"));
+    }
+
+    // The drives are listed by a child process the window never waits for: a
+    // stand-in lister answers late, fails, stalls or is missing.
+    void drivesListedWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("script"); // empty: no such program
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QStringList>("targets");
+        QTest::addColumn<QString>("status"); // the start of the status line
+        const QString json = QStringLiteral(HAVREL_FIXTURES_DIR "/lsblk/laptop-usb-sd.json");
+        QTest::newRow("late answer") << QStringLiteral("sleep 0.3; cat '%1'").arg(json) << 10000
+                                     << QStringList{"SanDisk Ultra (15.9 GB) /dev/sdb",
+                                                    "Samsung Flash Drive FIT (64.0 GB) /dev/sdc",
+                                                    "Removable disk (31.9 GB) /dev/mmcblk0"}
+                                     << QString();
+        QTest::newRow("no drive") << QStringLiteral("echo '{\"blockdevices\":[]}'") << 10000
+                                  << QStringList{"No removable drive found"} << QString();
+        QTest::newRow("fails") << QStringLiteral("echo 'no sysfs' >&2; exit 3") << 10000
+                               << QStringList{"No drive list"} << QStringLiteral("The drives could not be listed: %1 ended with status 3. no sysfs");
+        QTest::newRow("stalls") << QStringLiteral("exec sleep 20") << 300 << QStringList{"No drive list"}
+                                << QStringLiteral("The drives could not be listed: %1 gave no answer within 0.3 s.");
+        QTest::newRow("missing") << QString() << 10000 << QStringList{"No drive list"}
+                                 << QStringLiteral("The drives could not be listed: ");
+    }
+    void drivesListedWithoutWaiting()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, timeoutMs);
+        QFETCH(QStringList, targets);
+        QFETCH(QString, status);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("lsblk"));
+        if (!script.isEmpty()) {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        m_server.scriptReply("[]");
+        DialogCreateNewImage dialog(listUrl());
+        auto *target = dialog.findChild<QComboBox *>("targetCombo");
+        QElapsedTimer clock;
+        clock.start();
+        dialog.listDrives(program, timeoutMs);
+        QVERIFY(clock.elapsed() < 200);
+        QCOMPARE(comboTexts(target), QStringList{"Looking for drives..."});
+        QVERIFY(!target->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isListingDrives(), 5000);
+        QCOMPARE(comboTexts(target), targets);
+        QCOMPARE(target->isEnabled(), targets.size() > 1);
+        const QString line = dialog.findChild<QLabel *>("statusLabel")->text();
+        if (status.isEmpty())
+            QVERIFY2(!line.contains(QStringLiteral("drives could not")), qPrintable(line));
+        else
+            QVERIFY2(line.startsWith(status.arg(program)), qPrintable(line));
     }
 
     void fileNames_data()

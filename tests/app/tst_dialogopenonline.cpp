@@ -312,7 +312,9 @@ private slots:
         fill(&dialog, m_server.httpAddress(), user, household);
         ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.").arg(missing));
         QVERIFY(pressOk(&dialog));
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The project could not be written to %1.").arg(missing)});
+        QCOMPARE(messageTexts(),
+                 QStringList{QStringLiteral("The project could not be written to %1.\n\nCannot open %1/io.xml for "
+                                            "writing: No such file or directory").arg(missing)});
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.isEnabled());
@@ -330,8 +332,9 @@ private slots:
         UiPrompt::reset();
         ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.").arg(m_target.filePath("blocked")));
         QVERIFY(pressOk(&blocked));
-        QCOMPARE(messageTexts(),
-                 QStringList{QStringLiteral("The project could not be written to %1.").arg(m_target.filePath("blocked"))});
+        QVERIFY2(messageTexts().value(0).startsWith(QStringLiteral("The project could not be written to %1.\n\n")
+                                                        .arg(m_target.filePath("blocked"))),
+                 qPrintable(messageTexts().join("|")));
         QVERIFY(blocked.isVisible());
     }
 

@@ -10,6 +10,7 @@
 #include "editor/formrules.h"
 #include "model/appsettings.h"
 #include "model/roomlist.h"
+#include "model/rule.h"
 #include "model/rulelist.h"
 #include "onlinedialogdriver.h"
 #include "peers/apitestserver.h"
@@ -287,10 +288,62 @@ private slots:
         UiPrompt::queuePath(gone);
         ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.").arg(gone));
         trigger(w, "actionSaveProject");
-        QCOMPARE(lastKind(), QStringLiteral("message:The project could not be written to %1.").arg(gone));
+        QCOMPARE(lastKind(), QStringLiteral("message:The project could not be written to %1.\n\nCannot open "
+                                            "%1/io.xml for writing: No such file or directory").arg(gone));
         QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
         QCOMPARE(w.currentProjectPath(), folder("project"));
         QVERIFY(w.rulesForm()->isProjectModified());
+    }
+
+    // A rule holding text XML cannot carry: the refusal comes before either file is
+    // touched, and the window names the rule and the reason.
+    void refusedRulesLeaveBothFiles()
+    {
+        expectMissingIOs();
+        MainWindow w(QStringList{"havrel_installer", folder("project")});
+        const QByteArray ioBefore = readFile(folder("project") + "/io.xml");
+        const QByteArray rulesBefore = readFile(folder("project") + "/rules.xml");
+        Havrel::Rule *rule = Havrel::RuleList::instance()->rules.front();
+        const QString name = QString::fromStdString(rule->params.get("name"));
+        rule->params.add("note", std::string("bell \x07"));
+        w.rulesForm()->setProjectModified(true);
+        // The model's own reason follows the window's sentence.
+        ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.\n\nThe property \"note\" of "
+                                               "rule \"%2\" holds a character that XML cannot store.")
+                                    .arg(folder("project"), name));
+        trigger(w, "actionSave");
+        QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
+        QCOMPARE(readFile(folder("project") + "/io.xml"), ioBefore);
+        QCOMPARE(readFile(folder("project") + "/rules.xml"), rulesBefore);
+        QVERIFY(w.rulesForm()->isProjectModified());
+        QCOMPARE(QDir(folder("project")).entryList(QDir::Files), (QStringList{"io.xml", "rules.xml"}));
+    }
+
+    // Kept foreign XML deeper than a save can write: said once after loading, with
+    // the reason the save would give.
+    void tooDeepKeptXmlWarnsAfterLoading()
+    {
+        QByteArray io = fixture("rules/io.xml");
+        const int room = io.indexOf("<havrel:room");
+        const int inside = io.indexOf('>', room) + 1;
+        QByteArray deep;
+        for (int i = 0; i < 300; ++i)
+            deep += "<x:n xmlns:x=\"urn:other\">";
+        for (int i = 0; i < 300; ++i)
+            deep += "</x:n>";
+        io.insert(inside, deep);
+        writeFile(folder("project") + "/io.xml", io);
+        ScriptedPrompts::expect(QStringLiteral("This project cannot be saved as it was read:\n\nThe kept XML of "));
+        expectMissingIOs();
+        MainWindow w(QStringList{"havrel_installer", folder("project")});
+        QVERIFY2(messages().first().text.contains(QStringLiteral("nested too deeply")), qPrintable(messages().first().text));
+        QCOMPARE(messages().first().icon, QMessageBox::Warning);
+        // The save says the same.
+        UiPrompt::reset();
+        w.rulesForm()->setProjectModified(true);
+        ScriptedPrompts::expect(QStringLiteral("The project could not be written to %1.\n\nThe kept XML of ").arg(folder("project")));
+        trigger(w, "actionSave");
+        QCOMPARE(readFile(folder("project") + "/io.xml"), io);
     }
 
     // Truncated, then the format, then the missing IOs: in that order, after the busy dialog.

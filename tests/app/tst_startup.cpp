@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -101,6 +104,44 @@ private slots:
         const Run r = run({QStringLiteral("--help")}, info.absolutePath(), QStringLiteral("./havrel_installer"));
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, helpText("./havrel_installer"));
+    }
+
+    // Ended by a signal (a logout, a closed terminal): it ends as a quit does, its
+    // temporary folder removed, without asking anything.
+    void signalEndsLikeAQuit_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void signalEndsLikeAQuit()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        process.setProcessEnvironment(env);
+        process.start(program, QStringList());
+        QVERIFY(process.waitForStarted(5000));
+        const auto folders = [&tmp] {
+            return QDir(tmp.path()).entryList({QStringLiteral("havrel_installer_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(folders().size(), 1, 10000);
+        QTest::qWait(300); // the window is up and its event loop runs
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        const bool ended = process.waitForFinished(10000);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished(1000);
+        }
+        QVERIFY(ended);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QCOMPARE(folders(), QStringList());
     }
 
     // Options are whole, case-sensitive arguments: "-V" is a folder name, so the

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using BackupArchive::Contents;
 using BackupArchive::TempProject;
 
@@ -38,6 +41,7 @@ private slots:
     void openArchiveWritesOnlyProjectFiles();
     void refusedArchiveTouchesNothing();
     void failedWrite();
+    void secondFileFailsBothOrNeither();
     void lifecycle();
     void saveIntoTemporaryFolderRefusedInEveryState_data();
     void saveIntoTemporaryFolderRefusedInEveryState();
@@ -122,13 +126,54 @@ void TestTempProject::failedWrite()
     QVERIFY(record.openArchive(zip("", ioText, rulesText), contents, error));
     const QString gone = temp.filePath("gone");
     QVERIFY(!record.openArchive(zip("", ioText, rulesText), gone, contents, error));
-    QCOMPARE(error, QString("The project could not be written to %1.").arg(gone));
+    QVERIFY2(error.startsWith(QString("The project could not be written to %1.\n\nCannot open %1/io.xml").arg(gone)),
+             qPrintable(error));
     QCOMPARE(record.state, int(TempProject::Occupied));
     QCOMPARE(record.path, temp.path());
 
     TempProject freeRecord(temp.path());
     QVERIFY(!freeRecord.openArchive(zip("", ioText, rulesText), gone, contents, error));
     QCOMPARE(freeRecord.state, int(TempProject::Free));
+}
+
+// rules.xml cannot be written whole (a file-size limit stands in for a full disk):
+// the temporary folder holds no mixed pair, and the message says why.
+void TestTempProject::secondFileFailsBothOrNeither()
+{
+    QTemporaryDir temp;
+    TempProject record(temp.path());
+    Contents contents;
+    QString error;
+    const QString bigRules = QString(rulesText) + QString(4000, ' ');
+    const QString archive = zip("", ioText, bigRules);
+
+    struct rlimit previous;
+    getrlimit(RLIMIT_FSIZE, &previous);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 2048;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool opened = record.openArchive(archive, contents, error);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!opened);
+    QVERIFY2(error.startsWith(QString("The project could not be written to %1.\n\nWriting %1/rules.xml failed: ")
+                                  .arg(temp.path())),
+             qPrintable(error));
+    QVERIFY(listing(temp.path()).isEmpty());
+    QCOMPARE(record.state, int(TempProject::Free));
+
+    // Over an earlier backup: both of its files stay as they were.
+    QVERIFY(record.openArchive(zip("", ioText, rulesText), contents, error));
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(!record.openArchive(archive, contents, error));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    QCOMPARE(readFile(temp.filePath("io.xml")), QByteArray(ioText));
+    QCOMPARE(readFile(temp.filePath("rules.xml")), QByteArray(rulesText));
+    QCOMPARE(listing(temp.path()), QStringList({"io.xml", "rules.xml"}));
 }
 
 void TestTempProject::lifecycle()

@@ -1,3 +1,4 @@
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "devices/core/devicetemplates.h"
 #include "devices/deviceedit.h"
@@ -89,7 +90,7 @@ private slots:
     void initTestCase()
     {
         templates = DeviceTemplates::load("en");
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void init()

@@ -7,15 +7,22 @@
 
 #include "editor/homecommands.h"
 #include "iodialogs/dialogioproperties.h"
+#include "ioproperties/core/climateprogram.h"
 #include "ioproperties/widgetioproperties.h"
 #include "model/ioxml.h"
 #include "model/rulesxml.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
@@ -64,7 +71,12 @@ class TestPropertyDialogs : public QObject
     }
 
 private slots:
-    void initTestCase() { ScriptedPrompts::enable(); }
+    void initTestCase()
+    {
+        ScriptedPrompts::enable();
+        qputenv("TZ", "UTC-2");
+        tzset();
+    }
     void init() { loadHouse(); }
     void cleanup()
     {
@@ -126,6 +138,149 @@ private slots:
         QVERIFY(again);
         QCOMPARE(again->param("name"), std::string("Hall temperature"));
         QCOMPARE(again->param("coeff_a"), std::string("1234567.25"));
+    }
+
+    void timeRangesOkSavedCancelDropped()
+    {
+        IOBase *range = RoomList::instance()->findInput("input_2");
+        QVERIFY(range);
+        HomeCommands commands(*page);
+        const auto addInstantEveryDay = [](QDialog *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("addButton"))->click();
+            auto *ranges = dialog->findChild<QTreeWidget *>(QStringLiteral("treeRanges"));
+            ranges->setCurrentItem(ranges->topLevelItem(0));
+            dialog->findChild<QTimeEdit *>(QStringLiteral("timeEditFixStart"))->setTime(QTime(6, 30));
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonApply"))->click();
+            dialog->findChild<QCheckBox *>(QStringLiteral("checkBoxAugust"))->setChecked(false);
+        };
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            addInstantEveryDay(dialog);
+            return int(QDialog::Rejected);
+        });
+        page->setContextItem(itemOf(tree.get(), range));
+        commands.itemPlagesHoraires();
+        QVERIFY(range->weekdayRanges[0].empty());
+        QCOMPARE(range->months, 4095);
+        QVERIFY(!page->modified);
+
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            addInstantEveryDay(dialog);
+            return int(QDialog::Accepted);
+        });
+        commands.itemPlagesHoraires();
+        QVERIFY(page->modified);
+        QCOMPARE(range->weekdayRanges[6].size(), size_t(1));
+        QCOMPARE(range->months, 4095 & ~(1 << 7));
+
+        QTemporaryDir folder;
+        reload(folder.path());
+        IOBase *again = RoomList::instance()->findInput("input_2");
+        QVERIFY(again);
+        QCOMPARE(again->months, 4095 & ~(1 << 7));
+        for (const auto &day : again->weekdayRanges) {
+            QCOMPARE(day.size(), size_t(1));
+            QCOMPARE(day.front().start_hour, std::string("6"));
+            QCOMPARE(day.front().start_min, std::string("30"));
+            // No end of its own: the end repeats the start.
+            QCOMPARE(day.front().end_hour, day.front().start_hour);
+            QCOMPARE(day.front().end_min, day.front().start_min);
+        }
+    }
+
+    void climateProgramShrinksThroughThePreview()
+    {
+        Device *climate = RoomList::instance()->findDevice("device_0");
+        QVERIFY(climate);
+        HomeCommands commands(*page);
+        page->setContextItem(itemOf(tree.get(), climate));
+
+        // Cancelled: nothing changes.
+        UiPrompt::queueDialog([](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>(QStringLiteral("heatProgram"))->setChecked(false);
+            return int(QDialog::Rejected);
+        });
+        commands.editClimateProgram();
+        QVERIFY(!page->modified);
+        QVERIFY(RoomList::instance()->findInput("input_2"));
+
+        // Program off, preview confirmed: the level IOs go, with their tree rows.
+        UiPrompt::queueDialog([](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>(QStringLiteral("heatProgram"))->setChecked(false);
+            UiPrompt::queueResult(QDialog::Accepted);
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        });
+        page->setContextItem(itemOf(tree.get(), climate));
+        commands.editClimateProgram();
+        QVERIFY(page->modified);
+        QVERIFY(!RoomList::instance()->findInput("input_2"));
+        for (QTreeWidgetItemIterator it(tree.get()); *it; ++it)
+            QVERIFY((*it)->text(0) != QLatin1String("Level one range"));
+
+        QTemporaryDir folder;
+        reload(folder.path());
+        climate = RoomList::instance()->findDevice("device_0");
+        QVERIFY(climate);
+        QCOMPARE(climateLevelCount(climate, 0), 0);
+        QVERIFY(!RoomList::instance()->findInput("input_2"));
+        QCOMPARE(climate->links.size(), size_t(1));
+        QCOMPARE(climate->links.front().role, std::string("temperature"));
+    }
+
+    void roomPropertiesRenameAndHits()
+    {
+        Room *living = RoomList::instance()->rooms.at(0);
+        HomeCommands commands(*page);
+        const auto modify = [](QDialog *dialog, const char *key, const QString &text) {
+            auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("treeProperties"));
+            list->setCurrentItem(list->findItems(QLatin1String(key), Qt::MatchExactly).value(0));
+            UiPrompt::queueDialog([text](QDialog *input) {
+                static_cast<QInputDialog *>(input)->setTextValue(text);
+                return int(QDialog::Accepted);
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("modifyButton"))->click();
+        };
+        UiPrompt::Record refusal;
+        int resultAfterRefusal = -1;
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            auto *ok = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+            modify(dialog, "name", QStringLiteral("Living")); // back to itself: no duplicate
+            modify(dialog, "hits", QStringLiteral("lots"));
+            UiPrompt::queueButton(QMessageBox::Ok);
+            ok->click();
+            refusal = UiPrompt::lastRecord();
+            resultAfterRefusal = dialog->result();
+            modify(dialog, "hits", QStringLiteral("12"));
+            modify(dialog, "name", QStringLiteral("Lounge"));
+            ok->click();
+            return dialog->result();
+        });
+        page->setContextItem(itemOf(tree.get(), living));
+        commands.showPropertiesItem();
+        QCOMPARE(refusal.text, QStringLiteral("The hits of a room must be a whole number."));
+        QCOMPARE(resultAfterRefusal, int(QDialog::Rejected)); // stayed open
+        QCOMPARE(living->name, std::string("Lounge"));
+        QCOMPARE(living->hits, 12);
+        QVERIFY(page->modified);
+
+        QTemporaryDir folder;
+        reload(folder.path());
+        QCOMPARE(RoomList::instance()->rooms.at(0)->name, std::string("Lounge"));
+        QCOMPARE(RoomList::instance()->rooms.at(0)->hits, 12);
+
+        // Renamed back to itself only: accepted, not a duplicate of itself.
+        loadHouse();
+        HomeCommands reloaded(*page);
+        living = RoomList::instance()->rooms.at(0);
+        UiPrompt::queueDialog([&](QDialog *dialog) {
+            modify(dialog, "name", QStringLiteral("Living"));
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        });
+        page->setContextItem(itemOf(tree.get(), living));
+        reloaded.showPropertiesItem();
+        QVERIFY(page->modified);
+        QCOMPARE(living->name, std::string("Living"));
     }
 
     void readOnlyOffersClose()

@@ -2,11 +2,15 @@
 // may be overwritten are listed, and the list follows change notices.
 
 #include "platform.h"
+#include "storagedelegate.h"
 #include "storage.h"
 #include "storagefixture.h"
 #include "usbdisk.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QListView>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -199,6 +203,46 @@ private slots:
         QVERIFY(!model.index(9, 0).data(UsbDiskModel::DiskTitleRole).isValid());
         QCOMPARE(qvariant_cast<QIcon>(model.index(0, 0).data(Qt::DecorationRole)).name(), QIcon(":/img/ic_sd_storage_40px.svg").name());
         QVERIFY(!qvariant_cast<QIcon>(stick.data(Qt::DecorationRole)).isNull());
+    }
+
+    // Two lines per row, at least 180 pixels wide; the volumes in grey unless selected.
+    void delegate()
+    {
+        UsbDiskModel model;
+        auto *disk = new UsbDisk;
+        disk->set_name(QStringLiteral("A"));
+        disk->set_size(1024);
+        disk->set_volumes({QStringLiteral("/media/WWWWWWWW")});
+        model.setDisks({disk});
+        QListView view;
+        view.setModel(&model);
+        StorageDelegate delegate(&view);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.decorationSize = QSize(40, 40);
+        option.rect = QRect(0, 0, 400, 60);
+        const QModelIndex index = model.index(0, 0);
+        const QSize hint = delegate.sizeHint(option, index);
+        QCOMPARE(hint.width(), 180);
+        const QFontMetrics metrics(QApplication::font());
+        QVERIFY(hint.height() > 2 * metrics.height());
+
+        auto countGrey = [&](bool selected) {
+            QImage image(400, 60, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QStyleOptionViewItem o = option;
+            o.state = QStyle::State_Enabled | QStyle::State_Active | (selected ? QStyle::State_Selected : QStyle::State_None);
+            delegate.paint(&painter, o, index);
+            painter.end();
+            int grey = 0;
+            for (int y = 30; y < 60; ++y)
+                for (int x = 0; x < 400; ++x)
+                    grey += image.pixel(x, y) == qRgb(0xA0, 0xA0, 0xA0);
+            return grey;
+        };
+        QVERIFY(countGrey(false) > 0);
+        QCOMPARE(countGrey(true), 0);
     }
 
     void setters()

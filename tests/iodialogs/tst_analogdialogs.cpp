@@ -1,6 +1,7 @@
 // The analog controller IO and web IO dialogs: the params they write, numbers in
 // full under a German locale, and the refusals of the scaling form.
 
+#include "common/scriptedprompts.h"
 #include "iodialogs/dialognewanalog.h"
 #include "iodialogs/dialognewwebio.h"
 
@@ -59,7 +60,7 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
     void init()
     {

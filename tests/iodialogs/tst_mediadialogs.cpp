@@ -1,6 +1,7 @@
 // The media server discovery against two stand-in servers on 127.0.0.2 and
 // 127.0.0.3, and the audio player and A/V receiver dialogs.
 
+#include "common/scriptedprompts.h"
 #include "iodialogs/dialogdetectsqueezebox.h"
 #include "iodialogs/dialognewaudio.h"
 #include "iodialogs/squeezeserver.h"
@@ -88,7 +89,7 @@ public:
     Q_INVOKABLE void take(QString, QString answer) { m_answers << answer; }
 
 private slots:
-    void initTestCase() { UiPrompt::setScripted(true); }
+    void initTestCase() { ScriptedPrompts::enable(); }
     void init()
     {
         room = new Room("Living", "salon");

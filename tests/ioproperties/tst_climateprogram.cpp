@@ -201,7 +201,9 @@ private slots:
         heatDefault->setParam("value", "19,5");
         QCOMPARE(valueParamDouble(heatDefault, 7), 7.0);
         setValueParamDouble(heatDefault, 21.123456789);
-        QCOMPARE(heatDefault->param("value"), std::string("21.1235"));
+        QCOMPARE(heatDefault->param("value"), std::string("21.123457")); // fixed notation, no digit lost
+        setValueParamDouble(heatDefault, 1234567.5);
+        QCOMPARE(heatDefault->param("value"), std::string("1234567.5"));
         setValueParamDouble(heatDefault, 20);
         QCOMPARE(heatDefault->param("value"), std::string("20"));
     }

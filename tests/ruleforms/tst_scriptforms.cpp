@@ -1,6 +1,7 @@
 // The start and script condition forms, the trigger-input dialog, and the script,
 // e-mail, push and touchscreen action forms with their dialogs, on real widgets.
 
+#include "common/scriptedprompts.h"
 #include "editor/ruleside_fixture.h"
 
 #include "app/widgets/uiprompt.h"
@@ -98,7 +99,7 @@ class TestScriptForms : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         qRegisterMetaType<QTreeWidgetItem *>();
         qRegisterMetaType<Havrel::Action *>();
     }

@@ -1,6 +1,7 @@
 // The code editor's margin, colouring and parenthesis matching on small texts, and
 // the script editor dialog: its tree, checks and their coloured log lines.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "model/iobase.h"
@@ -70,7 +71,7 @@ class TestScriptEditor : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         Havrel::RoomList *rooms = Havrel::RoomList::instance();
         rooms->addRoom(new Havrel::Room("Lounge", "salon"));
         rooms->addRoom(new Havrel::Room("Store", "misc"));
