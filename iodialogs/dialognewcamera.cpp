@@ -3,6 +3,7 @@
 #include "app/widgets/uiprompt.h"
 #include "iodialogs/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
+#include "iodialogs/core/tlstrust.h"
 #include "iodialogs/newiodialog.h"
 #include "model/params.h"
 #include "model/roomlist.h"
@@ -20,6 +21,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
+#include <QSslConfiguration>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -53,6 +55,15 @@ DialogNewCamera::DialogNewCamera(Havrel::Room *room, QWidget *parent)
     QMetaObject::connectSlotsByName(this);
     label_error_empty->hide();
     m_network = new QNetworkAccessManager(this);
+    // Errors are never ignored wholesale: a certificate that does not verify goes
+    // on only when the trust store knows it (or meets it first).
+    connect(m_network, &QNetworkAccessManager::sslErrors, this, [this](QNetworkReply *reply, const QList<QSslError> &errors) {
+        QString refusal;
+        if (cameraTlsTrusted(reply->url(), reply->sslConfiguration().peerCertificate(), &refusal))
+            reply->ignoreSslErrors(errors);
+        else if (!refusal.isEmpty())
+            m_tlsRefusal = refusal;
+    });
 }
 
 DialogNewCamera::~DialogNewCamera()
@@ -240,7 +251,8 @@ void DialogNewCamera::whenAnswered(QNetworkReply *reply, std::function<void(cons
     connect(reply, &QNetworkReply::finished, this, [this, reply, handler]() {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            warn(replyErrorText(reply));
+            warn(m_tlsRefusal.isEmpty() ? replyErrorText(reply) : m_tlsRefusal);
+            m_tlsRefusal.clear();
             handler(nullptr);
             return;
         }

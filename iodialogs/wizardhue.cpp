@@ -73,7 +73,16 @@ WizardHue::WizardHue(QWidget *parent, const Settings &settings)
     connect(treeSelectedHue, &QTreeWidget::itemDoubleClicked, this, &WizardHue::on_treeWidgetItemDoubleClicked);
 }
 
-WizardHue::~WizardHue() = default;
+WizardHue::~WizardHue()
+{
+    // Requests still running end here, before the widgets their answers fill go.
+    retryTimer->stop();
+    disconnect(udpSocket, nullptr, this, nullptr);
+    for (QNetworkReply *reply : networkManager->findChildren<QNetworkReply *>()) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+}
 
 void WizardHue::buildForm()
 {
