@@ -2606,6 +2606,17 @@ HTTP-Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>DialogOpeners</name>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
+        <translation>Dieser Befehl kann sein Fenster (%1) nicht öffnen: es fehlt in diesem Build des Programms.</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Havrel Installer - Options</source>

@@ -2606,6 +2606,17 @@ Erreur HTTP : </translation>
     </message>
 </context>
 <context>
+    <name>DialogOpeners</name>
+    <message>
+        <source>Havrel Installer</source>
+        <translation>Havrel Installer</translation>
+    </message>
+    <message>
+        <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
+        <translation>Cette commande ne peut pas ouvrir sa fenêtre (%1) : elle manque dans cette version du programme.</translation>
+    </message>
+</context>
+<context>
     <name>DialogOptions</name>
     <message>
         <source>Havrel Installer - Options</source>
