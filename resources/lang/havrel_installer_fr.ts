@@ -1208,6 +1208,49 @@ Le fichier incomplet a été supprimé.</translation>
     </message>
 </context>
 <context>
+    <name>DialogFlashConsole</name>
+    <message>
+        <source>Flashing Device</source>
+        <translation>Flashage de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copier le journal</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Flash failed: %1 could not be started.</source>
+        <translation>Échec du flashage : impossible de lancer %1.</translation>
+    </message>
+    <message>
+        <source>Flashing %1</source>
+        <translation>Flashage de %1</translation>
+    </message>
+    <message>
+        <source>Flash successful. The device is rebooting.</source>
+        <translation>Flashage réussi. L&apos;appareil redémarre.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Flash failed (exit code %1).</source>
+        <translation>Échec du flashage (code de sortie %1).</translation>
+    </message>
+    <message>
+        <source>Cancel Flashing</source>
+        <translation>Annuler le flashage</translation>
+    </message>
+    <message>
+        <source>Flashing is in progress. Stopping now may leave the device in an inconsistent state. Are you sure you want to cancel?</source>
+        <translation>Le flashage est en cours. L&apos;arrêter maintenant peut laisser l&apos;appareil dans un état incohérent. Voulez-vous vraiment annuler ?</translation>
+    </message>
+</context>
+<context>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
@@ -3020,33 +3063,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not offered by this template: %1.</source>
         <translation>Non proposé par ce modèle : %1.</translation>
-    </message>
-</context>
-<context>
-    <name>EsphomeSearchBox</name>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
-    </message>
-    <message>
-        <source>Find it on the MQTT broker</source>
-        <translation>Le trouver sur le broker MQTT</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Broker:</source>
-        <translation>Broker :</translation>
-    </message>
-    <message>
-        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
-        <translation>Cet installateur ne sait pas encore chercher sur le broker : remplissez le formulaire à la main.</translation>
-    </message>
-    <message>
-        <source>Form filled in from %1.</source>
-        <translation>Formulaire rempli depuis %1.</translation>
     </message>
 </context>
 <context>
@@ -5962,6 +5978,125 @@ Cette action est irréversible.</translation>
     <message>
         <source>Output</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEsphomeDiscovery</name>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Le trouver sur le broker MQTT</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Adresse du broker depuis cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Adresse du boîtier Havrel</translation>
+    </message>
+    <message>
+        <source>The form&apos;s broker address is the one the Havrel server uses; 127.0.0.1 there is the box itself. Port, user and password are the form&apos;s.</source>
+        <translation>L&apos;adresse du broker du formulaire est celle qu&apos;utilise le serveur Havrel ; 127.0.0.1 y désigne le boîtier lui-même. Le port, l&apos;utilisateur et le mot de passe sont ceux du formulaire.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Lists the ESPHome climates the broker knows; choosing one fills in the form.</source>
+        <translation>Liste les climatisations ESPHome connues du broker ; en choisir une remplit le formulaire.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Topic prefix</source>
+        <translation>Préfixe de topic</translation>
+    </message>
+    <message>
+        <source>Object id</source>
+        <translation>Identifiant d&apos;objet</translation>
+    </message>
+    <message>
+        <source>Publishes</source>
+        <translation>Publie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulaire rempli depuis %1.</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Saisissez l&apos;adresse du broker telle que cet ordinateur l&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Connexion à %1:%2...</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Écoute du broker...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Ce qui a été lu avant est listé.</translation>
+    </message>
+    <message>
+        <source>No ESPHome climate on this broker. Check that the node has an mqtt: block and is online, or fill in the form by hand.</source>
+        <translation>Aucune climatisation ESPHome sur ce broker. Vérifiez que le nœud a un bloc mqtt: et qu&apos;il est en ligne, ou remplissez le formulaire à la main.</translation>
+    </message>
+    <message>
+        <source>One climate found: choose it to fill in the form.</source>
+        <translation>Une climatisation trouvée : choisissez-la pour remplir le formulaire.</translation>
+    </message>
+    <message>
+        <source>%1 climates found: choose the one to fill in the form with.</source>
+        <translation>%1 climatisations trouvées : choisissez celle qui remplira le formulaire.</translation>
+    </message>
+    <message>
+        <source>two setpoints</source>
+        <translation>deux consignes</translation>
+    </message>
+    <message>
+        <source>one setpoint</source>
+        <translation>une consigne</translation>
+    </message>
+    <message>
+        <source>fan</source>
+        <translation>ventilation</translation>
+    </message>
+    <message>
+        <source>swing</source>
+        <translation>oscillation</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>actuellement %1</translation>
+    </message>
+    <message>
+        <source>old or offline</source>
+        <translation>ancienne ou hors ligne</translation>
+    </message>
+    <message>
+        <source>Neither discovered nor online: likely retained messages of a former object id.</source>
+        <translation>Ni découverte ni en ligne : sans doute des messages retenus d&apos;un ancien identifiant d&apos;objet.</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>en ligne</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
     </message>
 </context>
 <context>
