@@ -10,6 +10,7 @@
 #include "app/appversion.h"
 #include "app/mainwindow.h"
 #include "app/platform.h"
+#include "app/servertrust.h"
 #include "app/widgets/uiprompt.h"
 #include "model/textutils.h"
 #include "model/usernotice.h"
@@ -116,6 +117,7 @@ int main(int argc, char *argv[])
     }
 
     Havrel::UserNotice::setHandler(showNotice);
+    installCameraTlsTrust();
 
     // The project folder of the command line is opened once the window is on
     // screen, so that the busy dialog and the messages after loading stand over

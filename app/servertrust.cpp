@@ -1,5 +1,7 @@
 #include "app/servertrust.h"
 
+#include "iodialogs/core/tlstrust.h"
+
 #include "app/onlineconfig.h"
 #include "model/appsettings.h"
 
@@ -126,4 +128,23 @@ QString ServerTrust::changedMessage(const QUrl &url)
                "connection was refused: someone may be intercepting it. If the server was "
                "reinstalled, delete its saved login to trust its new certificate.")
         .arg(endpointKey(url));
+}
+
+void installCameraTlsTrust()
+{
+    setCameraTlsTrust([](const QUrl &url, const QSslCertificate &shown, QString *refusal) {
+        ServerTrust &trust = ServerTrust::instance();
+        switch (trust.check(url, shown)) {
+        case ServerTrust::FirstUse:
+            trust.pin(url, shown);
+            return true;
+        case ServerTrust::Trusted:
+            return true;
+        case ServerTrust::Changed:
+            if (refusal)
+                *refusal = ServerTrust::changedMessage(url);
+            return false;
+        }
+        return false;
+    });
 }

@@ -75,3 +75,7 @@ public:
 private:
     std::unique_ptr<ServerTrustBackend> m_backend;
 };
+
+// Lets the camera clients (the Synology listing) trust a self-signed DSM the
+// same way: its first certificate is remembered, a changed one refused.
+void installCameraTlsTrust();

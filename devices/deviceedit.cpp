@@ -1,4 +1,5 @@
 #include "devices/deviceedit.h"
+#include "model/textutils.h"
 
 #include "devices/core/devicetemplates.h"
 #include "ioproperties/core/climateprogram.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
-std::string toStd(const QString &text)
-{
-    return text.toStdString();
-}
 
 QJsonObject docOf(const Havrel::Device *device)
 {

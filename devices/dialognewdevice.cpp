@@ -63,7 +63,7 @@ DialogNewDevice::DialogNewDevice(const QJsonArray &templates, Havrel::Room *room
     m_description->setObjectName(QStringLiteral("templateDescription"));
     m_description->setWordWrap(true);
     layout->addWidget(m_description);
-    m_discovery = new EsphomeSearchBox([this](const QString &host) { return brokerFromForm(host); }, this);
+    m_discovery = new WidgetEsphomeDiscovery([this](const QString &host) { return brokerFromForm(host); }, this);
     m_discovery->hide();
     layout->addWidget(m_discovery);
     m_scroll = new QScrollArea(this);
@@ -84,7 +84,7 @@ DialogNewDevice::DialogNewDevice(const QJsonArray &templates, Havrel::Room *room
         m_templateBox->addItem(str(tmpl, "name"), str(tmpl, "id"));
         m_templateBox->setItemData(m_templateBox->count() - 1, str(tmpl, "description"), Qt::ToolTipRole);
     }
-    connect(m_discovery, &EsphomeSearchBox::climateChosen, this, &DialogNewDevice::applyClimate);
+    connect(m_discovery, &WidgetEsphomeDiscovery::climateChosen, this, &DialogNewDevice::applyClimate);
     connect(m_templateBox, &QComboBox::currentIndexChanged, this, &DialogNewDevice::buildTemplateForm);
 
     if (m_templates.isEmpty()) {
@@ -352,10 +352,10 @@ void DialogNewDevice::syncBrokerHost()
                                currentServerHost());
 }
 
-EsphomeSearch::BrokerInfo DialogNewDevice::brokerFromForm(const QString &host) const
+MqttListener::BrokerInfo DialogNewDevice::brokerFromForm(const QString &host) const
 {
     const QVariantMap form = values();
-    EsphomeSearch::BrokerInfo info;
+    MqttListener::BrokerInfo info;
     info.port = form.contains(QStringLiteral("mqtt_port")) ? quint16(form.value(QStringLiteral("mqtt_port")).toInt())
                                                              : quint16(1883);
     if (m_edited.contains(QStringLiteral("mqtt_user")) || m_edited.contains(QStringLiteral("mqtt_password"))
@@ -366,10 +366,10 @@ EsphomeSearch::BrokerInfo DialogNewDevice::brokerFromForm(const QString &host) c
     return info;
 }
 
-void DialogNewDevice::applyClimate(const EsphomeSearch::Climate &climate)
+void DialogNewDevice::applyClimate(const EsphomeDiscovery::Climate &climate)
 {
     QStringList notes;
-    setValues(EsphomeSearch::applyClimate(currentTemplate(), climate, values(), &notes));
+    setValues(EsphomeDiscovery::applyClimate(currentTemplate(), climate, values(), &notes));
     m_discovery->showApplied(climate, notes);
 }
 

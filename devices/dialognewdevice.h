@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/esphomesearchbox.h"
+#include "mqtt/widgetesphomediscovery.h"
 
 #include <QDialog>
 #include <QJsonArray>
@@ -48,18 +48,18 @@ public:
     void setValues(const QVariantMap &values);
     void fieldEdited(const QString &name);
     void syncBrokerHost();
-    EsphomeSearch::BrokerInfo brokerFromForm(const QString &host) const;
+    MqttListener::BrokerInfo brokerFromForm(const QString &host) const;
     void createDevice();
-    void applyClimate(const EsphomeSearch::Climate &climate);
+    void applyClimate(const EsphomeDiscovery::Climate &climate);
 
-    EsphomeSearchBox *discoveryBox() const { return m_discovery; }
+    WidgetEsphomeDiscovery *discoveryBox() const { return m_discovery; }
 
 private:
     QJsonArray m_templates;
     Havrel::Room *m_room = nullptr;
     QComboBox *m_templateBox = nullptr;
     QLabel *m_description = nullptr;
-    EsphomeSearchBox *m_discovery = nullptr;
+    WidgetEsphomeDiscovery *m_discovery = nullptr;
     QScrollArea *m_scroll = nullptr;
     QLabel *m_error = nullptr;
     QDialogButtonBox *m_buttons = nullptr;

@@ -1,6 +1,8 @@
 #include "editor/dialognewrule.h"
 #include "ui_dialognewrule.h"
 
+#include "model/textutils.h"
+
 #include "model/params.h"
 #include "model/rule.h"
 #include "model/rulelist.h"
@@ -30,8 +32,8 @@ void DialogNewRule::on_buttonBox_accepted()
         ui->label_error_empty->show();
         return;
     }
-    const std::string name = ui->edit_name->text().toUtf8().toStdString();
-    const std::string type = ui->edit_type->text().toUtf8().toStdString();
+    const std::string name = toStd(ui->edit_name->text());
+    const std::string type = toStd(ui->edit_type->text());
     Havrel::RuleList *rules = Havrel::RuleList::instance();
     if (rules->findRule(type, name)) {
         ui->label_error_empty->hide();

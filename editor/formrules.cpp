@@ -1,4 +1,5 @@
 #include "editor/formrules.h"
+#include "model/textutils.h"
 #include "ui_formrules.h"
 
 #include "app/widgets/twolineitemdelegate.h"
@@ -51,10 +52,6 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lets the window breathe while a large project is shown. Each pass over the
 // events lays out the whole tree again, so passes are spaced a frame apart

@@ -1,4 +1,5 @@
 #include "editor/homecommands.h"
+#include "model/textutils.h"
 
 #include "app/widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 
 QAction *addEntry(QMenu *menu, const QString &text, const QString &icon, const char *slot, QObject *receiver)

@@ -1,4 +1,5 @@
 #include "editor/rulerows.h"
+#include "model/textutils.h"
 
 #include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"
@@ -10,15 +11,7 @@
 
 namespace RuleRows {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-std::string toStd(const QString &text)
-{
-    return text.toUtf8().toStdString();
-}
 
 std::string keyOf(const Havrel::IOBase *io, bool asInput)
 {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/textutils.h"
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -14,8 +16,8 @@ class IOBase;
 // Helpers shared by the condition and action rows.
 namespace RuleRows {
 
-QString fromStd(const std::string &text);
-std::string toStd(const QString &text);
+using ::fromStd;
+using ::toStd;
 // The key under which a rule's maps hold the IO's values.
 std::string keyOf(const Havrel::IOBase *io, bool asInput);
 // Name of the room that holds the IO; empty when it is in no room.

@@ -1,4 +1,5 @@
 #include "editor/treeitems.h"
+#include "model/textutils.h"
 
 #include "app/widgets/roomicon.h"
 
@@ -24,10 +25,6 @@ namespace {
 // The resource path of the item's pictogram, from which its grey form is found.
 constexpr int IconPathRole = Qt::UserRole + 1;
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString param(const Havrel::IOBase *io, const char *key)
 {

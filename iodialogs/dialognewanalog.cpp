@@ -118,7 +118,7 @@ void DialogNewAnalog::on_buttonBox_accepted()
     }
     m_ioType = radio_input->isChecked() ? "WIAnalog" : "WOAnalog";
     Params params;
-    params.add("name", NewIODialog::utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("type", m_ioType);
     params.add("var", NewIODialog::decimal(spin_var->value()));
     // Typed numbers keep every digit: 1234567 stays "1234567".

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 using NewIODialog::named;
-using NewIODialog::utf8;
 
 namespace {
 const QString DefaultServer = QStringLiteral("192.168.0.10");
@@ -133,14 +132,14 @@ void DialogNewAudio::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     if (roon) {
-        params.add("zone_id", utf8(edit_roon_zid->text()));
+        params.add("zone_id", toStd(edit_roon_zid->text()));
         params.add("id", Havrel::makeUniqueId("io_"));
         params.add("type", "roon");
     } else {
-        params.add("host", utf8(edit_ip->text()));
-        params.add("id", utf8(edit_mac->text()));
+        params.add("host", toStd(edit_ip->text()));
+        params.add("id", toStd(edit_mac->text()));
         params.add("port", "9090");
         params.add("type", "slim");
     }
@@ -202,9 +201,9 @@ void DialogNewAVReceiver::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", utf8(lineEditName->text()));
-    params.add("model", utf8(comboBoxType->currentData().toString()));
-    params.add("host", utf8(lineEditHost->text()));
+    params.add("name", toStd(lineEditName->text()));
+    params.add("model", toStd(comboBoxType->currentData().toString()));
+    params.add("host", toStd(lineEditHost->text()));
     params.add("visible", "true");
     params.add("type", "AVReceiver");
     m_io = Havrel::RoomList::instance()->createAVReceiver(params, m_room);

@@ -3,6 +3,7 @@
 #include "app/widgets/uiprompt.h"
 #include "iodialogs/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
+#include "iodialogs/core/tlstrust.h"
 #include "iodialogs/newiodialog.h"
 #include "model/params.h"
 #include "model/roomlist.h"
@@ -20,12 +21,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
+#include <QSslConfiguration>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 using NewIODialog::named;
-using NewIODialog::utf8;
 
 namespace {
 enum Tab { AxisTab, PlanetTab, MjpegTab, SynologyTab, FoscamTab };
@@ -54,6 +55,15 @@ DialogNewCamera::DialogNewCamera(Havrel::Room *room, QWidget *parent)
     QMetaObject::connectSlotsByName(this);
     label_error_empty->hide();
     m_network = new QNetworkAccessManager(this);
+    // Errors are never ignored wholesale: a certificate that does not verify goes
+    // on only when the trust store knows it (or meets it first).
+    connect(m_network, &QNetworkAccessManager::sslErrors, this, [this](QNetworkReply *reply, const QList<QSslError> &errors) {
+        QString refusal;
+        if (cameraTlsTrusted(reply->url(), reply->sslConfiguration().peerCertificate(), &refusal))
+            reply->ignoreSslErrors(errors);
+        else if (!refusal.isEmpty())
+            m_tlsRefusal = refusal;
+    });
 }
 
 DialogNewCamera::~DialogNewCamera()
@@ -173,43 +183,43 @@ void DialogNewCamera::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     switch (tab_camera_model->currentIndex()) {
     case AxisTab:
         params.add("type", "axis");
         params.add("port", "80");
-        params.add("host", utf8(axis_ip->text()));
-        params.add("model", utf8(axis_cam->text()));
+        params.add("host", toStd(axis_ip->text()));
+        params.add("model", toStd(axis_cam->text()));
         break;
     case PlanetTab:
         params.add("type", "planet");
         params.add("port", "80");
-        params.add("host", utf8(planet_ip->text()));
-        params.add("model", planet_model->currentItem() ? utf8(planet_model->currentItem()->text()) : std::string());
+        params.add("host", toStd(planet_ip->text()));
+        params.add("model", planet_model->currentItem() ? toStd(planet_model->currentItem()->text()) : std::string());
         break;
     case MjpegTab:
         params.add("type", "standard_mjpeg");
         params.add("port", "80");
-        params.add("host", utf8(std_ip->text()));
-        params.add("url_jpeg", utf8(std_url_jpeg->text()));
-        params.add("url_mjpeg", utf8(std_url_mjpeg->text()));
-        params.add("url_mpeg", utf8(std_url_mpeg4->text()));
+        params.add("host", toStd(std_ip->text()));
+        params.add("url_jpeg", toStd(std_url_jpeg->text()));
+        params.add("url_mjpeg", toStd(std_url_mjpeg->text()));
+        params.add("url_mpeg", toStd(std_url_mpeg4->text()));
         break;
     case SynologyTab: {
         params.add("type", "SynoSurveillanceStation");
-        params.add("url", utf8(dsm_url->text()));
-        params.add("username", utf8(dsm_username->text()));
-        params.add("password", utf8(dsm_password->text()));
+        params.add("url", toStd(dsm_url->text()));
+        params.add("username", toStd(dsm_username->text()));
+        params.add("password", toStd(dsm_password->text()));
         const QList<QTreeWidgetItem *> selected = treeWidgetDsmCam->selectedItems();
-        params.add("camera_id", selected.isEmpty() ? std::string("0") : utf8(selected.first()->text(0)));
+        params.add("camera_id", selected.isEmpty() ? std::string("0") : toStd(selected.first()->text(0)));
         break;
     }
     default:
         params.add("type", "foscam");
-        params.add("port", utf8(foscam_port->text()));
-        params.add("host", utf8(foscam_ip->text()));
-        params.add("username", utf8(foscam_username->text()));
-        params.add("password", utf8(foscam_password->text()));
+        params.add("port", toStd(foscam_port->text()));
+        params.add("host", toStd(foscam_ip->text()));
+        params.add("username", toStd(foscam_username->text()));
+        params.add("password", toStd(foscam_password->text()));
         break;
     }
     Params copy = params;
@@ -241,7 +251,8 @@ void DialogNewCamera::whenAnswered(QNetworkReply *reply, std::function<void(cons
     connect(reply, &QNetworkReply::finished, this, [this, reply, handler]() {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            warn(replyErrorText(reply));
+            warn(m_tlsRefusal.isEmpty() ? replyErrorText(reply) : m_tlsRefusal);
+            m_tlsRefusal.clear();
             handler(nullptr);
             return;
         }

@@ -71,6 +71,7 @@ private:
     QString loginUrl;
     QString sid;
     QString listUrl;
+    QString m_tlsRefusal;
 
     QGroupBox *groupBox = nullptr;
     QLabel *label = nullptr;

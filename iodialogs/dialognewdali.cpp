@@ -172,7 +172,7 @@ void DialogNewDali::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", NewIODialog::utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("line", "1");
     params.add("type", "WODali");
     params.add("address", NewIODialog::decimal(addressValue()));
@@ -306,7 +306,7 @@ void DialogNewDaliRGB::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", NewIODialog::utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("type", "WODaliRVB");
     const std::pair<const char *, const Channel *> channels[] = {{"r", &m_red}, {"g", &m_green}, {"b", &m_blue}};
     for (const auto &[letter, channel] : channels) {

@@ -132,7 +132,7 @@ void DialogNewTime::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", NewIODialog::utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     switch (tab_model->currentIndex()) {
     case DateTimeTab:
         params.add("type", "InputTime");

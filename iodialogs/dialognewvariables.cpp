@@ -18,7 +18,6 @@
 
 using NewIODialog::flag;
 using NewIODialog::named;
-using NewIODialog::utf8;
 
 // ---- DialogNewTemp ----
 
@@ -74,7 +73,7 @@ void DialogNewTemp::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("type", "WITemp");
     params.add("var", NewIODialog::decimal(spin_addr->value()));
     m_io = Havrel::RoomList::instance()->createInput(params, m_room);
@@ -173,7 +172,7 @@ void DialogNewInternal::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     if (radioButton_bool->isChecked()) {
         params.add("type", "InternalBool");
         params.add("value", flag(value_bool->isChecked()));
@@ -182,7 +181,7 @@ void DialogNewInternal::on_buttonBox_accepted()
         params.add("value", NewIODialog::decimal(value_int->value()));
     } else {
         params.add("type", "InternalString");
-        params.add("value", utf8(value_text->text()));
+        params.add("value", toStd(value_text->text()));
     }
     params.add("rw", flag(checkBox_rw->isChecked()));
     params.add("save", flag(checkBox_save->isChecked()));
@@ -244,7 +243,7 @@ void DialogNewScenario::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("type", "scenario");
     params.add("visible", flag(checkBox_visible->isChecked()));
     m_io = Havrel::RoomList::instance()->createInput(params, m_room);

@@ -134,7 +134,7 @@ void DialogNewVolet::on_buttonBox_accepted()
         return;
     }
     Params params;
-    params.add("name", NewIODialog::utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("var_up", NewIODialog::decimal(spin_var_up->value()));
     params.add("var_down", NewIODialog::decimal(spin_var_down->value()));
     if (check_smart->isChecked()) {

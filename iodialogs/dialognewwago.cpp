@@ -225,7 +225,7 @@ bool DialogNewWago::acceptInput()
         }
     }
     Params params;
-    params.add("name", NewIODialog::utf8(edit_name->text()));
+    params.add("name", toStd(edit_name->text()));
     params.add("type", m_ioType);
     params.add("var", NewIODialog::decimal(spin_var->value()));
     if (checkKNX->isChecked())

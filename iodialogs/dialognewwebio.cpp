@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 using NewIODialog::named;
-using NewIODialog::utf8;
 
 namespace {
 
@@ -174,10 +173,10 @@ void DialogNewWebIO::on_buttonBox_accepted()
         }
     }
     Params params;
-    params.add("name", utf8(edit_name->text()));
-    params.add("url", utf8(edit_url->text()));
-    params.add("path", utf8(edit_path->text()));
-    params.add("file_type", utf8(data_type->currentText().toLower()));
+    params.add("name", toStd(edit_name->text()));
+    params.add("url", toStd(edit_url->text()));
+    params.add("path", toStd(edit_path->text()));
+    params.add("file_type", toStd(data_type->currentText().toLower()));
     params.add("frequency", NewIODialog::decimal(spin_frequency->value()));
     if (m_scaling) {
         NewIODialog::addScaling(params, m_scaling, m_kind == AnalogOutput);
@@ -185,8 +184,8 @@ void DialogNewWebIO::on_buttonBox_accepted()
             m_scaling->saveRange(params);
     }
     if (m_kind == Light) {
-        params.add("on_value", utf8(edit_value_on->text()));
-        params.add("off_value", utf8(edit_value_off->text()));
+        params.add("on_value", toStd(edit_value_on->text()));
+        params.add("off_value", toStd(edit_value_off->text()));
     }
     const int entry = qBound(0, io_type->currentIndex(), int(std::size(Types)) - 1);
     m_ioType = Types[entry].type;

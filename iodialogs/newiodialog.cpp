@@ -64,11 +64,6 @@ QDialogButtonBox *addButtonBox(QDialog *dialog, QBoxLayout *layout, bool withLin
     return box;
 }
 
-std::string utf8(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
 
 std::string typedNumber(double value, int decimals)
 {
@@ -82,7 +77,7 @@ void addScaling(Params &params, const FormAnalogProperties *scaling, bool withSt
         const auto *spin = scaling->findChild<QDoubleSpinBox *>(QString::fromLatin1(field));
         return spin ? spin->decimals() : 2;
     };
-    params.add("unit", utf8(scaling->getUnit()));
+    params.add("unit", toStd(scaling->getUnit()));
     params.add("coeff_a", typedNumber(scaling->getCoeff(), decimals("spin_coeff")));
     params.add("coeff_b", typedNumber(scaling->getOffset(), decimals("spin_offset")));
     if (withStep)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/params.h"
+#include "model/textutils.h"
 
 class FormAnalogProperties;
 class QBoxLayout;
@@ -43,8 +44,6 @@ T *named(QWidget *parent, const char *name)
 // Cancel rejects; OK reaches the dialog's on_buttonBox_accepted() by name only.
 QDialogButtonBox *addButtonBox(QDialog *dialog, QBoxLayout *layout, bool withLine);
 
-// Texts of the model are UTF-8.
-std::string utf8(const QString &text);
 inline std::string decimal(int value) { return std::to_string(value); }
 inline std::string flag(bool on) { return on ? "true" : "false"; }
 // A number the installer typed into a field of that many decimals: fixed

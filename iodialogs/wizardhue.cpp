@@ -73,7 +73,16 @@ WizardHue::WizardHue(QWidget *parent, const Settings &settings)
     connect(treeSelectedHue, &QTreeWidget::itemDoubleClicked, this, &WizardHue::on_treeWidgetItemDoubleClicked);
 }
 
-WizardHue::~WizardHue() = default;
+WizardHue::~WizardHue()
+{
+    // Requests still running end here, before the widgets their answers fill go.
+    retryTimer->stop();
+    disconnect(udpSocket, nullptr, this, nullptr);
+    for (QNetworkReply *reply : networkManager->findChildren<QNetworkReply *>()) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+}
 
 void WizardHue::buildForm()
 {
@@ -315,9 +324,9 @@ void WizardHue::on_accepted()
         if (item->data(0, ExistingRole).toBool())
             continue;
         Params light;
-        light.add("id_hue", NewIODialog::utf8(item->text(0)));
-        light.add("name", NewIODialog::utf8(item->text(1)));
-        light.add("api", NewIODialog::utf8(apiUser));
+        light.add("id_hue", toStd(item->text(0)));
+        light.add("name", toStd(item->text(1)));
+        light.add("api", toStd(apiUser));
         light.add("host", bridgeAddress.toString().toStdString());
         light.add("type", "HueOutputLightRGB");
         light.add("io_type", "output");

@@ -1,4 +1,5 @@
 #include "ioproperties/dialoglistproperties.h"
+#include "model/textutils.h"
 
 #include "app/widgets/uiprompt.h"
 #include "model/room.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

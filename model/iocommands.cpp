@@ -1,4 +1,5 @@
 #include "model/iocommands.h"
+#include "model/textutils.h"
 
 #include "model/iobase.h"
 #include "model/iodoc.h"
@@ -35,10 +36,6 @@ namespace IODoc {
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 bool isBlank(char c)
 {

@@ -10,6 +10,7 @@
 #include "model/appsettings.h"
 #include "model/idregistry.h"
 #include "model/iobase.h"
+#include "model/textutils.h"
 #include "model/iofactory.h"
 #include "model/room.h"
 
@@ -31,7 +32,7 @@ bool startsWith(const std::string &text, const char *prefix)
 
 std::string controllerHost()
 {
-    return AppSettings::instance()->wagoHost().toUtf8().toStdString();
+    return toStd(AppSettings::instance()->wagoHost());
 }
 
 // The number n when the identifier is the prefix followed by n in decimal

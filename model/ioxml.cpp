@@ -1,4 +1,5 @@
 #include "model/ioxml.h"
+#include "model/textutils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,15 +22,7 @@ std::map<std::string, bool> wago841ByHost;
 
 namespace {
 
-inline QString qs(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-inline std::string utf8(QStringView text)
-{
-    return text.toUtf8().toStdString();
-}
 
 const char *const weekdayNames[7] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
 
@@ -44,7 +37,7 @@ int weekdayIndex(QStringView name)
 
 QString describeIO(const IOBase *io)
 {
-    return QStringLiteral("\"%1\" (%2)").arg(qs(io->params().get("name")), qs(io->params().get("id")));
+    return QStringLiteral("\"%1\" (%2)").arg(fromStd(io->params().get("name")), fromStd(io->params().get("id")));
 }
 
 // ---- Writing ----------------------------------------------------------------
@@ -74,7 +67,7 @@ void appendParams(QXmlStreamAttributes &attributes, const Params &params, const 
     for (const auto &entry : params) {
         if (skipKey && entry.first == skipKey)
             continue;
-        attributes.append(qs(entry.first), qs(entry.second));
+        attributes.append(fromStd(entry.first), fromStd(entry.second));
     }
 }
 
@@ -148,13 +141,13 @@ Params attributeParams(const QXmlStreamReader &reader)
     Params params;
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute &attribute : attributes)
-        params.add(utf8(attribute.name()), utf8(attribute.value()));
+        params.add(toStd(attribute.name()), toStd(attribute.value()));
     return params;
 }
 
 std::string attributeText(const QXmlStreamReader &reader, const char *name)
 {
-    return utf8(reader.attributes().value(QLatin1String(name)));
+    return toStd(reader.attributes().value(QLatin1String(name)));
 }
 
 // Decimal integer after leading white space; whatever follows is ignored; 0 when
@@ -195,7 +188,7 @@ void noteWago841(const IOBase *io)
 
 void reportDuplicate(const QString &text, const std::string &id)
 {
-    UserNotice::critical(text.arg(qs(id)));
+    UserNotice::critical(text.arg(fromStd(id)));
 }
 
 } // namespace
@@ -256,14 +249,14 @@ void writeTimeRanges(QXmlStreamWriter &writer, const std::vector<TimeRange> &ran
     for (const TimeRange &range : ranges) {
         startElement(writer, "plage");
         QXmlStreamAttributes attributes;
-        attributes.append(QStringLiteral("start_hour"), qs(range.start_hour));
-        attributes.append(QStringLiteral("start_min"), qs(range.start_min));
-        attributes.append(QStringLiteral("start_sec"), qs(range.start_sec));
+        attributes.append(QStringLiteral("start_hour"), fromStd(range.start_hour));
+        attributes.append(QStringLiteral("start_min"), fromStd(range.start_min));
+        attributes.append(QStringLiteral("start_sec"), fromStd(range.start_sec));
         attributes.append(QStringLiteral("start_type"), QString::number(range.start_type));
         attributes.append(QStringLiteral("start_offset"), QString::number(range.start_offset));
-        attributes.append(QStringLiteral("end_hour"), qs(range.end_hour));
-        attributes.append(QStringLiteral("end_min"), qs(range.end_min));
-        attributes.append(QStringLiteral("end_sec"), qs(range.end_sec));
+        attributes.append(QStringLiteral("end_hour"), fromStd(range.end_hour));
+        attributes.append(QStringLiteral("end_min"), fromStd(range.end_min));
+        attributes.append(QStringLiteral("end_sec"), fromStd(range.end_sec));
         attributes.append(QStringLiteral("end_type"), QString::number(range.end_type));
         attributes.append(QStringLiteral("end_offset"), QString::number(range.end_offset));
         writer.writeAttributes(attributes);
@@ -362,16 +355,16 @@ void writeDevice(QXmlStreamWriter &writer, const Device *device)
     }
     for (const DeviceLink &link : device->links) {
         startElement(writer, "link");
-        writer.writeAttribute(QStringLiteral("name"), qs(link.role));
-        writer.writeAttribute(QStringLiteral("io"), qs(link.io));
+        writer.writeAttribute(QStringLiteral("name"), fromStd(link.role));
+        writer.writeAttribute(QStringLiteral("io"), fromStd(link.io));
         if (!link.commandIo.empty())
-            writer.writeAttribute(QStringLiteral("command_io"), qs(link.commandIo));
+            writer.writeAttribute(QStringLiteral("command_io"), fromStd(link.commandIo));
         writer.writeEndElement();
     }
     for (const DeviceParam &param : device->deviceParams) {
         startElement(writer, "param");
-        writer.writeAttribute(QStringLiteral("name"), qs(param.name));
-        writer.writeAttribute(QStringLiteral("value"), qs(param.value));
+        writer.writeAttribute(QStringLiteral("name"), fromStd(param.name));
+        writer.writeAttribute(QStringLiteral("value"), fromStd(param.value));
         writer.writeEndElement();
     }
     for (const QString &kept : device->keptXml)
@@ -385,8 +378,8 @@ void writeRoom(QXmlStreamWriter &writer, const Room *room)
         return;
     startElement(writer, "room");
     QXmlStreamAttributes attributes;
-    attributes.append(QStringLiteral("name"), qs(room->name));
-    attributes.append(QStringLiteral("type"), qs(room->type));
+    attributes.append(QStringLiteral("name"), fromStd(room->name));
+    attributes.append(QStringLiteral("type"), fromStd(room->type));
     attributes.append(QStringLiteral("hits"), QString::number(room->hits));
     writer.writeAttributes(attributes);
 
@@ -456,11 +449,11 @@ QString checkParams(const Params &params, const QString &owner)
     for (const auto &entry : params) {
         if (!isXmlAttributeName(entry.first)) {
             return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                .arg(qs(entry.first), owner);
+                .arg(fromStd(entry.first), owner);
         }
         if (!isXmlText(entry.second)) {
             return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                .arg(qs(entry.first), owner);
+                .arg(fromStd(entry.first), owner);
         }
     }
     return QString();
@@ -520,7 +513,7 @@ QString ioXmlWriteProblem()
     for (const Room *room : rooms->rooms) {
         if (!room)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "room \"%1\"").arg(qs(room->name));
+        const QString owner = QCoreApplication::translate("QObject", "room \"%1\"").arg(fromStd(room->name));
         if (!isXmlText(room->name) || !isXmlText(room->type))
             return QCoreApplication::translate("QObject", "The name or type of %1 holds a character that XML cannot store.").arg(owner);
         QString problem = checkKept(room->keptXml, owner);
@@ -567,17 +560,17 @@ void readTimeRangeAttributes(QXmlStreamReader &reader, TimeRange &range)
             return ok ? n : 0;
         };
         if (name == QLatin1String("start_hour"))
-            range.start_hour = utf8(value);
+            range.start_hour = toStd(value);
         else if (name == QLatin1String("start_min"))
-            range.start_min = utf8(value);
+            range.start_min = toStd(value);
         else if (name == QLatin1String("start_sec"))
-            range.start_sec = utf8(value);
+            range.start_sec = toStd(value);
         else if (name == QLatin1String("end_hour"))
-            range.end_hour = utf8(value);
+            range.end_hour = toStd(value);
         else if (name == QLatin1String("end_min"))
-            range.end_min = utf8(value);
+            range.end_min = toStd(value);
         else if (name == QLatin1String("end_sec"))
-            range.end_sec = utf8(value);
+            range.end_sec = toStd(value);
         else if (name == QLatin1String("start_type"))
             range.start_type = number();
         else if (name == QLatin1String("end_type"))
@@ -629,7 +622,7 @@ IOBase *readInputElement(QXmlStreamReader &reader, Room *room)
     }
     if (io->guiType == "time_range") {
         if (const std::string *months = io->params().find("months")) {
-            io->months = monthsMask(qs(*months));
+            io->months = monthsMask(fromStd(*months));
             io->params().remove("months");
         } else {
             io->months = 4095;

@@ -1,4 +1,5 @@
 #include "model/rulesxml.h"
+#include "model/textutils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -24,15 +25,7 @@ namespace Havrel {
 
 namespace {
 
-inline QString qs(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-inline std::string utf8(QStringView text)
-{
-    return text.toUtf8().toStdString();
-}
 
 // Placeholders stay alive as long as a rule may point at one: those of earlier
 // loads are released only once the rule list has been emptied.
@@ -68,7 +61,7 @@ void startElement(QXmlStreamWriter &writer, const char *name)
 
 QString cdataText(const std::string &text)
 {
-    QString result = qs(text);
+    QString result = fromStd(text);
     result.remove(QLatin1Char('\r'));
     return result;
 }
@@ -146,7 +139,7 @@ private:
     IOBase *resolve(const std::string &id, bool asInput, const std::string &ruleName);
     std::string attribute(const char *name) const
     {
-        return utf8(m_reader.attributes().value(QLatin1String(name)));
+        return toStd(m_reader.attributes().value(QLatin1String(name)));
     }
     bool named(const char *qualifiedName) const
     {
@@ -225,7 +218,7 @@ void RulesReader::readRule()
     Params params;
     const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute &a : attributes)
-        params.add(utf8(a.qualifiedName()), utf8(a.value()));
+        params.add(toStd(a.qualifiedName()), toStd(a.value()));
     auto rule = std::make_unique<Rule>(params);
     const std::string ruleName = params.get("name");
     while (m_reader.readNextStartElement()) {
@@ -384,9 +377,9 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
         rule->addAction(action);
     } else if (type == QLatin1String("touchscreen")) {
         auto *action = new Action(Action::Touchscreen);
-        action->touchscreenAction = utf8(own.value(QLatin1String("action")));
+        action->touchscreenAction = toStd(own.value(QLatin1String("action")));
         if (action->touchscreenAction == "view_camera")
-            action->touchscreenCamera = utf8(own.value(QLatin1String("camera")));
+            action->touchscreenCamera = toStd(own.value(QLatin1String("camera")));
         m_reader.skipCurrentElement();
         rule->addAction(action);
     } else if (type == QLatin1String("push")) {
@@ -439,12 +432,12 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
                 writer.writeAttributes(attributes);
                 startElement(writer, "input");
                 QXmlStreamAttributes inputAttributes;
-                inputAttributes.append(QStringLiteral("id"), qs(id));
-                inputAttributes.append(QStringLiteral("oper"), qs(entryFor(condition->operators, id, io)));
-                inputAttributes.append(QStringLiteral("val"), qs(entryFor(condition->values, id, io)));
+                inputAttributes.append(QStringLiteral("id"), fromStd(id));
+                inputAttributes.append(QStringLiteral("oper"), fromStd(entryFor(condition->operators, id, io)));
+                inputAttributes.append(QStringLiteral("val"), fromStd(entryFor(condition->values, id, io)));
                 const std::string valueVar = entryFor(condition->valueVars, id, io);
                 if (!valueVar.empty())
-                    inputAttributes.append(QStringLiteral("val_var"), qs(valueVar));
+                    inputAttributes.append(QStringLiteral("val_var"), fromStd(valueVar));
                 writer.writeAttributes(inputAttributes);
                 writer.writeEndElement();
                 writer.writeEndElement();
@@ -462,7 +455,7 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
                 if (!io)
                     continue;
                 startElement(writer, "input");
-                writer.writeAttribute(QStringLiteral("id"), qs(ruleReferenceId(io, true)));
+                writer.writeAttribute(QStringLiteral("id"), fromStd(ruleReferenceId(io, true)));
                 writer.writeEndElement();
             }
             writeScript(writer, condition->script);
@@ -480,11 +473,11 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
             writer.writeAttributes(attributes);
             startElement(writer, "output");
             QXmlStreamAttributes outputAttributes;
-            outputAttributes.append(QStringLiteral("id"), qs(ruleReferenceId(condition->output, false)));
-            outputAttributes.append(QStringLiteral("oper"), qs(condition->outputOperator));
-            outputAttributes.append(QStringLiteral("val"), qs(condition->outputValue));
+            outputAttributes.append(QStringLiteral("id"), fromStd(ruleReferenceId(condition->output, false)));
+            outputAttributes.append(QStringLiteral("oper"), fromStd(condition->outputOperator));
+            outputAttributes.append(QStringLiteral("val"), fromStd(condition->outputValue));
             if (!condition->outputValueVar.empty())
-                outputAttributes.append(QStringLiteral("val_var"), qs(condition->outputValueVar));
+                outputAttributes.append(QStringLiteral("val_var"), fromStd(condition->outputValueVar));
             writer.writeAttributes(outputAttributes);
             writer.writeEndElement();
             writer.writeEndElement();
@@ -511,11 +504,11 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
                 writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
                 startElement(writer, "output");
                 QXmlStreamAttributes attributes;
-                attributes.append(QStringLiteral("id"), qs(id));
-                attributes.append(QStringLiteral("val"), qs(entryFor(action->values, id, io)));
+                attributes.append(QStringLiteral("id"), fromStd(id));
+                attributes.append(QStringLiteral("val"), fromStd(entryFor(action->values, id, io)));
                 const std::string valueVar = entryFor(action->valueVars, id, io);
                 if (!valueVar.empty())
-                    attributes.append(QStringLiteral("val_var"), qs(valueVar));
+                    attributes.append(QStringLiteral("val_var"), fromStd(valueVar));
                 writer.writeAttributes(attributes);
                 writer.writeEndElement();
                 writer.writeEndElement();
@@ -526,10 +519,10 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("mail"));
             startElement(writer, "mail");
             QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("sender"), qs(action->mailSender));
-            attributes.append(QStringLiteral("recipients"), qs(action->mailRecipients));
-            attributes.append(QStringLiteral("subject"), qs(action->mailSubject));
-            attributes.append(QStringLiteral("attachment"), qs(action->attachment));
+            attributes.append(QStringLiteral("sender"), fromStd(action->mailSender));
+            attributes.append(QStringLiteral("recipients"), fromStd(action->mailRecipients));
+            attributes.append(QStringLiteral("subject"), fromStd(action->mailSubject));
+            attributes.append(QStringLiteral("attachment"), fromStd(action->attachment));
             writer.writeAttributes(attributes);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
@@ -546,9 +539,9 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
             startElement(writer, "action");
             QXmlStreamAttributes attributes;
             attributes.append(QStringLiteral("type"), QStringLiteral("touchscreen"));
-            attributes.append(QStringLiteral("action"), qs(action->touchscreenAction));
+            attributes.append(QStringLiteral("action"), fromStd(action->touchscreenAction));
             if (action->touchscreenAction == "view_camera")
-                attributes.append(QStringLiteral("camera"), qs(action->touchscreenCamera));
+                attributes.append(QStringLiteral("camera"), fromStd(action->touchscreenCamera));
             writer.writeAttributes(attributes);
             writer.writeEndElement();
             break;
@@ -557,7 +550,7 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
             startElement(writer, "action");
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("push"));
             startElement(writer, "push");
-            writer.writeAttribute(QStringLiteral("attachment"), qs(action->attachment));
+            writer.writeAttribute(QStringLiteral("attachment"), fromStd(action->attachment));
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
@@ -575,7 +568,7 @@ void writeRule(QXmlStreamWriter &writer, const Rule *rule)
     startElement(writer, "rule");
     QXmlStreamAttributes attributes;
     for (const auto &entry : rule->params)
-        attributes.append(qs(entry.first), qs(entry.second));
+        attributes.append(fromStd(entry.first), fromStd(entry.second));
     writer.writeAttributes(attributes);
     writeConditions(writer, rule);
     writeActions(writer, rule);
@@ -631,15 +624,15 @@ QString rulesXmlWriteProblem()
     for (const Rule *rule : RuleList::instance()->rules) {
         if (!rule)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "rule \"%1\"").arg(qs(rule->params.get("name")));
+        const QString owner = QCoreApplication::translate("QObject", "rule \"%1\"").arg(fromStd(rule->params.get("name")));
         for (const auto &entry : rule->params) {
             if (!isRulesXmlAttributeName(entry.first)) {
                 return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                    .arg(qs(entry.first), owner);
+                    .arg(fromStd(entry.first), owner);
             }
             if (!isXmlText(entry.second)) {
                 return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                    .arg(qs(entry.first), owner);
+                    .arg(fromStd(entry.first), owner);
             }
         }
         for (const Condition *c : rule->conditions) {
@@ -702,7 +695,7 @@ IOBase *missingIOPlaceholder(const std::string &id, int kind, const std::string 
     const std::string key = (kind == 1 ? "in:" : "out:") + id;
     QStringList &names = s.references[key];
     if (!ruleName.empty()) {
-        const QString name = qs(ruleName);
+        const QString name = fromStd(ruleName);
         if (!names.contains(name))
             names.append(name);
     }
@@ -713,7 +706,7 @@ IOBase *missingIOPlaceholder(const std::string &id, int kind, const std::string 
     Params params;
     params.add("id", id);
     params.add("type", "unknown");
-    params.add("name", QCoreApplication::translate("QObject", "Missing IO (%1)").arg(qs(id)).toStdString());
+    params.add("name", QCoreApplication::translate("QObject", "Missing IO (%1)").arg(fromStd(id)).toStdString());
     auto placeholder = std::make_unique<IOBase>(params, "unknown", IOBase::TextValue,
                                                 kind == 1 ? IOBase::InputKind : IOBase::OutputKind, "");
     IOBase *io = placeholder.get();
@@ -722,7 +715,7 @@ IOBase *missingIOPlaceholder(const std::string &id, int kind, const std::string 
     s.byKey.emplace(key, io);
     IdRegistry::instance()->add(id);
     qWarning().noquote() << "rules.xml references an unknown" << (kind == 1 ? "input" : "output") << "id"
-                         << qs(id) << "- keeping the reference instead of dropping it";
+                         << fromStd(id) << "- keeping the reference instead of dropping it";
     return io;
 }
 
@@ -736,7 +729,7 @@ QStringList missingIOSummary()
         const std::string &key = entry.first;
         const bool input = key.rfind("in:", 0) == 0;
         const std::size_t colon = key.find(':');
-        const QString id = qs(colon == std::string::npos ? key : key.substr(colon + 1));
+        const QString id = fromStd(colon == std::string::npos ? key : key.substr(colon + 1));
         // One pass: an identifier or rule name holding "%2" must stay as it is.
         const QString line = QStringLiteral("• %1 %2 (%3)")
                                  .arg(input ? QCoreApplication::translate("QObject", "input") : QCoreApplication::translate("QObject", "output"), id,

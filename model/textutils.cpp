@@ -94,6 +94,17 @@ int splitString(const std::string &text, std::vector<std::string> &fields,
     return static_cast<int>(fields.size());
 }
 
+QString fromStd(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toStd(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 std::string intToStdString(const int &value)
 {
     return std::to_string(value);

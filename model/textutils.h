@@ -26,6 +26,10 @@ int splitString(const std::string &text, std::vector<std::string> &fields,
 
 std::string intToStdString(const int &value);
 
+// The model's texts are UTF-8: the one conversion between them and Qt's.
+QString fromStd(const std::string &text);
+std::string toStd(QStringView text);
+
 // Standard base64 (RFC 4648 alphabet, "=" padding). Decoding skips bytes outside
 // the alphabet and drops an incomplete final group.
 std::string base64Encode(const unsigned char *bytes, std::size_t length);

@@ -77,6 +77,8 @@ public:
     int heartbeatInterval() const { return m_heartbeatMs; }
     int replyTimeoutTicks() const { return m_timeoutTicks; }
     int queuedCommands() const { return commands.size(); }
+    // A command was sent and its reply slot still waits for the answer.
+    bool awaitingReply() const { return !current.command.isEmpty() && current.awaitsReply && current.response.isEmpty(); }
     WagoModbus *modbus() const { return m_modbus; }
 
 signals:

@@ -1,4 +1,5 @@
 #include "app/widgets/dialogdeleteimpact.h"
+#include "model/textutils.h"
 
 #include "ioproperties/core/deleteimpact.h"
 #include "model/iobase.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

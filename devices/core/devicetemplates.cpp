@@ -1,4 +1,5 @@
 #include "devices/core/devicetemplates.h"
+#include "model/textutils.h"
 
 #include "model/idregistry.h"
 #include "model/iofactory.h"
@@ -18,15 +19,7 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
-std::string toStd(const QString &text)
-{
-    return text.toStdString();
-}
 
 int roomMetaType()
 {

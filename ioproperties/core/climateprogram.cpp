@@ -1,4 +1,5 @@
 #include "ioproperties/core/climateprogram.h"
+#include "model/textutils.h"
 
 #include "model/iobase.h"
 #include "model/iocommands.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-QString fromStd(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const char *modeWord(int mode)
 {

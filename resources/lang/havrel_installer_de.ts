@@ -2896,11 +2896,11 @@ HTTP-Fehler: </translation>
     <name>DialogOpeners</name>
     <message>
         <source>Havrel Installer</source>
-        <translation type="unfinished">Havrel Installer</translation>
+        <translation>Havrel Installer</translation>
     </message>
     <message>
         <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Befehl kann sein Fenster (%1) nicht öffnen: Es fehlt in diesem Build des Programms.</translation>
     </message>
 </context>
 <context>
@@ -3310,30 +3310,26 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>EsphomeSearchBox</name>
+    <name>EsptoolRelease</name>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
+        <source>No esptool build exists for this platform (%1).</source>
+        <translation>Für diese Plattform (%1) gibt es keinen esptool-Build.</translation>
     </message>
     <message>
-        <source>Find it on the MQTT broker</source>
-        <translation>Auf dem MQTT-Broker suchen</translation>
+        <source>Release %1 gives no HTTPS download URL for %2.</source>
+        <translation>Release %1 nennt keine HTTPS-Downloadadresse für %2.</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
+        <source>GitHub gives no SHA-256 digest for %1 (release %2): refusing to download an unverifiable file.</source>
+        <translation>GitHub nennt keine SHA-256-Prüfsumme für %1 (Release %2): eine nicht prüfbare Datei wird nicht heruntergeladen.</translation>
     </message>
     <message>
-        <source>Broker:</source>
-        <translation>Broker:</translation>
+        <source>GitHub gives an unexpected size for %1 (release %2): refusing to download it.</source>
+        <translation>GitHub nennt eine unerwartete Größe für %1 (Release %2): die Datei wird nicht heruntergeladen.</translation>
     </message>
     <message>
-        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
-        <translation>Dieser Installer kann den Broker noch nicht durchsuchen: Füllen Sie das Formular von Hand aus.</translation>
-    </message>
-    <message>
-        <source>Form filled in from %1.</source>
-        <translation>Formular aus %1 ausgefüllt.</translation>
+        <source>No esptool build for this platform (%1) in the latest releases.</source>
+        <translation>In den neuesten Releases gibt es keinen esptool-Build für diese Plattform (%1).</translation>
     </message>
 </context>
 <context>
@@ -6251,6 +6247,125 @@ Wenn Sie ablehnen, wird das installierte verwendet.</translation>
     <message>
         <source>The tool was not updated; the installed one is used.</source>
         <translation>Das Programm wurde nicht aktualisiert; das installierte wird verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEsphomeDiscovery</name>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Auf dem MQTT-Broker suchen</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Broker-Adresse von diesem Computer aus:</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Adresse der Havrel-Box</translation>
+    </message>
+    <message>
+        <source>The form&apos;s broker address is the one the Havrel server uses; 127.0.0.1 there is the box itself. Port, user and password are the form&apos;s.</source>
+        <translation>Die Broker-Adresse im Formular ist die, die der Havrel-Server verwendet; 127.0.0.1 ist dort die Box selbst. Port, Benutzer und Passwort kommen aus dem Formular.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Lists the ESPHome climates the broker knows; choosing one fills in the form.</source>
+        <translation>Listet die ESPHome-Klimageräte auf, die der Broker kennt; die Auswahl eines Geräts füllt das Formular aus.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Topic prefix</source>
+        <translation>Topic-Präfix</translation>
+    </message>
+    <message>
+        <source>Object id</source>
+        <translation>Objekt-ID</translation>
+    </message>
+    <message>
+        <source>Publishes</source>
+        <translation>Veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formular aus %1 ausgefüllt.</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Geben Sie die Adresse des Brokers ein, wie dieser Computer ihn erreicht.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Verbindung mit %1:%2...</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Der Broker wird abgehört...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Was zuvor gelesen wurde, ist aufgelistet.</translation>
+    </message>
+    <message>
+        <source>No ESPHome climate on this broker. Check that the node has an mqtt: block and is online, or fill in the form by hand.</source>
+        <translation>Kein ESPHome-Klimagerät auf diesem Broker. Prüfen Sie, ob der Knoten einen mqtt:-Block hat und online ist, oder füllen Sie das Formular von Hand aus.</translation>
+    </message>
+    <message>
+        <source>One climate found: choose it to fill in the form.</source>
+        <translation>Ein Klimagerät gefunden: Wählen Sie es, um das Formular auszufüllen.</translation>
+    </message>
+    <message>
+        <source>%1 climates found: choose the one to fill in the form with.</source>
+        <translation>%1 Klimageräte gefunden: Wählen Sie das, mit dem das Formular ausgefüllt werden soll.</translation>
+    </message>
+    <message>
+        <source>two setpoints</source>
+        <translation>zwei Sollwerte</translation>
+    </message>
+    <message>
+        <source>one setpoint</source>
+        <translation>ein Sollwert</translation>
+    </message>
+    <message>
+        <source>fan</source>
+        <translation>Lüfter</translation>
+    </message>
+    <message>
+        <source>swing</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>jetzt %1</translation>
+    </message>
+    <message>
+        <source>old or offline</source>
+        <translation>alt oder offline</translation>
+    </message>
+    <message>
+        <source>Neither discovered nor online: likely retained messages of a former object id.</source>
+        <translation>Weder erkannt noch online: wahrscheinlich gespeicherte Nachrichten einer früheren Objekt-ID.</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
     </message>
 </context>
 <context>

@@ -2896,11 +2896,11 @@ Error HTTP: </translation>
     <name>DialogOpeners</name>
     <message>
         <source>Havrel Installer</source>
-        <translation type="unfinished">Havrel Installer</translation>
+        <translation>Havrel Installer</translation>
     </message>
     <message>
         <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este comando no puede abrir su ventana (%1): falta en esta compilación del programa.</translation>
     </message>
 </context>
 <context>
@@ -3310,30 +3310,26 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>EsphomeSearchBox</name>
+    <name>EsptoolRelease</name>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
+        <source>No esptool build exists for this platform (%1).</source>
+        <translation>No existe ninguna compilación de esptool para esta plataforma (%1).</translation>
     </message>
     <message>
-        <source>Find it on the MQTT broker</source>
-        <translation>Buscarlo en el broker MQTT</translation>
+        <source>Release %1 gives no HTTPS download URL for %2.</source>
+        <translation>La versión %1 no da ninguna dirección de descarga HTTPS para %2.</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
+        <source>GitHub gives no SHA-256 digest for %1 (release %2): refusing to download an unverifiable file.</source>
+        <translation>GitHub no da ningún resumen SHA-256 para %1 (versión %2): no se descarga un archivo no verificable.</translation>
     </message>
     <message>
-        <source>Broker:</source>
-        <translation>Broker:</translation>
+        <source>GitHub gives an unexpected size for %1 (release %2): refusing to download it.</source>
+        <translation>GitHub da un tamaño inesperado para %1 (versión %2): no se descarga.</translation>
     </message>
     <message>
-        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
-        <translation>Este instalador aún no puede buscar en el broker: rellene el formulario a mano.</translation>
-    </message>
-    <message>
-        <source>Form filled in from %1.</source>
-        <translation>Formulario rellenado desde %1.</translation>
+        <source>No esptool build for this platform (%1) in the latest releases.</source>
+        <translation>No hay ninguna compilación de esptool para esta plataforma (%1) en las últimas versiones.</translation>
     </message>
 </context>
 <context>
@@ -6251,6 +6247,125 @@ Si la rechaza, se usa la instalada.</translation>
     <message>
         <source>The tool was not updated; the installed one is used.</source>
         <translation>La herramienta no se actualizó; se usa la instalada.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEsphomeDiscovery</name>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Buscarlo en el broker MQTT</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Dirección del broker desde este equipo:</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Dirección de la caja Havrel</translation>
+    </message>
+    <message>
+        <source>The form&apos;s broker address is the one the Havrel server uses; 127.0.0.1 there is the box itself. Port, user and password are the form&apos;s.</source>
+        <translation>La dirección del broker del formulario es la que usa el servidor Havrel; allí 127.0.0.1 es la propia caja. El puerto, el usuario y la contraseña son los del formulario.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Lists the ESPHome climates the broker knows; choosing one fills in the form.</source>
+        <translation>Muestra los climatizadores ESPHome que conoce el broker; elegir uno rellena el formulario.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Topic prefix</source>
+        <translation>Prefijo de topic</translation>
+    </message>
+    <message>
+        <source>Object id</source>
+        <translation>Id. de objeto</translation>
+    </message>
+    <message>
+        <source>Publishes</source>
+        <translation>Publica</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulario rellenado desde %1.</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Escriba la dirección del broker tal como este equipo lo alcanza.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Conectando con %1:%2...</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Escuchando el broker...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Se muestra lo que se leyó antes.</translation>
+    </message>
+    <message>
+        <source>No ESPHome climate on this broker. Check that the node has an mqtt: block and is online, or fill in the form by hand.</source>
+        <translation>No hay ningún climatizador ESPHome en este broker. Compruebe que el nodo tiene un bloque mqtt: y está en línea, o rellene el formulario a mano.</translation>
+    </message>
+    <message>
+        <source>One climate found: choose it to fill in the form.</source>
+        <translation>Se encontró un climatizador: elíjalo para rellenar el formulario.</translation>
+    </message>
+    <message>
+        <source>%1 climates found: choose the one to fill in the form with.</source>
+        <translation>Se encontraron %1 climatizadores: elija con cuál rellenar el formulario.</translation>
+    </message>
+    <message>
+        <source>two setpoints</source>
+        <translation>dos consignas</translation>
+    </message>
+    <message>
+        <source>one setpoint</source>
+        <translation>una consigna</translation>
+    </message>
+    <message>
+        <source>fan</source>
+        <translation>ventilador</translation>
+    </message>
+    <message>
+        <source>swing</source>
+        <translation>oscilación</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>acción</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>ahora %1</translation>
+    </message>
+    <message>
+        <source>old or offline</source>
+        <translation>antiguo o sin conexión</translation>
+    </message>
+    <message>
+        <source>Neither discovered nor online: likely retained messages of a former object id.</source>
+        <translation>Ni detectado ni en línea: probablemente mensajes retenidos de un id. de objeto anterior.</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>en línea</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>sin conexión</translation>
     </message>
 </context>
 <context>

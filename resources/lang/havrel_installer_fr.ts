@@ -2896,11 +2896,11 @@ Erreur HTTP : </translation>
     <name>DialogOpeners</name>
     <message>
         <source>Havrel Installer</source>
-        <translation type="unfinished">Havrel Installer</translation>
+        <translation>Havrel Installer</translation>
     </message>
     <message>
         <source>This command cannot open its window (%1): it is missing from this build of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande ne peut pas ouvrir sa fenêtre (%1) : elle manque dans cette version du programme.</translation>
     </message>
 </context>
 <context>
@@ -3310,30 +3310,26 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>EsphomeSearchBox</name>
+    <name>EsptoolRelease</name>
     <message>
-        <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <source>No esptool build exists for this platform (%1).</source>
+        <translation>Aucune version d&apos;esptool n&apos;existe pour cette plateforme (%1).</translation>
     </message>
     <message>
-        <source>Find it on the MQTT broker</source>
-        <translation>Le trouver sur le broker MQTT</translation>
+        <source>Release %1 gives no HTTPS download URL for %2.</source>
+        <translation>La version %1 ne donne aucune adresse de téléchargement HTTPS pour %2.</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
+        <source>GitHub gives no SHA-256 digest for %1 (release %2): refusing to download an unverifiable file.</source>
+        <translation>GitHub ne donne aucune empreinte SHA-256 pour %1 (version %2) : un fichier invérifiable n&apos;est pas téléchargé.</translation>
     </message>
     <message>
-        <source>Broker:</source>
-        <translation>Broker :</translation>
+        <source>GitHub gives an unexpected size for %1 (release %2): refusing to download it.</source>
+        <translation>GitHub donne une taille inattendue pour %1 (version %2) : le fichier n&apos;est pas téléchargé.</translation>
     </message>
     <message>
-        <source>This installer cannot search the broker yet: fill the form in by hand.</source>
-        <translation>Cet installateur ne sait pas encore chercher sur le broker : remplissez le formulaire à la main.</translation>
-    </message>
-    <message>
-        <source>Form filled in from %1.</source>
-        <translation>Formulaire rempli depuis %1.</translation>
+        <source>No esptool build for this platform (%1) in the latest releases.</source>
+        <translation>Aucune version d&apos;esptool pour cette plateforme (%1) dans les dernières publications.</translation>
     </message>
 </context>
 <context>
@@ -6251,6 +6247,125 @@ Si vous refusez, la version installée est utilisée.</translation>
     <message>
         <source>The tool was not updated; the installed one is used.</source>
         <translation>L&apos;outil n&apos;a pas été mis à jour ; la version installée est utilisée.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEsphomeDiscovery</name>
+    <message>
+        <source>Find it on the MQTT broker</source>
+        <translation>Le trouver sur le broker MQTT</translation>
+    </message>
+    <message>
+        <source>Broker address from this computer:</source>
+        <translation>Adresse du broker depuis cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Address of the Havrel box</source>
+        <translation>Adresse du boîtier Havrel</translation>
+    </message>
+    <message>
+        <source>The form&apos;s broker address is the one the Havrel server uses; 127.0.0.1 there is the box itself. Port, user and password are the form&apos;s.</source>
+        <translation>L&apos;adresse du broker du formulaire est celle qu&apos;utilise le serveur Havrel ; 127.0.0.1 y désigne le boîtier lui-même. Le port, l&apos;utilisateur et le mot de passe sont ceux du formulaire.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Lists the ESPHome climates the broker knows; choosing one fills in the form.</source>
+        <translation>Liste les climatisations ESPHome connues du broker ; en choisir une remplit le formulaire.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Topic prefix</source>
+        <translation>Préfixe de topic</translation>
+    </message>
+    <message>
+        <source>Object id</source>
+        <translation>Identifiant d&apos;objet</translation>
+    </message>
+    <message>
+        <source>Publishes</source>
+        <translation>Publie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Form filled in from %1.</source>
+        <translation>Formulaire rempli depuis %1.</translation>
+    </message>
+    <message>
+        <source>Type the address of the broker as this computer reaches it.</source>
+        <translation>Saisissez l&apos;adresse du broker telle que cet ordinateur l&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1:%2...</source>
+        <translation>Connexion à %1:%2...</translation>
+    </message>
+    <message>
+        <source>Listening to the broker...</source>
+        <translation>Écoute du broker...</translation>
+    </message>
+    <message>
+        <source>%1 What was read before is listed.</source>
+        <translation>%1 Ce qui a été lu avant est listé.</translation>
+    </message>
+    <message>
+        <source>No ESPHome climate on this broker. Check that the node has an mqtt: block and is online, or fill in the form by hand.</source>
+        <translation>Aucune climatisation ESPHome sur ce broker. Vérifiez que le nœud a un bloc mqtt: et qu&apos;il est en ligne, ou remplissez le formulaire à la main.</translation>
+    </message>
+    <message>
+        <source>One climate found: choose it to fill in the form.</source>
+        <translation>Une climatisation trouvée : choisissez-la pour remplir le formulaire.</translation>
+    </message>
+    <message>
+        <source>%1 climates found: choose the one to fill in the form with.</source>
+        <translation>%1 climatisations trouvées : choisissez celle qui remplira le formulaire.</translation>
+    </message>
+    <message>
+        <source>two setpoints</source>
+        <translation>deux consignes</translation>
+    </message>
+    <message>
+        <source>one setpoint</source>
+        <translation>une consigne</translation>
+    </message>
+    <message>
+        <source>fan</source>
+        <translation>ventilation</translation>
+    </message>
+    <message>
+        <source>swing</source>
+        <translation>oscillation</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>actuellement %1</translation>
+    </message>
+    <message>
+        <source>old or offline</source>
+        <translation>ancienne ou hors ligne</translation>
+    </message>
+    <message>
+        <source>Neither discovered nor online: likely retained messages of a former object id.</source>
+        <translation>Ni découverte ni en ligne : sans doute des messages retenus d&apos;un ancien identifiant d&apos;objet.</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>en ligne</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
     </message>
 </context>
 <context>

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(dialog.discoveryBox()->brokerHost(), QString("10.1.1.5"));
         // Searching the form's broker carries its credentials, another one not
         // until the installer edits them.
-        EsphomeSearch::BrokerInfo info = dialog.brokerFromForm("10.1.1.5");
+        MqttListener::BrokerInfo info = dialog.brokerFromForm("10.1.1.5");
         QCOMPARE(info.port, quint16(1884));
         QCOMPARE(info.user, QString("u"));
         info = dialog.brokerFromForm("10.9.9.9");
@@ -275,12 +275,20 @@ private slots:
     {
         DialogNewDevice dialog(templates, living);
         QVERIFY(dialog.selectTemplate("esphome_climate"));
-        EsphomeSearch::Climate climate{"node", "ac", "AC", {{"topic_prefix", "node"}, {"object_id", "ac"},
-                                                            {"two_point", true}, {"nothere", 1}}};
+        EsphomeDiscovery::Climate climate;
+        climate.topicPrefix = "node";
+        climate.objectId = "ac";
+        climate.name = "AC";
+        climate.discovered = true;
+        climate.publishes = {"mode", "target_temperature_low", "target_temperature_high"};
+        climate.modes = {"heat", "cool"};
         emit dialog.discoveryBox()->climateChosen(climate);
         QCOMPARE(dialog.values().value("topic_prefix").toString(), QString("node"));
         QVERIFY(dialog.values().value("two_point").toBool());
-        QVERIFY(dialog.discoveryBox()->findChild<QLabel *>("searchStatus")->text().startsWith("Form filled in from node/climate/ac."));
+        QCOMPARE(dialog.values().value("modes").toStringList(), (QStringList{"heat", "cool"}));
+        auto *applied = dialog.discoveryBox()->findChild<QLabel *>("discoveryApplied");
+        QVERIFY(!applied->isHidden());
+        QVERIFY(applied->text().startsWith("Form filled in from node/climate/ac. Two setpoints"));
         QVERIFY(dialog.selectTemplate("esphome_climate_ir"));
         QCOMPARE(dialog.values().value("topic_prefix").toString(), QString("node")); // counts as an edit
     }

@@ -4,6 +4,7 @@
 #include "common/scriptedprompts.h"
 #include "iodialogs/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
+#include "iodialogs/core/tlstrust.h"
 #include "iodialogs/dialogcameraview.h"
 #include "iodialogs/dialognewcamera.h"
 
@@ -14,6 +15,8 @@
 #include "peers/apitestserver.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QMessageBox>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QJsonArray>
@@ -298,6 +301,59 @@ private slots:
             QVERIFY2(texts[i].startsWith(warnings[i]), qPrintable(texts[i]));
         for (const UiPrompt::Record &r : UiPrompt::history())
             QCOMPARE(r.title, QStringLiteral("Havrel Installer"));
+    }
+
+    // A self-signed DSM: refused without a trust store, trusted on first use with
+    // one, refused once its certificate changed.
+    void synologySelfSigned()
+    {
+        const QString https = QStringLiteral("https://127.0.0.1:%1").arg(server.httpsPort());
+        auto list = [&](int warnings) {
+            for (int i = 0; i < warnings; ++i)
+                UiPrompt::queueButton(QMessageBox::Ok);
+            DialogNewCamera d(room);
+            child<QLineEdit>(d, "dsm_url")->setText(https);
+            child<QPushButton>(d, "pushButtonConnectDsm")->click();
+            if (!QTest::qWaitFor([&] { return !d.isListing(); }, 10000))
+                return -1; // still listing
+            return child<QTreeWidget>(d, "treeWidgetDsmCam")->topLevelItemCount();
+        };
+        auto scriptListing = [&] {
+            server.script(syno({{QStringLiteral("SYNO.API.Auth"), QJsonObject{{QStringLiteral("path"), QStringLiteral("auth.cgi")}}}}));
+            server.script(syno({{QStringLiteral("sid"), QStringLiteral("S")}}));
+            server.script(syno({{QStringLiteral("SYNO.SurveillanceStation.Camera"), QJsonObject{{QStringLiteral("path"), QStringLiteral("entry.cgi")}}}}));
+            server.script(syno({{QStringLiteral("cameras"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Gate")}}}}}));
+        };
+
+        setCameraTlsTrust(nullptr);
+        QCOMPARE(list(2), 0);
+        QCOMPARE(promptTexts().size(), 2);
+        QCOMPARE(promptTexts().last(), QStringLiteral("Failed to get api to login"));
+        QVERIFY(server.requests().isEmpty());
+
+        QByteArray pinned;
+        setCameraTlsTrust([&pinned](const QUrl &, const QSslCertificate &shown, QString *refusal) {
+            if (pinned.isEmpty())
+                pinned = shown.digest(QCryptographicHash::Sha256);
+            if (pinned == shown.digest(QCryptographicHash::Sha256))
+                return true;
+            *refusal = QStringLiteral("certificate changed");
+            return false;
+        });
+        UiPrompt::reset();
+        scriptListing();
+        QCOMPARE(list(0), 1);
+        QCOMPARE(server.requests().size(), 4);
+        QVERIFY(UiPrompt::history().isEmpty());
+
+        QString error;
+        QVERIFY2(server.makeCertificate(QStringLiteral("other"), &error), qPrintable(error));
+        QVERIFY(server.useCertificate(QStringLiteral("other")));
+        server.clear();
+        QCOMPARE(list(2), 0);
+        QCOMPARE(promptTexts(), (QStringList{"certificate changed", "Failed to get api to login"}));
+        QVERIFY(server.requests().isEmpty());
+        setCameraTlsTrust(nullptr);
     }
 
     void closingAbortsTheListing()

@@ -156,6 +156,16 @@ private slots:
         QVERIFY(w.lightParams.empty());
     }
 
+    // Closed while the bridge is still answering: nothing reaches the gone wizard.
+    void closedWhileAsking()
+    {
+        bridge->setLinkPressed(true);
+        auto *w = new WizardHue(nullptr, settings());
+        QVERIFY(QTest::qWaitFor([&] { return !bridge->requests().isEmpty(); }, 5000));
+        delete w;
+        QTest::qWait(200);
+    }
+
     // An answer that is neither error nor success, or no JSON: the wizard waits.
     void oddAnswers()
     {

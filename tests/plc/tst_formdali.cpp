@@ -68,13 +68,14 @@ class TestFormDali : public QObject
         }, 3000);
     }
 
-    // Nothing queued, and the simulator heard nothing for a while.
-    void settle(int quietMs = 30)
+    // Nothing queued or awaiting its answer, and the simulator heard nothing for a
+    // while (long enough for a datagram in flight on a busy machine).
+    void settle(int quietMs = 60)
     {
         int last = -1;
         (void)QTest::qWaitFor([&] {
             const int now = sim->received().size();
-            if (now == last && link().queuedCommands() == 0)
+            if (now == last && link().queuedCommands() == 0 && !link().awaitingReply())
                 return true;
             last = now;
             QTest::qWait(quietMs);

@@ -2,6 +2,7 @@
 // backend: loading, the grid managers, a real long-press drag, the properties
 // panel, and OK writing the panel's IO.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "remoteui/core/remoteuimodel.h"
 #include "remoteui/dialogioselector.h"
@@ -128,7 +129,7 @@ private:
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
         g_previous = qInstallMessageHandler(collect);
     }
 

@@ -1,5 +1,6 @@
 // The editor page opens the wall-panel dialogs by class name.
 
+#include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "remoteui_fixture.h"
@@ -19,7 +20,7 @@ class TestRemoteUIOpeners : public QObject
 private slots:
     void initTestCase()
     {
-        UiPrompt::setScripted(true);
+        ScriptedPrompts::enable();
     }
 
     void cleanupTestCase()

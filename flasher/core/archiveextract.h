@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Limits of an archive as a whole: what a downloaded tool or firmware archive may
+// unpack to before anything is written.
+struct ArchiveLimits
+{
+    qint64 maxExtractedBytes = 1073741824; // sum of the file sizes
+    int maxArchiveEntries = 10000;         // files and folders, implicit folders included
+    int maxArchiveDepth = 16;              // folder levels below the root
+
+    // The decompressed stream may hold this much in all: the files plus a header
+    // block per entry and some slack. Reading past it fails (a compression bomb).
+    qint64 streamWindow() const { return maxExtractedBytes + qint64(maxArchiveEntries) * 2048 + 65536; }
+
+    // The limits the program uses: the defaults above, or their environment overrides.
+    static ArchiveLimits configured();
+};
+
+// One entry of an archive's tree, built from the entry paths as stored: a folder
+// that only appears inside a path is an entry too; nothing is cleaned.
+struct ArchiveNode
+{
+    enum Type { Folder, File, Link, Other };
+    QString name;
+    Type type = Folder;
+    qint64 size = 0;
+    std::vector<ArchiveNode> children;
+
+    ArchiveNode *child(const QString &childName);
+};
+
+// Reads the headers of a ".zip", ".tar.gz" or ".tgz" archive (suffix compared with
+// case) into a tree. False, with the reason, when it cannot be read whole, when an
+// entry is encrypted, when a path is given twice or passes through a file, or when
+// the decompressed stream runs past the limits' window.
+bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason);
+
+// Depth first over the whole tree, the counters shared by the walk: refuses empty,
+// ".", ".." names and names holding "/", "\" or ":", links of any kind, special
+// files, more entries, bytes or levels than allowed.
+bool validateArchiveTree(const ArchiveNode &folder, qint64 &remainingBytes, int &remainingEntries, int depth);
+
+// Unpacks a validated archive into destination; every file written is checked
+// against its size in the archive. Returns the absolute path of the tool's
+// executable (moved to the top when it lies one folder down), or an empty text with
+// the reason in the warning log. Nothing is written unless the whole tree passed.
+QString extractArchive(const QString &archivePath, const QString &destination, const QString &toolName,
+                       const ArchiveLimits &limits = ArchiveLimits::configured());
+
+// The executable's file name of a tool on this system ("esptool.exe" on Windows).
+QString toolExecutableName(const QString &toolName);
