@@ -1,5 +1,6 @@
 #include "flasher/flashtoolmanager.h"
 
+#include "flasher/core/esptoolrelease.h"
 #include "model/appsettings.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,17 @@ QString FlashToolManager::installedVersion(const QString &tool)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+bool FlashToolManager::isNewerVersion(const QString &candidate, const QString &installed)
+{
+    const QList<int> next = parseToolVersion(candidate);
+    if (next.isEmpty())
+        return false;
+    const QList<int> current = parseToolVersion(installed);
+    if (current.isEmpty())
+        return true;
+    return next > current;
 }
 
 QMessageBox *FlashToolManager::askToUpdate(const QString &tool, const QString &latest, const QString &installed,

@@ -26,6 +26,9 @@ public:
     static QString configuredToolPath(const QString &tool);
     // The trimmed "version.txt" of the cached copy; empty when it cannot be read.
     static QString installedVersion(const QString &tool);
+    // True when the candidate parses and is above the installed version (or that
+    // one does not parse).
+    static bool isNewerVersion(const QString &candidate, const QString &installed);
 
     static QMessageBox *askToUpdate(const QString &tool, const QString &latest, const QString &installed,
                                     QWidget *parent);

@@ -62,6 +62,8 @@ private slots:
     void refusesAnUnwritableConfigFile();
     void toolLookupOrder();
     void browseRefusesANonExecutable();
+    void newerVersion_data();
+    void newerVersion();
 
 private:
     QTemporaryDir dir;
@@ -97,6 +99,14 @@ void TestFlashDevice::boardDecidesTheGroups()
     // Without releases the version list says so and stays disabled.
     QCOMPARE(field<QComboBox>(dialog, "comboFirmwareVersion")->currentText(), QStringLiteral("No releases found"));
     QVERIFY(!field<QComboBox>(dialog, "comboFirmwareVersion")->isEnabled());
+
+    selectBoard(dialog, QStringLiteral("Waveshare ESP32-P4 86"));
+    field<QComboBox>(dialog, "comboNetInterface")->setCurrentIndex(1);
+    field<QComboBox>(dialog, "comboIpConfig")->setCurrentIndex(1);
+    QDir().mkpath(QStringLiteral(HAVREL_BINARY_DIR "/screenshots"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.grab().save(QStringLiteral(HAVREL_BINARY_DIR "/screenshots/flash-dialog.png")));
 }
 
 void TestFlashDevice::validation_data()
@@ -295,6 +305,28 @@ void TestFlashDevice::browseRefusesANonExecutable()
     field<QPushButton>(dialog, "buttonBrowseTool")->click();
     QCOMPARE(FlashToolManager::configuredToolPath(QStringLiteral("esptool")), QString());
     QCOMPARE(UiPrompt::history().first().text, QStringLiteral("Locate esptool"));
+}
+
+void TestFlashDevice::newerVersion_data()
+{
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("patch above") << "v4.8.1" << "v4.8.0" << true;
+    QTest::newRow("same") << "v4.8.1" << "4.8.1" << false;
+    QTest::newRow("older") << "v4.7.9" << "v4.8.0" << false;
+    QTest::newRow("minor beats patch") << "v4.10.0" << "v4.9.9" << true;
+    QTest::newRow("missing installed") << "v4.8.1" << "" << true;
+    QTest::newRow("garbled installed") << "v4.8.1" << "latest" << true;
+    QTest::newRow("garbled candidate") << "nightly" << "v4.8.0" << false;
+}
+
+void TestFlashDevice::newerVersion()
+{
+    QFETCH(QString, candidate);
+    QFETCH(QString, installed);
+    QFETCH(bool, newer);
+    QCOMPARE(FlashToolManager::isNewerVersion(candidate, installed), newer);
 }
 
 QTEST_MAIN(TestFlashDevice)
