@@ -1508,6 +1508,14 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Configuration file saved successfully.</source>
         <translation>Die Konfigurationsdatei wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 muss über %2 mit Administratorrechten laufen, aber %2 ist auf diesem Computer nicht installiert. Installieren Sie %2 und flashen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>Im Firmware-Paket wurde keine update.img gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

@@ -1508,6 +1508,14 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Configuration file saved successfully.</source>
         <translation>El archivo de configuración se guardó correctamente.</translation>
     </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 debe ejecutarse con derechos de administrador mediante %2, que no está instalado en este equipo. Instale %2 y vuelva a flashear.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>No se encontró ningún update.img en el paquete de firmware.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

@@ -1508,6 +1508,14 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Configuration file saved successfully.</source>
         <translation>Le fichier de configuration a été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 doit s&apos;exécuter avec les droits d&apos;administrateur via %2, qui n&apos;est pas installé sur cet ordinateur. Installez %2 et relancez le flashage.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>Aucun update.img trouvé dans le paquet du micrologiciel.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

@@ -1,0 +1,104 @@
+#include "flasher/dialogflashconsole.h"
+#include "flasher/flashcommands.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(HAVREL_FIXTURES_DIR "/flasher");
+const QString kFakeTool = kFixtures + QStringLiteral("/fake-flash-tool");
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFlashCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void linuxBoardWithoutImage();
+    void linuxBoardRunsElevated();
+    void missingElevationProgramIsNamed();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestFlashCommands::init()
+{
+    qunsetenv("HAVREL_ELEVATION_PROGRAM");
+    // The stand-in elevation program comes first on the search path.
+    qputenv("PATH", (kFixtures + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
+}
+
+void TestFlashCommands::linuxBoardWithoutImage()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("config_network")), "cfg"));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("readme.txt")), "x"));
+    QString error;
+    QVERIFY(FlashCommands::upgradeToolCommands(QStringLiteral("/opt/upgrade_tool"), folder.path(),
+                                               QStringLiteral("config_network"), &error)
+                .isEmpty());
+    QCOMPARE(error, QStringLiteral("No update.img found in firmware package."));
+}
+
+void TestFlashCommands::linuxBoardRunsElevated()
+{
+    QTemporaryDir folder;
+    const QByteArray config = QByteArray("HAVR") + QByteArray(60, '\xff');
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("update.img")), "image"));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("config_network")), config));
+    QString error;
+    const QList<FlashCommand> commands = FlashCommands::upgradeToolCommands(
+        kFakeTool, folder.path(), QStringLiteral("config_network"), &error);
+    const QString image = folder.path() + QStringLiteral("/update.img");
+    const QString configPath = folder.path() + QStringLiteral("/config_network");
+    QCOMPARE(commands, (QList<FlashCommand>{{"pkexec", {kFakeTool, "uf", image}},
+                                            {"pkexec", {kFakeTool, "di", "-p", "config_network", configPath}}}));
+    QVERIFY(!FlashCommands::findElevationProgram().isEmpty());
+
+    const QString log = dir.filePath(QStringLiteral("elevated.log"));
+    const QString copied = dir.filePath(QStringLiteral("copied-config"));
+    qputenv("FAKE_FLASH_LOG", log.toLocal8Bit());
+    qputenv("FAKE_FLASH_CONFIG_NAME", "config_network");
+    qputenv("FAKE_FLASH_CONFIG_OUT", copied.toLocal8Bit());
+    DialogFlashConsole console;
+    QSignalSpy finished(&console, &DialogFlashConsole::flashFinished);
+    console.startCommands(commands, QStringLiteral("Luckfox"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(QString::fromUtf8(readFile(log)),
+             QStringLiteral("ELEVATE\t%1\tuf\t%2\nARGS\tuf\t%2\nELEVATE\t%1\tdi\t-p\tconfig_network\t%3\n"
+                            "ARGS\tdi\t-p\tconfig_network\t%3\n")
+                 .arg(kFakeTool, image, configPath));
+    QCOMPARE(readFile(copied), config);
+}
+
+void TestFlashCommands::missingElevationProgramIsNamed()
+{
+    qputenv("HAVREL_ELEVATION_PROGRAM", "no-such-elevator");
+    QCOMPARE(FlashCommands::elevationProgram(), QStringLiteral("no-such-elevator"));
+    QVERIFY(FlashCommands::findElevationProgram().isEmpty());
+    QVERIFY(FlashCommands::missingElevationText(QStringLiteral("upgrade_tool")).contains("no-such-elevator"));
+    // An absolute path is taken as it stands.
+    qputenv("HAVREL_ELEVATION_PROGRAM", (kFixtures + QStringLiteral("/pkexec")).toLocal8Bit());
+    QCOMPARE(FlashCommands::findElevationProgram(), kFixtures + QStringLiteral("/pkexec"));
+}
+
+QTEST_MAIN(TestFlashCommands)
+#include "tst_flashcommands.moc"
