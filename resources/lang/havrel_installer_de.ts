@@ -3341,6 +3341,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>Das vorherige Programm liegt in %1 und konnte nicht nach %2 zurückgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>Das installierte Programm in %1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>Das Programm kann nicht in %1 installiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>Das Programm kann nicht in %1 installiert werden, und das vorherige konnte nicht zurückgelegt werden: Es liegt in %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormActionMail</name>
     <message>
         <source>Sender:</source>

@@ -3341,6 +3341,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>La herramienta anterior está en %1 y no se pudo devolver a %2.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>No se puede reemplazar la herramienta instalada en %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>No se puede instalar la herramienta en %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>No se puede instalar la herramienta en %1 y la anterior no se pudo restaurar: está en %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormActionMail</name>
     <message>
         <source>Sender:</source>

@@ -3341,6 +3341,25 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>L&apos;outil précédent se trouve dans %1 et n&apos;a pas pu être remis dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>Impossible de remplacer l&apos;outil installé dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>Impossible d&apos;installer l&apos;outil dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>Impossible d&apos;installer l&apos;outil dans %1, et l&apos;outil précédent n&apos;a pas pu être remis en place : il se trouve dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>FormActionMail</name>
     <message>
         <source>Sender:</source>

@@ -5,22 +5,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testfiles.h"
+
 namespace {
 
 const QString kFixtures = QStringLiteral(HAVREL_FIXTURES_DIR "/flasher");
 const QString kFakeTool = kFixtures + QStringLiteral("/fake-flash-tool");
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -48,8 +38,8 @@ void TestFlashCommands::init()
 void TestFlashCommands::linuxBoardWithoutImage()
 {
     QTemporaryDir folder;
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("config_network")), "cfg"));
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("readme.txt")), "x"));
+    QVERIFY(TestFiles::write(folder.filePath(QStringLiteral("config_network")), "cfg"));
+    QVERIFY(TestFiles::write(folder.filePath(QStringLiteral("readme.txt")), "x"));
     QString error;
     QVERIFY(FlashCommands::upgradeToolCommands(QStringLiteral("/opt/upgrade_tool"), folder.path(),
                                                QStringLiteral("config_network"), &error)
@@ -61,8 +51,8 @@ void TestFlashCommands::linuxBoardRunsElevated()
 {
     QTemporaryDir folder;
     const QByteArray config = QByteArray("HAVR") + QByteArray(60, '\xff');
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("update.img")), "image"));
-    QVERIFY(writeFile(folder.filePath(QStringLiteral("config_network")), config));
+    QVERIFY(TestFiles::write(folder.filePath(QStringLiteral("update.img")), "image"));
+    QVERIFY(TestFiles::write(folder.filePath(QStringLiteral("config_network")), config));
     QString error;
     const QList<FlashCommand> commands = FlashCommands::upgradeToolCommands(
         kFakeTool, folder.path(), QStringLiteral("config_network"), &error);
@@ -82,11 +72,11 @@ void TestFlashCommands::linuxBoardRunsElevated()
     console.startCommands(commands, QStringLiteral("Luckfox"));
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
-    QCOMPARE(QString::fromUtf8(readFile(log)),
+    QCOMPARE(QString::fromUtf8(TestFiles::read(log)),
              QStringLiteral("ELEVATE\t%1\tuf\t%2\nARGS\tuf\t%2\nELEVATE\t%1\tdi\t-p\tconfig_network\t%3\n"
                             "ARGS\tdi\t-p\tconfig_network\t%3\n")
                  .arg(kFakeTool, image, configPath));
-    QCOMPARE(readFile(copied), config);
+    QCOMPARE(TestFiles::read(copied), config);
 }
 
 void TestFlashCommands::missingElevationProgramIsNamed()
