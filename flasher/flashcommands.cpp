@@ -26,6 +26,26 @@ QString missingElevationText(const QString &tool)
         .arg(tool, elevationProgram());
 }
 
+QList<FlashCommand> esptoolCommands(const EsptoolRun &run, bool eraseFirst)
+{
+    const QStringList link{QStringLiteral("--chip"), run.chip,     QStringLiteral("--port"),   run.port,
+                           QStringLiteral("--baud"), QString::number(run.baudrate), QStringLiteral("--before"),
+                           run.before};
+    QStringList write = link;
+    write << QStringLiteral("--after") << run.after << QStringLiteral("write_flash") << QStringLiteral("--flash_mode")
+          << run.flashMode << QStringLiteral("--flash_freq") << run.flashFreq << QStringLiteral("--flash_size")
+          << run.flashSize;
+    for (const auto &image : run.images)
+        write << image.first << image.second;
+    QList<FlashCommand> commands;
+    if (eraseFirst) {
+        commands << FlashCommand{run.tool, QStringList(link) << QStringLiteral("--after") << QStringLiteral("no_reset")
+                                                              << QStringLiteral("erase_flash")};
+    }
+    commands << FlashCommand{run.tool, write};
+    return commands;
+}
+
 QList<FlashCommand> upgradeToolCommands(const QString &tool, const QString &folder,
                                         const QString &configPartitionName, QString *error)
 {

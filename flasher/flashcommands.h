@@ -5,7 +5,29 @@
 #include <QList>
 #include <QString>
 
+#include <QPair>
+#include <QStringList>
+
 namespace FlashCommands {
+
+// What one esptool run of a serial board needs: the manifest's chip and flash
+// settings, the port and the images as (offset text, file path) in manifest order.
+struct EsptoolRun
+{
+    QString tool;
+    QString port;
+    QString chip;
+    int baudrate = 921600;
+    QString before;
+    QString after;
+    QString flashMode;
+    QString flashFreq;
+    QString flashSize;
+    QList<QPair<QString, QString>> images;
+};
+
+// The write command, preceded by an erase command when a full erase was asked for.
+QList<FlashCommand> esptoolCommands(const EsptoolRun &run, bool eraseFirst);
 
 // The program that runs the tool of a "linux" board with administrator rights, as
 // configured ("pkexec" unless overridden).

@@ -20,6 +20,8 @@ class TestFlashCommands : public QObject
 
 private slots:
     void init();
+    void esptoolRun_data();
+    void esptoolRun();
     void linuxBoardWithoutImage();
     void linuxBoardRunsElevated();
     void missingElevationProgramIsNamed();
@@ -33,6 +35,42 @@ void TestFlashCommands::init()
     qunsetenv("HAVREL_ELEVATION_PROGRAM");
     // The stand-in elevation program comes first on the search path.
     qputenv("PATH", (kFixtures + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
+}
+
+void TestFlashCommands::esptoolRun_data()
+{
+    QTest::addColumn<bool>("erase");
+    QTest::addColumn<int>("baudrate");
+    QTest::newRow("write only") << false << 921600;
+    QTest::newRow("erase first") << true << 460800;
+}
+
+void TestFlashCommands::esptoolRun()
+{
+    QFETCH(bool, erase);
+    QFETCH(int, baudrate);
+    FlashCommands::EsptoolRun run;
+    run.tool = QStringLiteral("/cache/esptool");
+    run.port = QStringLiteral("/dev/ttyACM0");
+    run.chip = QStringLiteral("esp32p4");
+    run.baudrate = baudrate;
+    run.before = QStringLiteral("default_reset");
+    run.after = QStringLiteral("hard_reset");
+    run.flashMode = QStringLiteral("dio");
+    run.flashFreq = QStringLiteral("80m");
+    run.flashSize = QStringLiteral("16MB");
+    run.images = {{"0x2000", "/tmp/f/bootloader.bin"}, {"0x10000", "/tmp/f/app with space.bin"}};
+    const QString baud = QString::number(baudrate);
+    const QStringList write{"--chip", "esp32p4", "--port", "/dev/ttyACM0", "--baud", baud,
+                            "--before", "default_reset", "--after", "hard_reset", "write_flash",
+                            "--flash_mode", "dio", "--flash_freq", "80m", "--flash_size", "16MB",
+                            "0x2000", "/tmp/f/bootloader.bin", "0x10000", "/tmp/f/app with space.bin"};
+    QList<FlashCommand> expected;
+    if (erase)
+        expected << FlashCommand{"/cache/esptool", {"--chip", "esp32p4", "--port", "/dev/ttyACM0", "--baud", baud,
+                                                    "--before", "default_reset", "--after", "no_reset", "erase_flash"}};
+    expected << FlashCommand{"/cache/esptool", write};
+    QCOMPARE(FlashCommands::esptoolCommands(run, erase), expected);
 }
 
 void TestFlashCommands::linuxBoardWithoutImage()
