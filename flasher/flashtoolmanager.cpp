@@ -98,6 +98,40 @@ bool FlashToolManager::isNewerVersion(const QString &candidate, const QString &i
     return next > current;
 }
 
+bool FlashToolManager::renamePath(const QString &from, const QString &to)
+{
+    return QDir().rename(from, to);
+}
+
+bool FlashToolManager::replaceInstalledTool(const QString &target, const QString &staging, QString *error)
+{
+    const QString old = target + QStringLiteral(".old");
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (QFileInfo::exists(old)) {
+        if (QFileInfo::exists(target)) {
+            QDir(old).removeRecursively(); // a leftover backup
+        } else if (!renamePath(old, target)) {
+            // A swap that stopped half-way: the backup is the installed copy.
+            return fail(tr("The previous tool is in %1 and could not be put back into %2.").arg(old, target));
+        }
+    }
+    const bool hadTarget = QFileInfo::exists(target);
+    if (hadTarget && !renamePath(target, old))
+        return fail(tr("Cannot replace the installed tool in %1").arg(target));
+    if (renamePath(staging, target)) {
+        QDir(old).removeRecursively();
+        return true;
+    }
+    if (!hadTarget || renamePath(old, target))
+        return fail(tr("Cannot install the tool into %1").arg(target));
+    return fail(tr("Cannot install the tool into %1, and the previous one could not be put back: it is in %2.")
+                    .arg(target, old));
+}
+
 QMessageBox *FlashToolManager::askToUpdate(const QString &tool, const QString &latest, const QString &installed,
                                            QWidget *parent)
 {

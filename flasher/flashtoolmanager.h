@@ -30,7 +30,15 @@ public:
     // one does not parse).
     static bool isNewerVersion(const QString &candidate, const QString &installed);
 
+    // Swaps the staging folder in as the installed copy; the previous copy waits in
+    // target + ".old" until the swap has succeeded and is put back when it fails.
+    bool replaceInstalledTool(const QString &target, const QString &staging, QString *error);
+
     static QMessageBox *askToUpdate(const QString &tool, const QString &latest, const QString &installed,
                                     QWidget *parent);
     static QMessageBox *updateFailedBox(const QString &error, QWidget *parent);
+
+protected:
+    // Every rename of an installation goes through here.
+    virtual bool renamePath(const QString &from, const QString &to);
 };

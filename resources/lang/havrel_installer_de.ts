@@ -1508,6 +1508,14 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Configuration file saved successfully.</source>
         <translation>Die Konfigurationsdatei wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 muss über %2 mit Administratorrechten laufen, aber %2 ist auf diesem Computer nicht installiert. Installieren Sie %2 und flashen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>Im Firmware-Paket wurde keine update.img gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
@@ -3330,6 +3338,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No esptool build for this platform (%1) in the latest releases.</source>
         <translation>In den neuesten Releases gibt es keinen esptool-Build für diese Plattform (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>Das vorherige Programm liegt in %1 und konnte nicht nach %2 zurückgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>Das installierte Programm in %1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>Das Programm kann nicht in %1 installiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>Das Programm kann nicht in %1 installiert werden, und das vorherige konnte nicht zurückgelegt werden: Es liegt in %2.</translation>
     </message>
 </context>
 <context>

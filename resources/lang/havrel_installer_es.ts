@@ -1508,6 +1508,14 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Configuration file saved successfully.</source>
         <translation>El archivo de configuración se guardó correctamente.</translation>
     </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 debe ejecutarse con derechos de administrador mediante %2, que no está instalado en este equipo. Instale %2 y vuelva a flashear.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>No se encontró ningún update.img en el paquete de firmware.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
@@ -3330,6 +3338,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No esptool build for this platform (%1) in the latest releases.</source>
         <translation>No hay ninguna compilación de esptool para esta plataforma (%1) en las últimas versiones.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>La herramienta anterior está en %1 y no se pudo devolver a %2.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>No se puede reemplazar la herramienta instalada en %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>No se puede instalar la herramienta en %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>No se puede instalar la herramienta en %1 y la anterior no se pudo restaurar: está en %2.</translation>
     </message>
 </context>
 <context>

@@ -1508,6 +1508,14 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Configuration file saved successfully.</source>
         <translation>Le fichier de configuration a été enregistré.</translation>
     </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 doit s&apos;exécuter avec les droits d&apos;administrateur via %2, qui n&apos;est pas installé sur cet ordinateur. Installez %2 et relancez le flashage.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>Aucun update.img trouvé dans le paquet du micrologiciel.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
@@ -3330,6 +3338,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No esptool build for this platform (%1) in the latest releases.</source>
         <translation>Aucune version d&apos;esptool pour cette plateforme (%1) dans les dernières publications.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>L&apos;outil précédent se trouve dans %1 et n&apos;a pas pu être remis dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>Impossible de remplacer l&apos;outil installé dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>Impossible d&apos;installer l&apos;outil dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>Impossible d&apos;installer l&apos;outil dans %1, et l&apos;outil précédent n&apos;a pas pu être remis en place : il se trouve dans %2.</translation>
     </message>
 </context>
 <context>

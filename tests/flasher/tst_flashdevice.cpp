@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testfiles.h"
+
 namespace {
 
 const QString kFakeTool = QStringLiteral(HAVREL_FIXTURES_DIR "/flasher/fake-flash-tool");
@@ -37,12 +39,6 @@ void selectBoard(DialogFlashDevice &dialog, const QString &prefix)
         }
     }
     qFatal("no board %s", qPrintable(prefix));
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 } // namespace
@@ -215,7 +211,7 @@ void TestFlashDevice::collectsOnlyTheChosenSettings()
 void TestFlashDevice::savesTheConfigurationImage()
 {
     const QString zip = dir.filePath(QStringLiteral("panel-flash.zip"));
-    QVERIFY(writeFile(zip, "PK"));
+    QVERIFY(TestFiles::write(zip, "PK"));
     const QString target = dir.filePath(QStringLiteral("config.bin"));
     DialogFlashDevice dialog;
     selectBoard(dialog, QStringLiteral("Luckfox"));
@@ -243,7 +239,7 @@ void TestFlashDevice::savesTheConfigurationImage()
 void TestFlashDevice::refusesAnUnwritableConfigFile()
 {
     const QString zip = dir.filePath(QStringLiteral("other-flash.zip"));
-    QVERIFY(writeFile(zip, "PK"));
+    QVERIFY(TestFiles::write(zip, "PK"));
     const QString target = dir.filePath(QStringLiteral("missing-folder/config.bin"));
     DialogFlashDevice dialog;
     selectBoard(dialog, QStringLiteral("Luckfox"));
@@ -270,7 +266,7 @@ void TestFlashDevice::toolLookupOrder()
     QCOMPARE(FlashToolManager::findTool(QStringLiteral("esptool")), pathDir + QStringLiteral("/esptool"));
     // The cache before the search path, with its version.
     QVERIFY(QFile::copy(kFakeTool, cacheDir + QStringLiteral("/esptool")));
-    QVERIFY(writeFile(cacheDir + QStringLiteral("/version.txt"), " v4.8.1\n"));
+    QVERIFY(TestFiles::write(cacheDir + QStringLiteral("/version.txt"), " v4.8.1\n"));
     QCOMPARE(FlashToolManager::findTool(QStringLiteral("esptool")), cacheDir + QStringLiteral("/esptool"));
     QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("esptool")), QStringLiteral("v4.8.1"));
     {
@@ -297,7 +293,7 @@ void TestFlashDevice::toolLookupOrder()
 void TestFlashDevice::browseRefusesANonExecutable()
 {
     const QString plain = dir.filePath(QStringLiteral("notes.txt"));
-    QVERIFY(writeFile(plain, "text"));
+    QVERIFY(TestFiles::write(plain, "text"));
     DialogFlashDevice dialog;
     selectBoard(dialog, QStringLiteral("Waveshare ESP32-P4 86"));
     UiPrompt::queuePath(plain);
