@@ -7,6 +7,7 @@
 #include "devices/core/devicetemplates.h"
 #include "editor/addmenu.h"
 #include "editor/dialogopeners.h"
+#include "model/appsettings.h"
 #include "model/idregistry.h"
 
 #include <QDialog>
@@ -122,9 +123,14 @@ private slots:
 
     void everyDialog_data()
     {
+        // The program reads its IO documentation once, in the language it started
+        // in, so ctest runs each language in a process of its own.
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        QTest::newRow("French") << QStringLiteral("fr");
+        const QString only = qEnvironmentVariable("HAVREL_WINDOW_LANGUAGE");
+        if (only.isEmpty() || only == QLatin1String("en"))
+            QTest::newRow("English") << QStringLiteral("en");
+        if (only.isEmpty() || only == QLatin1String("fr"))
+            QTest::newRow("French") << QStringLiteral("fr");
     }
     void everyDialog()
     {
@@ -134,6 +140,8 @@ private slots:
             QVERIFY(translator.load(QStringLiteral(":/lang/havrel_installer_") + language + QStringLiteral(".qm")));
             QCoreApplication::installTranslator(&translator);
         }
+        // The IO documentation and the device templates follow the chosen language.
+        AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), language);
         buildProject();
         const QString folder = shotFolder(language);
         QStringList missed;
