@@ -97,6 +97,14 @@ inline constexpr Endpoint HueSearchPort{"Hue search port", "HAVREL_HUE_SSDP_PORT
 inline constexpr Endpoint HueBridgePort{"Hue bridge HTTP port", "HAVREL_HUE_BRIDGE_PORT", Endpoint::Port, "80"};
 inline constexpr Endpoint HueTick{"Hue wizard tick", "HAVREL_HUE_TICK_MS", Endpoint::Count, "5000"};
 
+// --- the panel flasher ------------------------------------------------------------
+// What a downloaded tool or firmware archive may unpack to.
+inline constexpr Endpoint ArchiveMaxBytes{"archive extraction size limit", "HAVREL_ARCHIVE_MAX_BYTES", Endpoint::Count,
+                                          "1073741824"};
+inline constexpr Endpoint ArchiveMaxEntries{"archive entry limit", "HAVREL_ARCHIVE_MAX_ENTRIES", Endpoint::Count,
+                                            "10000"};
+inline constexpr Endpoint ArchiveMaxDepth{"archive depth limit", "HAVREL_ARCHIVE_MAX_DEPTH", Endpoint::Count, "16"};
+
 // --- reading ----------------------------------------------------------------------
 // The override when set and valid, else the default; nullopt when neither gives one.
 std::optional<quint16> port(const Endpoint &entry);

@@ -1,5 +1,7 @@
 #include "flasher/core/archiveextract.h"
 
+#include "model/endpoints.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,6 +149,17 @@ bool writeEntries(const QString &archivePath, const QString &destination, const 
 }
 
 } // namespace
+
+ArchiveLimits ArchiveLimits::configured()
+{
+    ArchiveLimits limits;
+    limits.maxExtractedBytes = Endpoints::count(Endpoints::ArchiveMaxBytes).value_or(limits.maxExtractedBytes);
+    const auto clampInt = [](qint64 value) { return int(qMin<qint64>(value, 1 << 30)); };
+    limits.maxArchiveEntries =
+        clampInt(Endpoints::count(Endpoints::ArchiveMaxEntries).value_or(limits.maxArchiveEntries));
+    limits.maxArchiveDepth = clampInt(Endpoints::count(Endpoints::ArchiveMaxDepth).value_or(limits.maxArchiveDepth));
+    return limits;
+}
 
 ArchiveNode *ArchiveNode::child(const QString &childName)
 {

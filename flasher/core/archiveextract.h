@@ -15,6 +15,9 @@ struct ArchiveLimits
     // The decompressed stream may hold this much in all: the files plus a header
     // block per entry and some slack. Reading past it fails (a compression bomb).
     qint64 streamWindow() const { return maxExtractedBytes + qint64(maxArchiveEntries) * 2048 + 65536; }
+
+    // The limits the program uses: the defaults above, or their environment overrides.
+    static ArchiveLimits configured();
 };
 
 // One entry of an archive's tree, built from the entry paths as stored: a folder
@@ -46,7 +49,7 @@ bool validateArchiveTree(const ArchiveNode &folder, qint64 &remainingBytes, int 
 // executable (moved to the top when it lies one folder down), or an empty text with
 // the reason in the warning log. Nothing is written unless the whole tree passed.
 QString extractArchive(const QString &archivePath, const QString &destination, const QString &toolName,
-                       const ArchiveLimits &limits = ArchiveLimits());
+                       const ArchiveLimits &limits = ArchiveLimits::configured());
 
 // The executable's file name of a tool on this system ("esptool.exe" on Windows).
 QString toolExecutableName(const QString &toolName);

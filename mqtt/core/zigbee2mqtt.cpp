@@ -1,4 +1,5 @@
 #include "zigbee2mqtt.h"
+#include "model/textutils.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -23,11 +24,6 @@ QJsonObject firstFeature(const QJsonObject &expose)
 {
     const QJsonArray list = features(expose);
     return list.isEmpty() ? QJsonObject() : list.first().toObject();
-}
-
-std::string utf8(const QString &value)
-{
-    return value.toStdString();
 }
 
 void logParseError(const QByteArray &payload, const QJsonParseError &error)
@@ -166,18 +162,18 @@ void writeIOParams(Params &params, const QJsonObject &device, const QJsonObject 
         label = text(expose, "name");
     if (text(expose, "label").isEmpty() && !list.isEmpty())
         label = text(first, "label");
-    params.add("name", utf8(QStringLiteral("%1 - %2").arg(friendly, label)));
+    params.add("name", toStd(QStringLiteral("%1 - %2").arg(friendly, label)));
 
-    params.add("host", utf8(broker.host));
+    params.add("host", toStd(broker.host));
     params.add("port", std::to_string(broker.port));
-    params.add("user", utf8(broker.user));
-    params.add("password", utf8(broker.password));
+    params.add("user", toStd(broker.user));
+    params.add("password", toStd(broker.password));
 
-    const std::string topicSub = utf8(QStringLiteral("zigbee2mqtt/") + friendly);
+    const std::string topicSub = toStd(QStringLiteral("zigbee2mqtt/") + friendly);
     const std::string topicPub = topicSub + "/set";
     const QString type = text(expose, "type");
     const QString name = text(expose, "name");
-    const std::string property = utf8(text(expose, "property"));
+    const std::string property = toStd(text(expose, "property"));
 
     if (type == QLatin1String("enum") || type == QLatin1String("binary")) {
         params.add("type", "MqttInputSwitch");
@@ -190,7 +186,7 @@ void writeIOParams(Params &params, const QJsonObject &device, const QJsonObject 
         params.add("topic_sub", topicSub);
         params.add("path", property);
         if (name != QLatin1String("temperature")) {
-            params.add("unit", utf8(text(expose, "unit")));
+            params.add("unit", toStd(text(expose, "unit")));
             writeAnalogStyle(params, name);
         }
     } else if (type == QLatin1String("switch") || type == QLatin1String("lock")) {
@@ -199,10 +195,10 @@ void writeIOParams(Params &params, const QJsonObject &device, const QJsonObject 
         params.add("io_type", "output");
         params.add("topic_sub", topicSub);
         params.add("topic_pub", topicPub);
-        params.add("on_value", utf8(text(first, "value_on")));
-        params.add("off_value", utf8(text(first, "value_off")));
-        params.add("data", utf8(QStringLiteral("{\"%1\": \"__##VALUE##__\"}").arg(featureProperty)));
-        params.add("path", utf8(featureProperty));
+        params.add("on_value", toStd(text(first, "value_on")));
+        params.add("off_value", toStd(text(first, "value_off")));
+        params.add("data", toStd(QStringLiteral("{\"%1\": \"__##VALUE##__\"}").arg(featureProperty)));
+        params.add("path", toStd(featureProperty));
     } else if (type == QLatin1String("light")) {
         const QString brightness = text(findFeature(list, QStringLiteral("brightness")), "property");
         params.add("io_type", "output");
@@ -210,16 +206,16 @@ void writeIOParams(Params &params, const QJsonObject &device, const QJsonObject 
         params.add("topic_pub", topicPub);
         if (hasFeature(list, QStringLiteral("color_xy"))) {
             params.add("type", "MqttOutputLightRGB");
-            params.add("data", utf8(QStringLiteral("{\"color\":{\"x\":__##VALUE_X##__,\"y\":__##VALUE_Y##__},"
+            params.add("data", toStd(QStringLiteral("{\"color\":{\"x\":__##VALUE_X##__,\"y\":__##VALUE_Y##__},"
                                                    "\"%1\":__##VALUE_BRIGHTNESS##__}")
                                         .arg(brightness)));
-            params.add("path_brightness", utf8(brightness));
+            params.add("path_brightness", toStd(brightness));
             params.add("path_x", "color/x");
             params.add("path_y", "color/y");
         } else {
             params.add("type", "MqttOutputLightDimmer");
-            params.add("data", utf8(QStringLiteral("{\"%1\": \"__##VALUE##__\"}").arg(brightness)));
-            params.add("path", utf8(brightness));
+            params.add("data", toStd(QStringLiteral("{\"%1\": \"__##VALUE##__\"}").arg(brightness)));
+            params.add("path", toStd(brightness));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -114,6 +115,15 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.grab().save(folder + QStringLiteral("/mainwindow.png"));
+            // Each page of the window: the editor, the DALI line, About, the DALI master list.
+            auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("Pages"));
+            QVERIFY(pages);
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                window.grab().save(folder + QStringLiteral("/page%1-%2.png").arg(page).arg(
+                                                pages->currentWidget()->objectName()));
+            }
+            pages->setCurrentIndex(0);
 
             // The commands that open a window of their own, and the window each opens.
             const struct {

@@ -228,6 +228,31 @@ private slots:
         QVERIFY(filesBelow(target()).isEmpty());
     }
 
+    void limitsFromTheEnvironment()
+    {
+        const ArchiveLimits defaults = ArchiveLimits::configured();
+        QCOMPARE(defaults.maxExtractedBytes, qint64(1073741824));
+        QCOMPARE(defaults.maxArchiveEntries, 10000);
+        QCOMPARE(defaults.maxArchiveDepth, 16);
+        QCOMPARE(defaults.streamWindow(), qint64(1094287360));
+        qputenv("HAVREL_ARCHIVE_MAX_ENTRIES", "3");
+        qputenv("HAVREL_ARCHIVE_MAX_DEPTH", "junk"); // refused: the default holds
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("HAVREL_ARCHIVE_MAX_DEPTH"));
+        const ArchiveLimits set = ArchiveLimits::configured();
+        qunsetenv("HAVREL_ARCHIVE_MAX_ENTRIES");
+        qunsetenv("HAVREL_ARCHIVE_MAX_DEPTH");
+        QCOMPARE(set.maxArchiveEntries, 3);
+        QCOMPARE(set.maxArchiveDepth, 16);
+        // The program's default limits apply when none are given.
+        qputenv("HAVREL_ARCHIVE_MAX_ENTRIES", "1");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+        const QString archive = work.filePath(QStringLiteral("in/two.zip"));
+        QDir().mkpath(work.filePath(QStringLiteral("in")));
+        QVERIFY(writeArchive(archive, {{tool, "bin"}, {"other", "x"}}));
+        QVERIFY(extractArchive(archive, target(), QStringLiteral("esptool")).isEmpty());
+        qunsetenv("HAVREL_ARCHIVE_MAX_ENTRIES");
+    }
+
     void treeValidationCountsTheWholeWalk()
     {
         ArchiveNode root;

@@ -127,6 +127,11 @@ void TestFlashConsole::runsEveryCommandInOrder()
     QVERIFY(banner->isVisibleTo(&console));
     QCOMPARE(banner->text(), QStringLiteral("Flash successful. The device is rebooting."));
     QCOMPARE(console.findChild<QPushButton *>(QStringLiteral("buttonCancel"))->text(), QStringLiteral("Close"));
+
+    QDir().mkpath(QStringLiteral(HAVREL_BINARY_DIR "/screenshots"));
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    QVERIFY(console.grab().save(QStringLiteral(HAVREL_BINARY_DIR "/screenshots/flash-console.png")));
 }
 
 void TestFlashConsole::failingCommandStopsTheRun()

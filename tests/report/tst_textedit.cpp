@@ -3,6 +3,7 @@
 
 #include "common/scriptedprompts.h"
 #include "app/widgets/uiprompt.h"
+#include "common/testproject.h"
 #include "model/iobase.h"
 #include "model/iofactory.h"
 #include "model/room.h"
@@ -28,53 +29,22 @@
 
 namespace {
 
-using Attributes = std::initializer_list<std::pair<const char *, const char *>>;
-
-Havrel::IOBase *addIo(Havrel::Room *room, const char *type, const char *id, const char *name, Attributes extra = {})
-{
-    Params params;
-    params.add("type", type);
-    params.add("id", id);
-    params.add("name", name);
-    for (const auto &entry : extra)
-        params.add(entry.first, entry.second);
-    Havrel::IOBase *io = IOFactory::instance().create(type, params, Havrel::IOBase::InputKind, "");
-    if (io->kind == Havrel::IOBase::InputKind || io->kind == Havrel::IOBase::BothKind)
-        room->addInput(io);
-    if (io->kind == Havrel::IOBase::OutputKind || io->kind == Havrel::IOBase::BothKind)
-        room->addOutput(io);
-    return io;
-}
-
-Havrel::Room *addRoom(const char *name, const char *type)
-{
-    auto *room = new Havrel::Room(name, type);
-    Havrel::RoomList::instance()->addRoom(room);
-    return room;
-}
-
-void clearProject()
-{
-    Havrel::RuleList::instance()->clear();
-    Havrel::RoomList::instance()->clear();
-}
-
 // Two controllers, DALI, MQTT, a shutter with a saved position and internal IOs.
 void buildProject()
 {
-    clearProject();
-    Havrel::Room *kitchen = addRoom("Kitchen", "kitchen");
-    addIo(kitchen, "WagoInputSwitch", "i1", "Button b", {{"var", "10"}, {"host", "10.0.0.10"}});
-    addIo(kitchen, "WagoInputSwitch", "i2", "Button a", {{"var", "2"}, {"host", "10.0.0.10"}});
-    addIo(kitchen, "WagoOutputShutter", "o1", "Blind",
+    TestProject::clear();
+    Havrel::Room *kitchen = TestProject::room("Kitchen", "kitchen");
+    TestProject::io(kitchen, "WagoInputSwitch", "i1", "Button b", {{"var", "10"}, {"host", "10.0.0.10"}});
+    TestProject::io(kitchen, "WagoInputSwitch", "i2", "Button a", {{"var", "2"}, {"host", "10.0.0.10"}});
+    TestProject::io(kitchen, "WagoOutputShutter", "o1", "Blind",
           {{"var_up", "3"}, {"var_down", "4"}, {"var_save", "5"}, {"host", "10.0.0.2"}});
-    addIo(kitchen, "WagoOutputDimmer", "o2", "Ceiling", {{"address", "7"}, {"line", "2"}, {"host", "10.0.0.2"}});
-    addIo(kitchen, "InternalBool", "v1", "Night", {});
-    Havrel::Room *hall = addRoom("Hall & stairs", "ground floor");
-    addIo(hall, "MqttOutputLight", "o3", "Porch", {{"topic_pub", "porch/set"}, {"host", "broker"}});
-    addIo(hall, "Scenario", "s1", "Leave", {});
-    Havrel::Room *internal = addRoom("Variables", "Internal");
-    addIo(internal, "InternalBool", "v2", "Away", {});
+    TestProject::io(kitchen, "WagoOutputDimmer", "o2", "Ceiling", {{"address", "7"}, {"line", "2"}, {"host", "10.0.0.2"}});
+    TestProject::io(kitchen, "InternalBool", "v1", "Night", {});
+    Havrel::Room *hall = TestProject::room("Hall & stairs", "ground floor");
+    TestProject::io(hall, "MqttOutputLight", "o3", "Porch", {{"topic_pub", "porch/set"}, {"host", "broker"}});
+    TestProject::io(hall, "Scenario", "s1", "Leave", {});
+    Havrel::Room *internal = TestProject::room("Variables", "Internal");
+    TestProject::io(internal, "InternalBool", "v2", "Away", {});
 }
 
 QString plainText(TextEdit &window)
@@ -120,7 +90,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        clearProject();
+        TestProject::clear();
     }
 
     void windowAndActions()
@@ -177,7 +147,7 @@ private slots:
 
     void ioListWithoutRooms()
     {
-        clearProject();
+        TestProject::clear();
         TextEdit window;
         window.showIoList(QString());
         QCOMPARE(nonEmptyLines(plainText(window)), QStringList({"I/O list"}));
