@@ -10,12 +10,16 @@
 #include "model/appsettings.h"
 #include "model/idregistry.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QDir>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using namespace TestProject;
 
@@ -135,8 +139,12 @@ private slots:
     void everyDialog()
     {
         QFETCH(QString, language);
+        // As the program starts: Qt's own texts (standard buttons) and ours.
+        QTranslator qtTranslator;
         QTranslator translator;
         if (language != QLatin1String("en")) {
+            if (qtTranslator.load(QStringLiteral(":/lang/qt_") + language + QStringLiteral(".qm")))
+                QCoreApplication::installTranslator(&qtTranslator);
             QVERIFY(translator.load(QStringLiteral(":/lang/havrel_installer_") + language + QStringLiteral(".qm")));
             QCoreApplication::installTranslator(&translator);
         }
@@ -146,24 +154,40 @@ private slots:
         const QString folder = shotFolder(language);
         QStringList missed;
 
-        // The add menu's creation dialogs, each for the first family and item that opens it.
-        QStringList created;
-        for (int hw : {HwWago, HwWeb, HwNone}) {
-            for (int item = 0; item < 40; ++item) {
-                int kind = 0;
-                const QString name = addItemDialog(hw, item, &kind);
-                const QString shot = name == QLatin1String("DialogNewWago") || name == QLatin1String("DialogNewWebIO")
-                    ? name + QLatin1Char('_') + QString::number(kind)
-                    : name;
-                if (name.isEmpty() || created.contains(shot))
-                    continue;
-                created << shot;
-                DialogRequest request;
-                request.room = living;
-                request.kind = kind;
-                if (!shoot(folder, shot, name, request))
-                    missed << shot;
+        // The add menu's creation dialogs, one per family and item of its entries.
+        QList<QPair<int, int>> entries;
+        AddMenuTargets targets;
+        targets.addHavrelItem = [&](int hw, int item) { entries.append({hw, item}); };
+        targets.addIOFromParams = [](Params &) {};
+        targets.openHueWizard = [] {};
+        targets.openZigbee2mqttDevice = [] {};
+        targets.openHomeAssistantDiscovery = [] {};
+        std::unique_ptr<QMenu> menu(buildAddMenu(nullptr, targets));
+        QList<QMenu *> menus{menu.get()};
+        while (!menus.isEmpty()) {
+            for (QAction *action : menus.takeFirst()->actions()) {
+                if (action->menu())
+                    menus << action->menu();
+                else
+                    action->trigger();
             }
+        }
+        QVERIFY(entries.size() > 10);
+        QStringList created;
+        for (const auto &[hw, item] : entries) {
+            int kind = 0;
+            const QString name = addItemDialog(hw, item, &kind);
+            const QString shot = name == QLatin1String("DialogNewWago") || name == QLatin1String("DialogNewWebIO")
+                ? name + QLatin1Char('_') + QString::number(kind)
+                : name;
+            if (name.isEmpty() || created.contains(shot))
+                continue;
+            created << shot;
+            DialogRequest request;
+            request.room = living;
+            request.kind = kind;
+            if (!shoot(folder, shot, name, request))
+                missed << shot;
         }
 
         // The dialogs of the page's item commands, with the fields their openers read.
@@ -229,8 +253,8 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/DialogNewWago_1.png")));
 
         clear();
-        if (language != QLatin1String("en"))
-            QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&qtTranslator);
     }
 };
 
