@@ -8,6 +8,8 @@
 #include "editor/addmenu.h"
 #include "editor/dialogopeners.h"
 #include "model/appsettings.h"
+#include "ruleforms/formactionstd.h"
+#include "ruleforms/formconditionstd.h"
 #include "model/idregistry.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTranslator>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +43,32 @@ QJsonObject templateOf(const QString &id)
     }
     return {};
 }
+
+// The translations the program installs at start for a language, Qt's own
+// texts (standard buttons) and ours; the IO documentation and the device
+// templates follow the language setting.
+struct Language
+{
+    QTranslator qt;
+    QTranslator app;
+    bool loaded = true;
+
+    explicit Language(const QString &code)
+    {
+        AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), code);
+        if (code == QLatin1String("en"))
+            return;
+        if (qt.load(QStringLiteral(":/lang/qt_") + code + QStringLiteral(".qm")))
+            QCoreApplication::installTranslator(&qt);
+        loaded = app.load(QStringLiteral(":/lang/havrel_installer_") + code + QStringLiteral(".qm"));
+        QCoreApplication::installTranslator(&app);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&app);
+        QCoreApplication::removeTranslator(&qt);
+    }
+};
 
 } // namespace
 
@@ -139,17 +168,8 @@ private slots:
     void everyDialog()
     {
         QFETCH(QString, language);
-        // As the program starts: Qt's own texts (standard buttons) and ours.
-        QTranslator qtTranslator;
-        QTranslator translator;
-        if (language != QLatin1String("en")) {
-            if (qtTranslator.load(QStringLiteral(":/lang/qt_") + language + QStringLiteral(".qm")))
-                QCoreApplication::installTranslator(&qtTranslator);
-            QVERIFY(translator.load(QStringLiteral(":/lang/havrel_installer_") + language + QStringLiteral(".qm")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        // The IO documentation and the device templates follow the chosen language.
-        AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), language);
+        const Language speaking(language);
+        QVERIFY(speaking.loaded);
         buildProject();
         const QString folder = shotFolder(language);
         QStringList missed;
@@ -253,8 +273,35 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/DialogNewWago_1.png")));
 
         clear();
-        QCoreApplication::removeTranslator(&translator);
-        QCoreApplication::removeTranslator(&qtTranslator);
+    }
+
+    // The popup forms of a rule's standard condition and action rows.
+    void ruleForms_data() { everyDialog_data(); }
+    void ruleForms()
+    {
+        QFETCH(QString, language);
+        const Language speaking(language);
+        QVERIFY(speaking.loaded);
+        buildProject();
+        const QString folder = shotFolder(language);
+        QWidget page;
+        page.resize(900, 600);
+        page.show();
+        Havrel::Rule *rule = Havrel::RuleList::instance()->rules.front();
+        QTreeWidgetItem row;
+        FormConditionStd condition(&page);
+        condition.setCondition(&row, rule, rule->conditions.front());
+        condition.show();
+        QCoreApplication::processEvents();
+        QVERIFY(condition.grab().save(folder + QStringLiteral("/FormConditionStd.png")));
+        FormActionStd action(&page);
+        action.setAction(&row, rule, rule->actions.front());
+        action.show();
+        QCoreApplication::processEvents();
+        QVERIFY(action.grab().save(folder + QStringLiteral("/FormActionStd.png")));
+        condition.hide();
+        action.hide();
+        clear();
     }
 };
 
