@@ -7,14 +7,22 @@
 #include "devices/core/devicetemplates.h"
 #include "editor/addmenu.h"
 #include "editor/dialogopeners.h"
+#include "model/appsettings.h"
+#include "ruleforms/formactionstd.h"
+#include "ruleforms/formconditionstd.h"
 #include "model/idregistry.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QDir>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTranslator>
+#include <QTreeWidgetItem>
 #include <QtTest>
+
+#include <memory>
 
 using namespace TestProject;
 
@@ -35,6 +43,32 @@ QJsonObject templateOf(const QString &id)
     }
     return {};
 }
+
+// The translations the program installs at start for a language, Qt's own
+// texts (standard buttons) and ours; the IO documentation and the device
+// templates follow the language setting.
+struct Language
+{
+    QTranslator qt;
+    QTranslator app;
+    bool loaded = true;
+
+    explicit Language(const QString &code)
+    {
+        AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), code);
+        if (code == QLatin1String("en"))
+            return;
+        if (qt.load(QStringLiteral(":/lang/qt_") + code + QStringLiteral(".qm")))
+            QCoreApplication::installTranslator(&qt);
+        loaded = app.load(QStringLiteral(":/lang/havrel_installer_") + code + QStringLiteral(".qm"));
+        QCoreApplication::installTranslator(&app);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&app);
+        QCoreApplication::removeTranslator(&qt);
+    }
+};
 
 } // namespace
 
@@ -122,40 +156,58 @@ private slots:
 
     void everyDialog_data()
     {
+        // The program reads its IO documentation once, in the language it started
+        // in, so ctest runs each language in a process of its own.
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        QTest::newRow("French") << QStringLiteral("fr");
+        const QString only = qEnvironmentVariable("HAVREL_WINDOW_LANGUAGE");
+        if (only.isEmpty() || only == QLatin1String("en"))
+            QTest::newRow("English") << QStringLiteral("en");
+        if (only.isEmpty() || only == QLatin1String("fr"))
+            QTest::newRow("French") << QStringLiteral("fr");
     }
     void everyDialog()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(":/lang/havrel_installer_") + language + QStringLiteral(".qm")));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const Language speaking(language);
+        QVERIFY(speaking.loaded);
         buildProject();
         const QString folder = shotFolder(language);
         QStringList missed;
 
-        // The add menu's creation dialogs, each for the first family and item that opens it.
-        QStringList created;
-        for (int hw : {HwWago, HwWeb, HwNone}) {
-            for (int item = 0; item < 40; ++item) {
-                int kind = 0;
-                const QString name = addItemDialog(hw, item, &kind);
-                const QString shot = name == QLatin1String("DialogNewWago") || name == QLatin1String("DialogNewWebIO")
-                    ? name + QLatin1Char('_') + QString::number(kind)
-                    : name;
-                if (name.isEmpty() || created.contains(shot))
-                    continue;
-                created << shot;
-                DialogRequest request;
-                request.room = living;
-                request.kind = kind;
-                if (!shoot(folder, shot, name, request))
-                    missed << shot;
+        // The add menu's creation dialogs, one per family and item of its entries.
+        QList<QPair<int, int>> entries;
+        AddMenuTargets targets;
+        targets.addHavrelItem = [&](int hw, int item) { entries.append({hw, item}); };
+        targets.addIOFromParams = [](Params &) {};
+        targets.openHueWizard = [] {};
+        targets.openZigbee2mqttDevice = [] {};
+        targets.openHomeAssistantDiscovery = [] {};
+        std::unique_ptr<QMenu> menu(buildAddMenu(nullptr, targets));
+        QList<QMenu *> menus{menu.get()};
+        while (!menus.isEmpty()) {
+            for (QAction *action : menus.takeFirst()->actions()) {
+                if (action->menu())
+                    menus << action->menu();
+                else
+                    action->trigger();
             }
+        }
+        QVERIFY(entries.size() > 10);
+        QStringList created;
+        for (const auto &[hw, item] : entries) {
+            int kind = 0;
+            const QString name = addItemDialog(hw, item, &kind);
+            const QString shot = name == QLatin1String("DialogNewWago") || name == QLatin1String("DialogNewWebIO")
+                ? name + QLatin1Char('_') + QString::number(kind)
+                : name;
+            if (name.isEmpty() || created.contains(shot))
+                continue;
+            created << shot;
+            DialogRequest request;
+            request.room = living;
+            request.kind = kind;
+            if (!shoot(folder, shot, name, request))
+                missed << shot;
         }
 
         // The dialogs of the page's item commands, with the fields their openers read.
@@ -221,8 +273,35 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/DialogNewWago_1.png")));
 
         clear();
-        if (language != QLatin1String("en"))
-            QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The popup forms of a rule's standard condition and action rows.
+    void ruleForms_data() { everyDialog_data(); }
+    void ruleForms()
+    {
+        QFETCH(QString, language);
+        const Language speaking(language);
+        QVERIFY(speaking.loaded);
+        buildProject();
+        const QString folder = shotFolder(language);
+        QWidget page;
+        page.resize(900, 600);
+        page.show();
+        Havrel::Rule *rule = Havrel::RuleList::instance()->rules.front();
+        QTreeWidgetItem row;
+        FormConditionStd condition(&page);
+        condition.setCondition(&row, rule, rule->conditions.front());
+        condition.show();
+        QCoreApplication::processEvents();
+        QVERIFY(condition.grab().save(folder + QStringLiteral("/FormConditionStd.png")));
+        FormActionStd action(&page);
+        action.setAction(&row, rule, rule->actions.front());
+        action.show();
+        QCoreApplication::processEvents();
+        QVERIFY(action.grab().save(folder + QStringLiteral("/FormActionStd.png")));
+        condition.hide();
+        action.hide();
+        clear();
     }
 };
 
