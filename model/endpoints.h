@@ -105,6 +105,21 @@ inline constexpr Endpoint ArchiveMaxBytes{"archive extraction size limit", "HAVR
 inline constexpr Endpoint ArchiveMaxEntries{"archive entry limit", "HAVREL_ARCHIVE_MAX_ENTRIES", Endpoint::Count,
                                             "10000"};
 inline constexpr Endpoint ArchiveMaxDepth{"archive depth limit", "HAVREL_ARCHIVE_MAX_DEPTH", Endpoint::Count, "16"};
+// GitHub's REST API, for the firmware and flash tool release lists.
+inline constexpr Endpoint GitHubApiUrl{"GitHub API address", "HAVREL_GITHUB_API_URL", Endpoint::Url,
+                                       "https://api.github.com"};
+// The flasher's web client: overall limit of a JSON answer, the silence after which a
+// JSON request or a download fails, and the largest JSON answer taken.
+inline constexpr Endpoint FlasherJsonTimeout{"flasher JSON time-out", "HAVREL_FLASHER_JSON_TIMEOUT_MS",
+                                             Endpoint::Count, "30000"};
+inline constexpr Endpoint FlasherJsonTransferTimeout{"flasher JSON transfer time-out",
+                                                     "HAVREL_FLASHER_JSON_TRANSFER_TIMEOUT_MS", Endpoint::Count,
+                                                     "15000"};
+inline constexpr Endpoint FlasherDownloadTransferTimeout{"flasher download transfer time-out",
+                                                         "HAVREL_FLASHER_DOWNLOAD_TRANSFER_TIMEOUT_MS",
+                                                         Endpoint::Count, "60000"};
+inline constexpr Endpoint FlasherMaxJsonBytes{"flasher JSON size cap", "HAVREL_FLASHER_MAX_JSON_BYTES",
+                                              Endpoint::Count, "1048576"};
 
 // --- the panel flasher ------------------------------------------------------------
 // The program that runs a panel's flash tool with administrator rights.

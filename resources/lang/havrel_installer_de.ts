@@ -4939,6 +4939,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <source>The answer is larger than expected</source>
+        <translation>Die Antwort ist größer als erwartet</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 s</source>
+        <translation>Zeitüberschreitung: keine vollständige Antwort innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>IOPalette</name>
     <message>
         <source>Widget Templates</source>

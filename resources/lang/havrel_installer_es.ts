@@ -4939,6 +4939,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>HttpClient</name>
+    <message>
+        <source>The answer is larger than expected</source>
+        <translation>La respuesta es más grande de lo esperado</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 s</source>
+        <translation>Tiempo agotado: ninguna respuesta completa en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+</context>
+<context>
     <name>IOPalette</name>
     <message>
         <source>Widget Templates</source>

@@ -1,0 +1,265 @@
+#include "flasher/core/httpclient.h"
+
+#include "iodialogs/core/replyerrortext.h"
+#include "model/endpoints.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+int configuredMs(const Endpoint &entry, int fallback)
+{
+    return int(qMin<qint64>(Endpoints::count(entry).value_or(fallback), std::numeric_limits<int>::max()));
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("HttpClient", "The answer is larger than expected");
+}
+
+} // namespace
+
+// What one request carries between its handlers; the handlers hold it, so it goes
+// when the reply (and with it their connections) is deleted.
+struct HttpRequestState
+{
+    int reason = HttpClient::NotAborted;
+    bool done = false;
+    QString ownError; // a failure of ours (the file), kept over the network's text
+    QByteArray buffer;
+    std::unique_ptr<QSaveFile> file;
+};
+
+HttpClient::HttpClient(QObject *parent)
+    : QObject(parent)
+    , m_networkManager(new QNetworkAccessManager(this))
+    , m_requestTimeoutMs(configuredMs(Endpoints::FlasherJsonTimeout, 30000))
+    , m_maxJsonBytes(Endpoints::count(Endpoints::FlasherMaxJsonBytes).value_or(1048576))
+    , m_jsonTransferTimeoutMs(configuredMs(Endpoints::FlasherJsonTransferTimeout, 15000))
+    , m_downloadTransferTimeoutMs(configuredMs(Endpoints::FlasherDownloadTransferTimeout, 60000))
+{
+}
+
+HttpClient::~HttpClient()
+{
+    // A pending request's handlers must not run into a half-destroyed client.
+    const auto replies = m_networkManager->findChildren<QNetworkReply *>();
+    for (QNetworkReply *reply : replies) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+}
+
+QString HttpClient::failureText(const QString &fallback) const
+{
+    return failureTextFor(m_abortReason, fallback);
+}
+
+QString HttpClient::failureTextFor(int reason, const QString &fallback) const
+{
+    switch (reason) {
+    case AbortTimedOut:
+        return QCoreApplication::translate("HttpClient", "Timed out: no complete answer within %1 s")
+            .arg(QString::number(m_requestTimeoutMs / 1000.0, 'g', 3));
+    case AbortTooLarge:
+        return tooLargeText();
+    case AbortCancelled:
+        return QCoreApplication::translate("HttpClient", "Cancelled");
+    default:
+        return fallback;
+    }
+}
+
+QNetworkReply *HttpClient::start(const QUrl &url, const QByteArray &accept, int transferTimeoutMs)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("HavrelInstaller"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!accept.isEmpty())
+        request.setRawHeader("Accept", accept);
+    request.setTransferTimeout(transferTimeoutMs);
+    m_currentReply = m_networkManager->get(request);
+    return m_currentReply;
+}
+
+void HttpClient::finishState(QNetworkReply *reply, int reason)
+{
+    if (m_currentReply == reply) {
+        m_currentReply = nullptr;
+        m_currentState.reset();
+    }
+    reply->deleteLater();
+    m_lastHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_abortReason = reason;
+    m_lastError.clear();
+}
+
+void HttpClient::getJson(const QUrl &url, JsonCallback callback, const QByteArray &accept)
+{
+    m_lastError.clear();
+    m_lastHttpStatus = 0;
+    m_abortReason = NotAborted;
+    auto state = std::make_shared<HttpRequestState>();
+    QNetworkReply *reply = start(url, accept, m_jsonTransferTimeoutMs);
+    m_currentState = state;
+
+    if (m_requestTimeoutMs > 0) {
+        auto *timer = new QTimer(reply);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [state, reply] {
+            if (state->done)
+                return;
+            state->reason = AbortTimedOut;
+            reply->abort();
+        });
+        timer->start(m_requestTimeoutMs);
+    }
+
+    connect(reply, &QIODevice::readyRead, this, [this, state, reply] {
+        if (state->done || state->reason != NotAborted)
+            return;
+        state->buffer += reply->readAll();
+        if (state->buffer.size() > m_maxJsonBytes) {
+            state->reason = AbortTooLarge;
+            reply->abort();
+        }
+    });
+
+    connect(reply, &QNetworkReply::finished, this, [this, state, reply, callback = std::move(callback)] {
+        if (state->done)
+            return;
+        state->done = true;
+        finishState(reply, state->reason);
+        if (reply->error() != QNetworkReply::NoError) {
+            m_lastError = failureTextFor(state->reason, replyErrorText(reply));
+            qWarning().noquote() << "HTTP error:" << m_lastError;
+            callback(false, QJsonDocument());
+            return;
+        }
+        state->buffer += reply->readAll();
+        if (state->buffer.size() > m_maxJsonBytes) {
+            m_abortReason = AbortTooLarge;
+            m_lastError = tooLargeText();
+            callback(false, QJsonDocument());
+            return;
+        }
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(state->buffer, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            m_lastError = QStringLiteral("Invalid JSON answer: %1").arg(parseError.errorString());
+            qWarning().noquote() << m_lastError;
+            callback(false, QJsonDocument());
+            return;
+        }
+        callback(true, document);
+    });
+}
+
+void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback callback, qint64 maxBytes)
+{
+    m_lastError.clear();
+    m_lastHttpStatus = 0;
+    m_abortReason = NotAborted;
+
+    // Opened before anything is sent: a folder that does not exist fails at once.
+    auto state = std::make_shared<HttpRequestState>();
+    state->file = std::make_unique<QSaveFile>(path);
+    if (!state->file->open(QIODevice::WriteOnly)) {
+        m_lastError = state->file->errorString();
+        qWarning().noquote() << "Cannot open file for writing:" << path;
+        m_currentReply = nullptr;
+        m_currentState.reset();
+        callback(false);
+        return;
+    }
+
+    QNetworkReply *reply = start(url, QByteArray(), m_downloadTransferTimeoutMs);
+    m_currentState = state;
+
+    const auto abortTooLarge = [state, reply] {
+        if (state->reason != NotAborted || !state->ownError.isEmpty())
+            return;
+        state->reason = AbortTooLarge;
+        reply->abort();
+    };
+
+    connect(reply, &QIODevice::readyRead, this, [state, reply, maxBytes, abortTooLarge] {
+        if (state->done || state->reason != NotAborted || !state->ownError.isEmpty())
+            return;
+        const QByteArray data = reply->readAll();
+        if (state->file->write(data) != data.size()) {
+            state->ownError = state->file->errorString();
+            reply->abort();
+            return;
+        }
+        if (maxBytes > 0 && state->file->size() > maxBytes)
+            abortTooLarge();
+    });
+
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, state, maxBytes, abortTooLarge](qint64 received, qint64 total) {
+                emit downloadProgress(received, total);
+                if (!state->done && maxBytes > 0 && total > maxBytes)
+                    abortTooLarge();
+            });
+
+    connect(reply, &QNetworkReply::metaDataChanged, this, [state, reply, maxBytes, abortTooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!state->done && maxBytes > 0 && length.isValid() && length.toLongLong() > maxBytes)
+            abortTooLarge();
+    });
+
+    connect(reply, &QNetworkReply::finished, this,
+            [this, state, reply, path, maxBytes, callback = std::move(callback)] {
+                if (state->done)
+                    return;
+                state->done = true;
+                finishState(reply, state->reason);
+                const auto fail = [&](const QString &text, bool warn) {
+                    m_lastError = text;
+                    if (warn)
+                        qWarning().noquote() << "Download error:" << m_lastError;
+                    state->file->cancelWriting();
+                    state->file.reset();
+                    QFile::remove(path);
+                    callback(false);
+                };
+                if (!state->ownError.isEmpty())
+                    return fail(state->ownError, true);
+                if (reply->error() != QNetworkReply::NoError)
+                    return fail(failureTextFor(state->reason, replyErrorText(reply)), true);
+                const QByteArray rest = reply->readAll();
+                if (state->file->write(rest) != rest.size())
+                    return fail(state->file->errorString(), true);
+                if (maxBytes > 0 && state->file->size() > maxBytes) {
+                    m_abortReason = AbortTooLarge;
+                    return fail(tooLargeText(), false);
+                }
+                // The last write and the close are part of the download: the file is
+                // only at path once both succeeded.
+                if (!state->file->commit())
+                    return fail(state->file->errorString(), true);
+                state->file.reset();
+                callback(true);
+            });
+}
+
+void HttpClient::cancel()
+{
+    if (!m_currentReply)
+        return;
+    if (m_currentState->reason == NotAborted)
+        m_currentState->reason = AbortCancelled;
+    m_currentReply->abort();
+}
