@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -186,6 +187,8 @@ void DialogNewDevice::buildTemplateForm()
     QWidget *previous = m_scroll->takeWidget();
     m_scroll->setWidget(form);
     delete previous;
+    // Only the height scrolls: the dialog widens to the form's widest row (longer labels in French).
+    m_scroll->setMinimumWidth(form->minimumSizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width());
 
     m_discovery->setVisible(fits);
     if (fits)

@@ -44,6 +44,7 @@ DialogCameraView::DialogCameraView(Havrel::IOBase *camera, QWidget *parent)
     label->setTextFormat(Qt::RichText);
     label_2 = NewIODialog::named<QLabel>(this, "label_2");
     label_2->setFixedSize(680, 518);
+    label_2->setAlignment(Qt::AlignCenter); // the placeholder stands in the middle of the picture's place
     label_2->setPixmap(QPixmap(QStringLiteral(":/img/camera_big_border.png")));
     label_cam = NewIODialog::named<QLabel>(this, "label_cam");
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Horizontal, this);

@@ -110,6 +110,9 @@ DialogNewWebIO::DialogNewWebIO(Havrel::Room *room, int kind, QWidget *parent)
     io_type_label->hide();
     io_type->hide();
     retranslate();
+    // The scaling rows of an output and the wrapped note need more than the usual height.
+    if (m_scaling)
+        resize(width(), qMax(height(), heightForWidth(width())));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -114,6 +114,8 @@ DialogClimateProgram::DialogClimateProgram(Havrel::Device *device, int readOnlyF
     connect(buttons, &QDialogButtonBox::accepted, this, &DialogClimateProgram::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The fixed minimum would win over the layout's: let longer texts (French) widen it.
+    setMinimumWidth(qMax(minimumWidth(), layout->totalMinimumSize().width()));
 
     if (readOnly) {
         for (QWidget *child : findChildren<QWidget *>()) {

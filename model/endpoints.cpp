@@ -157,6 +157,20 @@ std::optional<qint64> parseCount(const QString &text)
     return value;
 }
 
+std::optional<QString> parseProgram(const QString &text)
+{
+    // A bare name or an absolute path; no blanks at the ends, no control characters.
+    if (text.isEmpty() || text != text.trimmed())
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return std::nullopt;
+    }
+    if (text.contains(QLatin1Char('/')) && !text.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    return text;
+}
+
 bool isValid(Endpoint::Kind kind, const QString &text)
 {
     switch (kind) {
@@ -170,6 +184,8 @@ bool isValid(Endpoint::Kind kind, const QString &text)
         return parseUrl(text).has_value();
     case Endpoint::Count:
         return parseCount(text).has_value();
+    case Endpoint::Program:
+        return parseProgram(text).has_value();
     }
     return false;
 }

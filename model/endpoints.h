@@ -17,6 +17,7 @@
 //   HostPort "host:port" or "[v6]:port" (both parts as above)
 //   Url      an absolute http or https address
 //   Count    decimal 1..2^62 (time-outs in milliseconds, sizes in bytes, limits)
+//   Program  a program name looked up on the search path, or an absolute path
 // A set variable whose value does not parse is refused: the default holds and one
 // warning names the variable and the value (once per value and process).
 //
@@ -27,7 +28,7 @@
 // count(). Tests of the parser call the parse functions directly.
 struct Endpoint
 {
-    enum Kind { Port, Host, HostPort, Url, Count };
+    enum Kind { Port, Host, HostPort, Url, Count, Program };
 
     const char *name;     // for the warning
     const char *variable; // environment override, or nullptr
@@ -120,6 +121,11 @@ inline constexpr Endpoint FlasherDownloadTransferTimeout{"flasher download trans
 inline constexpr Endpoint FlasherMaxJsonBytes{"flasher JSON size cap", "HAVREL_FLASHER_MAX_JSON_BYTES",
                                               Endpoint::Count, "1048576"};
 
+// --- the panel flasher ------------------------------------------------------------
+// The program that runs a panel's flash tool with administrator rights.
+inline constexpr Endpoint ElevationProgram{"elevation program", "HAVREL_ELEVATION_PROGRAM", Endpoint::Program,
+                                           "pkexec"};
+
 // --- reading ----------------------------------------------------------------------
 // The override when set and valid, else the default; nullopt when neither gives one.
 std::optional<quint16> port(const Endpoint &entry);
@@ -141,6 +147,7 @@ std::optional<QString> parseHost(const QString &text);
 std::optional<HostAndPort> parseHostPort(const QString &text);
 std::optional<QUrl> parseUrl(const QString &text);
 std::optional<qint64> parseCount(const QString &text);
+std::optional<QString> parseProgram(const QString &text);
 // Whether text parses as the entry's kind.
 bool isValid(Endpoint::Kind kind, const QString &text);
 

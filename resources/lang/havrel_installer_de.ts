@@ -1257,12 +1257,264 @@ Die unvollständige Datei wurde entfernt.</translation>
         <translation>Remote-UI-Gerät flashen</translation>
     </message>
     <message>
-        <source>No supported board is available in this version.</source>
-        <translation>In dieser Version ist keine unterstützte Platine verfügbar.</translation>
-    </message>
-    <message>
         <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
         <translation>Die Panel-Einstellungen belegen %1 Bytes, mehr als die Konfigurationspartition aufnehmen kann (%2 Bytes). Kürzen Sie die Texte der Einstellungen.</translation>
+    </message>
+    <message>
+        <source>1. Select Board</source>
+        <translation>1. Board auswählen</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Board:</translation>
+    </message>
+    <message>
+        <source>2. Firmware</source>
+        <translation>2. Firmware</translation>
+    </message>
+    <message>
+        <source>Download latest</source>
+        <translation>Neueste herunterladen</translation>
+    </message>
+    <message>
+        <source>Use local file</source>
+        <translation>Lokale Datei verwenden</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>3. Network Configuration</source>
+        <translation>3. Netzwerkeinstellungen</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Network interface:</source>
+        <translation>Netzwerkschnittstelle:</translation>
+    </message>
+    <message>
+        <source>WiFi SSID:</source>
+        <translation>WLAN-SSID:</translation>
+    </message>
+    <message>
+        <source>WiFi Password:</source>
+        <translation>WLAN-Passwort:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>IP configuration:</source>
+        <translation>IP-Konfiguration:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetzmaske:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>DNS Server (optional):</source>
+        <translation>DNS-Server (optional):</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>4. Havrel Server Configuration</source>
+        <translation>4. Havrel-Server-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Auto-discovery</source>
+        <translation>Automatische Suche</translation>
+    </message>
+    <message>
+        <source>Havrel Server host:</source>
+        <translation>Havrel-Server-Host:</translation>
+    </message>
+    <message>
+        <source>192.168.1.10 or hostname</source>
+        <translation>192.168.1.10 oder Hostname</translation>
+    </message>
+    <message>
+        <source>Havrel Server port:</source>
+        <translation>Havrel-Server-Port:</translation>
+    </message>
+    <message>
+        <source>Use SSL</source>
+        <translation>SSL verwenden</translation>
+    </message>
+    <message>
+        <source>5. Serial Port</source>
+        <translation>5. Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Erase entire flash before writing (factory reset)</source>
+        <translation>Vor dem Schreiben den gesamten Flash löschen (Werkseinstellungen)</translation>
+    </message>
+    <message>
+        <source>Erases all flash memory before flashing. This removes all saved settings, calibration data, and NVS storage.</source>
+        <translation>Löscht vor dem Flashen den gesamten Flash-Speicher. Dabei gehen alle gespeicherten Einstellungen, Kalibrierdaten und der NVS-Speicher verloren.</translation>
+    </message>
+    <message>
+        <source>6. Flash Tool</source>
+        <translation>6. Flash-Programm</translation>
+    </message>
+    <message>
+        <source>No tool configured</source>
+        <translation>Kein Programm eingerichtet</translation>
+    </message>
+    <message>
+        <source>Automated flashing is not available on this platform for this board. Save the config file and follow the online instructions.</source>
+        <translation>Für dieses Board ist automatisches Flashen auf diesem System nicht verfügbar. Speichern Sie die Konfigurationsdatei und folgen Sie der Online-Anleitung.</translation>
+    </message>
+    <message>
+        <source>Save config file</source>
+        <translation>Konfigurationsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Open flashing instructions</source>
+        <translation>Flash-Anleitung öffnen</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flashen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No releases found</source>
+        <translation>Keine Versionen gefunden</translation>
+    </message>
+    <message>
+        <source>Tool not found: %1</source>
+        <translation>Programm nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Select firmware file</source>
+        <translation>Firmware-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>ZIP files (*.zip)</source>
+        <translation>ZIP-Dateien (*.zip)</translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation>%1 suchen</translation>
+    </message>
+    <message>
+        <source>Invalid tool</source>
+        <translation>Ungültiges Programm</translation>
+    </message>
+    <message>
+        <source>The selected file is not a valid executable.</source>
+        <translation>Die gewählte Datei ist kein gültiges Programm.</translation>
+    </message>
+    <message>
+        <source>WiFi SSID is required.</source>
+        <translation>Die WLAN-SSID ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Invalid IP address.</source>
+        <translation>Ungültige IP-Adresse.</translation>
+    </message>
+    <message>
+        <source>Invalid subnet mask.</source>
+        <translation>Ungültige Subnetzmaske.</translation>
+    </message>
+    <message>
+        <source>Invalid gateway address.</source>
+        <translation>Ungültige Gateway-Adresse.</translation>
+    </message>
+    <message>
+        <source>Invalid DNS address.</source>
+        <translation>Ungültige DNS-Adresse.</translation>
+    </message>
+    <message>
+        <source>Server host is required when auto-discovery is disabled.</source>
+        <translation>Ohne automatische Suche ist der Server-Host erforderlich.</translation>
+    </message>
+    <message>
+        <source>Please select a serial port.</source>
+        <translation>Bitte wählen Sie eine serielle Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>No firmware releases available. Check your internet connection.</source>
+        <translation>Keine Firmware-Versionen verfügbar. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Please select a valid firmware file.</source>
+        <translation>Bitte wählen Sie eine gültige Firmware-Datei.</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translation>Binärdateien (*.bin)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Config saved</source>
+        <translation>Konfiguration gespeichert</translation>
+    </message>
+    <message>
+        <source>Configuration file saved successfully.</source>
+        <translation>Die Konfigurationsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 muss über %2 mit Administratorrechten laufen, aber %2 ist auf diesem Computer nicht installiert. Installieren Sie %2 und flashen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>Im Firmware-Paket wurde keine update.img gefunden.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3381,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Checksum mismatch for %1. Firmware may be corrupted.</source>
         <translation>Prüfsumme von %1 stimmt nicht. Die Firmware ist möglicherweise beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>Das vorherige Programm liegt in %1 und konnte nicht nach %2 zurückgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>Das installierte Programm in %1 kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>Das Programm kann nicht in %1 installiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>Das Programm kann nicht in %1 installiert werden, und das vorherige konnte nicht zurückgelegt werden: Es liegt in %2.</translation>
     </message>
 </context>
 <context>
@@ -6036,6 +6307,31 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Output</source>
         <translation>Ausgang</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdatePrompt</name>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>A newer %1 is available: %2 (installed: %3).
+
+Download and use it?
+If you decline, the installed one is used.</source>
+        <translation>Ein neueres %1 ist verfügbar: %2 (installiert: %3).
+
+Herunterladen und verwenden?
+Wenn Sie ablehnen, wird das installierte verwendet.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The tool was not updated; the installed one is used.</source>
+        <translation>Das Programm wurde nicht aktualisiert; das installierte wird verwendet.</translation>
     </message>
 </context>
 <context>

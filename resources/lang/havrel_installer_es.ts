@@ -1257,12 +1257,264 @@ Se ha eliminado el archivo incompleto.</translation>
         <translation>Flashear un dispositivo Remote UI</translation>
     </message>
     <message>
-        <source>No supported board is available in this version.</source>
-        <translation>No hay ninguna placa compatible disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
         <translation>Los ajustes del panel ocupan %1 bytes, más de lo que cabe en la partición de configuración (%2 bytes). Acorte los textos de los ajustes.</translation>
+    </message>
+    <message>
+        <source>1. Select Board</source>
+        <translation>1. Seleccionar placa</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>2. Firmware</source>
+        <translation>2. Firmware</translation>
+    </message>
+    <message>
+        <source>Download latest</source>
+        <translation>Descargar la última</translation>
+    </message>
+    <message>
+        <source>Use local file</source>
+        <translation>Usar archivo local</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>3. Network Configuration</source>
+        <translation>3. Configuración de red</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Network interface:</source>
+        <translation>Interfaz de red:</translation>
+    </message>
+    <message>
+        <source>WiFi SSID:</source>
+        <translation>SSID de Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>WiFi Password:</source>
+        <translation>Contraseña de Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estática</translation>
+    </message>
+    <message>
+        <source>IP configuration:</source>
+        <translation>Configuración IP:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Máscara de subred:</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Puerta de enlace:</translation>
+    </message>
+    <message>
+        <source>DNS Server (optional):</source>
+        <translation>Servidor DNS (opcional):</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>4. Havrel Server Configuration</source>
+        <translation>4. Configuración del servidor Havrel</translation>
+    </message>
+    <message>
+        <source>Auto-discovery</source>
+        <translation>Detección automática</translation>
+    </message>
+    <message>
+        <source>Havrel Server host:</source>
+        <translation>Host del servidor Havrel:</translation>
+    </message>
+    <message>
+        <source>192.168.1.10 or hostname</source>
+        <translation>192.168.1.10 o nombre de host</translation>
+    </message>
+    <message>
+        <source>Havrel Server port:</source>
+        <translation>Puerto del servidor Havrel:</translation>
+    </message>
+    <message>
+        <source>Use SSL</source>
+        <translation>Usar SSL</translation>
+    </message>
+    <message>
+        <source>5. Serial Port</source>
+        <translation>5. Puerto serie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Erase entire flash before writing (factory reset)</source>
+        <translation>Borrar toda la flash antes de escribir (restablecimiento de fábrica)</translation>
+    </message>
+    <message>
+        <source>Erases all flash memory before flashing. This removes all saved settings, calibration data, and NVS storage.</source>
+        <translation>Borra toda la memoria flash antes de flashear. Esto elimina todos los ajustes guardados, los datos de calibración y el almacenamiento NVS.</translation>
+    </message>
+    <message>
+        <source>6. Flash Tool</source>
+        <translation>6. Herramienta de flasheo</translation>
+    </message>
+    <message>
+        <source>No tool configured</source>
+        <translation>Ninguna herramienta configurada</translation>
+    </message>
+    <message>
+        <source>Automated flashing is not available on this platform for this board. Save the config file and follow the online instructions.</source>
+        <translation>El flasheo automático no está disponible en este sistema para esta placa. Guarde el archivo de configuración y siga las instrucciones en línea.</translation>
+    </message>
+    <message>
+        <source>Save config file</source>
+        <translation>Guardar archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Open flashing instructions</source>
+        <translation>Abrir instrucciones de flasheo</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flashear</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No releases found</source>
+        <translation>No se encontraron versiones</translation>
+    </message>
+    <message>
+        <source>Tool not found: %1</source>
+        <translation>Herramienta no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Select firmware file</source>
+        <translation>Seleccionar archivo de firmware</translation>
+    </message>
+    <message>
+        <source>ZIP files (*.zip)</source>
+        <translation>Archivos ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation>Localizar %1</translation>
+    </message>
+    <message>
+        <source>Invalid tool</source>
+        <translation>Herramienta no válida</translation>
+    </message>
+    <message>
+        <source>The selected file is not a valid executable.</source>
+        <translation>El archivo seleccionado no es un ejecutable válido.</translation>
+    </message>
+    <message>
+        <source>WiFi SSID is required.</source>
+        <translation>El SSID de Wi-Fi es obligatorio.</translation>
+    </message>
+    <message>
+        <source>Invalid IP address.</source>
+        <translation>Dirección IP no válida.</translation>
+    </message>
+    <message>
+        <source>Invalid subnet mask.</source>
+        <translation>Máscara de subred no válida.</translation>
+    </message>
+    <message>
+        <source>Invalid gateway address.</source>
+        <translation>Dirección de puerta de enlace no válida.</translation>
+    </message>
+    <message>
+        <source>Invalid DNS address.</source>
+        <translation>Dirección DNS no válida.</translation>
+    </message>
+    <message>
+        <source>Server host is required when auto-discovery is disabled.</source>
+        <translation>El host del servidor es obligatorio cuando la detección automática está desactivada.</translation>
+    </message>
+    <message>
+        <source>Please select a serial port.</source>
+        <translation>Seleccione un puerto serie.</translation>
+    </message>
+    <message>
+        <source>No firmware releases available. Check your internet connection.</source>
+        <translation>No hay versiones de firmware disponibles. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Please select a valid firmware file.</source>
+        <translation>Seleccione un archivo de firmware válido.</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Error de validación</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translation>Archivos binarios (*.bin)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Config saved</source>
+        <translation>Configuración guardada</translation>
+    </message>
+    <message>
+        <source>Configuration file saved successfully.</source>
+        <translation>El archivo de configuración se guardó correctamente.</translation>
+    </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 debe ejecutarse con derechos de administrador mediante %2, que no está instalado en este equipo. Instale %2 y vuelva a flashear.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>No se encontró ningún update.img en el paquete de firmware.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3381,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Checksum mismatch for %1. Firmware may be corrupted.</source>
         <translation>La suma de comprobación de %1 no coincide. El firmware puede estar dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>La herramienta anterior está en %1 y no se pudo devolver a %2.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>No se puede reemplazar la herramienta instalada en %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>No se puede instalar la herramienta en %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>No se puede instalar la herramienta en %1 y la anterior no se pudo restaurar: está en %2.</translation>
     </message>
 </context>
 <context>
@@ -6036,6 +6307,31 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Output</source>
         <translation>Salida</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdatePrompt</name>
+    <message>
+        <source>Update %1</source>
+        <translation>Actualizar %1</translation>
+    </message>
+    <message>
+        <source>A newer %1 is available: %2 (installed: %3).
+
+Download and use it?
+If you decline, the installed one is used.</source>
+        <translation>Hay una versión más reciente de %1: %2 (instalada: %3).
+
+¿Descargarla y usarla?
+Si la rechaza, se usa la instalada.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+    <message>
+        <source>The tool was not updated; the installed one is used.</source>
+        <translation>La herramienta no se actualizó; se usa la instalada.</translation>
     </message>
 </context>
 <context>

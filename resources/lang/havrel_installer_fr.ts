@@ -1257,12 +1257,264 @@ Le fichier incomplet a été supprimé.</translation>
         <translation>Flasher un appareil Remote UI</translation>
     </message>
     <message>
-        <source>No supported board is available in this version.</source>
-        <translation>Aucune carte prise en charge n&apos;est disponible dans cette version.</translation>
-    </message>
-    <message>
         <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
         <translation>Les réglages du panneau occupent %1 octets, plus que la partition de configuration ne peut contenir (%2 octets). Raccourcissez les textes des réglages.</translation>
+    </message>
+    <message>
+        <source>1. Select Board</source>
+        <translation>1. Choisir la carte</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Carte :</translation>
+    </message>
+    <message>
+        <source>2. Firmware</source>
+        <translation>2. Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Download latest</source>
+        <translation>Télécharger la dernière</translation>
+    </message>
+    <message>
+        <source>Use local file</source>
+        <translation>Utiliser un fichier local</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Aucun fichier choisi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>3. Network Configuration</source>
+        <translation>3. Configuration réseau</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Network interface:</source>
+        <translation>Interface réseau :</translation>
+    </message>
+    <message>
+        <source>WiFi SSID:</source>
+        <translation>SSID Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>WiFi Password:</source>
+        <translation>Mot de passe Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>IP configuration:</source>
+        <translation>Configuration IP :</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>Passerelle :</translation>
+    </message>
+    <message>
+        <source>DNS Server (optional):</source>
+        <translation>Serveur DNS (facultatif) :</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>4. Havrel Server Configuration</source>
+        <translation>4. Configuration du serveur Havrel</translation>
+    </message>
+    <message>
+        <source>Auto-discovery</source>
+        <translation>Découverte automatique</translation>
+    </message>
+    <message>
+        <source>Havrel Server host:</source>
+        <translation>Hôte du serveur Havrel :</translation>
+    </message>
+    <message>
+        <source>192.168.1.10 or hostname</source>
+        <translation>192.168.1.10 ou nom d&apos;hôte</translation>
+    </message>
+    <message>
+        <source>Havrel Server port:</source>
+        <translation>Port du serveur Havrel :</translation>
+    </message>
+    <message>
+        <source>Use SSL</source>
+        <translation>Utiliser SSL</translation>
+    </message>
+    <message>
+        <source>5. Serial Port</source>
+        <translation>5. Port série</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Erase entire flash before writing (factory reset)</source>
+        <translation>Effacer toute la mémoire flash avant l&apos;écriture (réinitialisation d&apos;usine)</translation>
+    </message>
+    <message>
+        <source>Erases all flash memory before flashing. This removes all saved settings, calibration data, and NVS storage.</source>
+        <translation>Efface toute la mémoire flash avant le flashage. Cela supprime tous les réglages enregistrés, les données d&apos;étalonnage et le stockage NVS.</translation>
+    </message>
+    <message>
+        <source>6. Flash Tool</source>
+        <translation>6. Outil de flashage</translation>
+    </message>
+    <message>
+        <source>No tool configured</source>
+        <translation>Aucun outil configuré</translation>
+    </message>
+    <message>
+        <source>Automated flashing is not available on this platform for this board. Save the config file and follow the online instructions.</source>
+        <translation>Le flashage automatique n&apos;est pas disponible sur ce système pour cette carte. Enregistrez le fichier de configuration et suivez les instructions en ligne.</translation>
+    </message>
+    <message>
+        <source>Save config file</source>
+        <translation>Enregistrer le fichier de configuration</translation>
+    </message>
+    <message>
+        <source>Open flashing instructions</source>
+        <translation>Ouvrir les instructions de flashage</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flasher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No releases found</source>
+        <translation>Aucune version trouvée</translation>
+    </message>
+    <message>
+        <source>Tool not found: %1</source>
+        <translation>Outil introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Select firmware file</source>
+        <translation>Choisir le fichier du micrologiciel</translation>
+    </message>
+    <message>
+        <source>ZIP files (*.zip)</source>
+        <translation>Fichiers ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation>Localiser %1</translation>
+    </message>
+    <message>
+        <source>Invalid tool</source>
+        <translation>Outil non valide</translation>
+    </message>
+    <message>
+        <source>The selected file is not a valid executable.</source>
+        <translation>Le fichier choisi n&apos;est pas un exécutable valide.</translation>
+    </message>
+    <message>
+        <source>WiFi SSID is required.</source>
+        <translation>Le SSID Wi-Fi est obligatoire.</translation>
+    </message>
+    <message>
+        <source>Invalid IP address.</source>
+        <translation>Adresse IP non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid subnet mask.</source>
+        <translation>Masque de sous-réseau non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid gateway address.</source>
+        <translation>Adresse de passerelle non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid DNS address.</source>
+        <translation>Adresse DNS non valide.</translation>
+    </message>
+    <message>
+        <source>Server host is required when auto-discovery is disabled.</source>
+        <translation>L&apos;hôte du serveur est obligatoire lorsque la découverte automatique est désactivée.</translation>
+    </message>
+    <message>
+        <source>Please select a serial port.</source>
+        <translation>Veuillez choisir un port série.</translation>
+    </message>
+    <message>
+        <source>No firmware releases available. Check your internet connection.</source>
+        <translation>Aucune version du micrologiciel disponible. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Please select a valid firmware file.</source>
+        <translation>Veuillez choisir un fichier de micrologiciel valide.</translation>
+    </message>
+    <message>
+        <source>Validation Error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Binary files (*.bin)</source>
+        <translation>Fichiers binaires (*.bin)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Config saved</source>
+        <translation>Configuration enregistrée</translation>
+    </message>
+    <message>
+        <source>Configuration file saved successfully.</source>
+        <translation>Le fichier de configuration a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 must run with administrator rights through %2, which is not installed on this computer. Install %2 and flash again.</source>
+        <translation>%1 doit s&apos;exécuter avec les droits d&apos;administrateur via %2, qui n&apos;est pas installé sur cet ordinateur. Installez %2 et relancez le flashage.</translation>
+    </message>
+    <message>
+        <source>No update.img found in firmware package.</source>
+        <translation>Aucun update.img trouvé dans le paquet du micrologiciel.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3381,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Checksum mismatch for %1. Firmware may be corrupted.</source>
         <translation>La somme de contrôle de %1 ne correspond pas. Le firmware est peut-être corrompu.</translation>
+    </message>
+</context>
+<context>
+    <name>FlashToolManager</name>
+    <message>
+        <source>The previous tool is in %1 and could not be put back into %2.</source>
+        <translation>L&apos;outil précédent se trouve dans %1 et n&apos;a pas pu être remis dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the installed tool in %1</source>
+        <translation>Impossible de remplacer l&apos;outil installé dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1</source>
+        <translation>Impossible d&apos;installer l&apos;outil dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
+        <translation>Impossible d&apos;installer l&apos;outil dans %1, et l&apos;outil précédent n&apos;a pas pu être remis en place : il se trouve dans %2.</translation>
     </message>
 </context>
 <context>
@@ -6036,6 +6307,31 @@ Cette action est irréversible.</translation>
     <message>
         <source>Output</source>
         <translation>Sortie</translation>
+    </message>
+</context>
+<context>
+    <name>ToolUpdatePrompt</name>
+    <message>
+        <source>Update %1</source>
+        <translation>Mettre à jour %1</translation>
+    </message>
+    <message>
+        <source>A newer %1 is available: %2 (installed: %3).
+
+Download and use it?
+If you decline, the installed one is used.</source>
+        <translation>Une version plus récente de %1 est disponible : %2 (installée : %3).
+
+La télécharger et l&apos;utiliser ?
+Si vous refusez, la version installée est utilisée.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>The tool was not updated; the installed one is used.</source>
+        <translation>L&apos;outil n&apos;a pas été mis à jour ; la version installée est utilisée.</translation>
     </message>
 </context>
 <context>

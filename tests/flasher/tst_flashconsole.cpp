@@ -9,18 +9,12 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include "testfiles.h"
+
 namespace {
 
 const QString E = QString(QChar(0x1b));
 const QString kFakeTool = QStringLiteral(HAVREL_FIXTURES_DIR "/flasher/fake-flash-tool");
-
-QString logOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
 
 } // namespace
 
@@ -116,7 +110,7 @@ void TestFlashConsole::runsEveryCommandInOrder()
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
-    QCOMPARE(logOf(logPath), QStringLiteral("ARGS\terase_flash\nARGS\twrite_flash\twith space\n"));
+    QCOMPARE(QString::fromUtf8(TestFiles::read(logPath)), QStringLiteral("ARGS\terase_flash\nARGS\twrite_flash\twith space\n"));
 
     const QString text = console.consoleView()->toPlainText();
     // Each echo on its own line, arguments unquoted; progress collapsed to its last state.
@@ -127,6 +121,11 @@ void TestFlashConsole::runsEveryCommandInOrder()
     QVERIFY(banner->isVisibleTo(&console));
     QCOMPARE(banner->text(), QStringLiteral("Flash successful. The device is rebooting."));
     QCOMPARE(console.findChild<QPushButton *>(QStringLiteral("buttonCancel"))->text(), QStringLiteral("Close"));
+
+    QDir().mkpath(QStringLiteral(HAVREL_BINARY_DIR "/screenshots"));
+    console.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&console));
+    QVERIFY(console.grab().save(QStringLiteral(HAVREL_BINARY_DIR "/screenshots/flash-console.png")));
 }
 
 void TestFlashConsole::failingCommandStopsTheRun()
@@ -139,7 +138,7 @@ void TestFlashConsole::failingCommandStopsTheRun()
     QTest::qWait(200);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
-    QCOMPARE(logOf(logPath), QStringLiteral("ARGS\tfirst\n"));
+    QCOMPARE(QString::fromUtf8(TestFiles::read(logPath)), QStringLiteral("ARGS\tfirst\n"));
     QCOMPARE(console.findChild<QLabel *>(QStringLiteral("labelBanner"))->text(),
              QStringLiteral("Flash failed (exit code 3)."));
     QVERIFY(!console.isRunning());

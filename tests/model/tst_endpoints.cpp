@@ -71,6 +71,12 @@ private slots:
         QTest::newRow("count large") << Endpoint::Count << "4294967296" << true;
         QTest::newRow("count too large") << Endpoint::Count << "9223372036854775807" << false;
         QTest::newRow("count unit") << Endpoint::Count << "10s" << false;
+
+        QTest::newRow("program name") << Endpoint::Program << "pkexec" << true;
+        QTest::newRow("program path") << Endpoint::Program << "/usr/bin/sudo" << true;
+        QTest::newRow("program relative path") << Endpoint::Program << "bin/sudo" << false;
+        QTest::newRow("program blank") << Endpoint::Program << " pkexec" << false;
+        QTest::newRow("program empty") << Endpoint::Program << "" << false;
     }
 
     void parse()

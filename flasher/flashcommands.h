@@ -1,0 +1,46 @@
+#pragma once
+
+#include "flasher/dialogflashconsole.h"
+
+#include <QList>
+#include <QString>
+
+#include <QPair>
+#include <QStringList>
+
+namespace FlashCommands {
+
+// What one esptool run of a serial board needs: the manifest's chip and flash
+// settings, the port and the images as (offset text, file path) in manifest order.
+struct EsptoolRun
+{
+    QString tool;
+    QString port;
+    QString chip;
+    int baudrate = 921600;
+    QString before;
+    QString after;
+    QString flashMode;
+    QString flashFreq;
+    QString flashSize;
+    QList<QPair<QString, QString>> images;
+};
+
+// The write command, preceded by an erase command when a full erase was asked for.
+QList<FlashCommand> esptoolCommands(const EsptoolRun &run, bool eraseFirst);
+
+// The program that runs the tool of a "linux" board with administrator rights, as
+// configured ("pkexec" unless overridden).
+QString elevationProgram();
+// Its absolute path on this machine, or empty when it is not installed.
+QString findElevationProgram();
+// What to tell the user when the elevation program is missing.
+QString missingElevationText(const QString &tool);
+
+// The two elevated runs of a "linux" board: the image upgrade with the first image
+// of the folder (directory order), then the configuration partition. Empty, with
+// the message in *error, when the folder holds no image.
+QList<FlashCommand> upgradeToolCommands(const QString &tool, const QString &folder,
+                                        const QString &configPartitionName, QString *error);
+
+} // namespace FlashCommands
