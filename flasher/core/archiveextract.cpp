@@ -263,32 +263,39 @@ bool validateArchiveTree(const ArchiveNode &folder, qint64 &remainingBytes, int 
     return true;
 }
 
-QString extractArchive(const QString &archivePath, const QString &destination, const QString &toolName,
-                       const ArchiveLimits &limits)
+bool unpackArchive(const QString &archivePath, const QString &destination, const ArchiveLimits &limits)
 {
     const bool zip = archivePath.endsWith(QLatin1String(".zip"));
     const bool tar = archivePath.endsWith(QLatin1String(".tar.gz")) || archivePath.endsWith(QLatin1String(".tgz"));
     if (!zip && !tar) {
         qWarning() << "Unsupported archive format:" << archivePath;
-        return QString();
+        return false;
     }
     ArchiveNode root;
     QString reason;
     if (!readArchiveTree(archivePath, limits, root, &reason)) {
         qWarning() << (zip ? "Cannot open zip archive:" : "Cannot open tar archive:") << archivePath << reason;
-        return QString();
+        return false;
     }
     qint64 bytes = limits.maxExtractedBytes;
     int entries = limits.maxArchiveEntries;
     if (!validateArchiveTree(root, bytes, entries, limits.maxArchiveDepth)) {
         qWarning() << "Unsafe entry in archive:" << archivePath;
-        return QString();
+        return false;
     }
     if (!QDir().mkpath(destination) || !writeEntries(archivePath, destination, limits)
         || !verifyExtractedTree(root, destination)) {
         qWarning() << (zip ? "Cannot extract zip archive:" : "Cannot extract tar archive:") << archivePath;
-        return QString();
+        return false;
     }
+    return true;
+}
+
+QString extractArchive(const QString &archivePath, const QString &destination, const QString &toolName,
+                       const ArchiveLimits &limits)
+{
+    if (!unpackArchive(archivePath, destination, limits))
+        return QString();
 
     const QString executable = toolExecutableName(toolName);
     const QDir top(destination);

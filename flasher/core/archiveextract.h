@@ -44,10 +44,15 @@ bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNo
 // files, more entries, bytes or levels than allowed.
 bool validateArchiveTree(const ArchiveNode &folder, qint64 &remainingBytes, int &remainingEntries, int depth);
 
-// Unpacks a validated archive into destination; every file written is checked
-// against its size in the archive. Returns the absolute path of the tool's
-// executable (moved to the top when it lies one folder down), or an empty text with
-// the reason in the warning log. Nothing is written unless the whole tree passed.
+// Unpacks an archive into destination after its whole tree passed validation, each
+// file checked against its size in the archive. False, with the reason in the
+// warning log, when it cannot be read, holds an unsafe entry or cannot be written.
+bool unpackArchive(const QString &archivePath, const QString &destination,
+                   const ArchiveLimits &limits = ArchiveLimits::configured());
+
+// Unpacks a tool archive as unpackArchive does. Returns the absolute path of the
+// tool's executable (moved to the top when it lies one folder down), or an empty
+// text with the reason in the warning log.
 QString extractArchive(const QString &archivePath, const QString &destination, const QString &toolName,
                        const ArchiveLimits &limits = ArchiveLimits::configured());
 

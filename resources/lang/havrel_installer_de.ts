@@ -3341,6 +3341,49 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>Cannot create temporary directory.</source>
+        <translation>Temporäres Verzeichnis kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open firmware ZIP file.</source>
+        <translation>Die Firmware-ZIP-Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the firmware ZIP file: it is damaged, too large or holds unsafe entries.</source>
+        <translation>Die Firmware-ZIP-Datei kann nicht entpackt werden: Sie ist beschädigt, zu groß oder enthält unsichere Einträge.</translation>
+    </message>
+    <message>
+        <source>Firmware ZIP does not contain manifest.json.</source>
+        <translation>Die Firmware-ZIP-Datei enthält keine manifest.json.</translation>
+    </message>
+    <message>
+        <source>manifest.json parse error: %1</source>
+        <translation>Fehler beim Lesen von manifest.json: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported firmware manifest version: %1</source>
+        <translation>Nicht unterstützte Version des Firmware-Manifests: %1</translation>
+    </message>
+    <message>
+        <source>This firmware is for board &quot;%1&quot;, but you selected board &quot;%2&quot;.</source>
+        <translation>Diese Firmware ist für die Platine „%1“, Sie haben aber die Platine „%2“ gewählt.</translation>
+    </message>
+    <message>
+        <source>Unsafe file name in manifest.json: %1</source>
+        <translation>Unsicherer Dateiname in manifest.json: %1</translation>
+    </message>
+    <message>
+        <source>Missing binary file: %1</source>
+        <translation>Fehlende Binärdatei: %1</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1. Firmware may be corrupted.</source>
+        <translation>Prüfsumme von %1 stimmt nicht. Die Firmware ist möglicherweise beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>FlashToolManager</name>
     <message>
         <source>The previous tool is in %1 and could not be put back into %2.</source>

@@ -3341,6 +3341,49 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>Cannot create temporary directory.</source>
+        <translation>No se puede crear el directorio temporal.</translation>
+    </message>
+    <message>
+        <source>Cannot open firmware ZIP file.</source>
+        <translation>No se puede abrir el archivo ZIP del firmware.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the firmware ZIP file: it is damaged, too large or holds unsafe entries.</source>
+        <translation>No se puede descomprimir el archivo ZIP del firmware: está dañado, es demasiado grande o contiene entradas inseguras.</translation>
+    </message>
+    <message>
+        <source>Firmware ZIP does not contain manifest.json.</source>
+        <translation>El archivo ZIP del firmware no contiene manifest.json.</translation>
+    </message>
+    <message>
+        <source>manifest.json parse error: %1</source>
+        <translation>Error al leer manifest.json: %1</translation>
+    </message>
+    <message>
+        <source>Unsupported firmware manifest version: %1</source>
+        <translation>Versión del manifiesto de firmware no admitida: %1</translation>
+    </message>
+    <message>
+        <source>This firmware is for board &quot;%1&quot;, but you selected board &quot;%2&quot;.</source>
+        <translation>Este firmware es para la placa «%1», pero ha elegido la placa «%2».</translation>
+    </message>
+    <message>
+        <source>Unsafe file name in manifest.json: %1</source>
+        <translation>Nombre de archivo inseguro en manifest.json: %1</translation>
+    </message>
+    <message>
+        <source>Missing binary file: %1</source>
+        <translation>Falta el archivo binario: %1</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1. Firmware may be corrupted.</source>
+        <translation>La suma de comprobación de %1 no coincide. El firmware puede estar dañado.</translation>
+    </message>
+</context>
+<context>
     <name>FlashToolManager</name>
     <message>
         <source>The previous tool is in %1 and could not be put back into %2.</source>

@@ -3341,6 +3341,49 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>Cannot create temporary directory.</source>
+        <translation>Impossible de créer le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Cannot open firmware ZIP file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier ZIP du firmware.</translation>
+    </message>
+    <message>
+        <source>Cannot unpack the firmware ZIP file: it is damaged, too large or holds unsafe entries.</source>
+        <translation>Impossible de décompresser le fichier ZIP du firmware : il est endommagé, trop volumineux ou contient des entrées dangereuses.</translation>
+    </message>
+    <message>
+        <source>Firmware ZIP does not contain manifest.json.</source>
+        <translation>Le fichier ZIP du firmware ne contient pas de manifest.json.</translation>
+    </message>
+    <message>
+        <source>manifest.json parse error: %1</source>
+        <translation>Erreur de lecture de manifest.json : %1</translation>
+    </message>
+    <message>
+        <source>Unsupported firmware manifest version: %1</source>
+        <translation>Version du manifeste de firmware non prise en charge : %1</translation>
+    </message>
+    <message>
+        <source>This firmware is for board &quot;%1&quot;, but you selected board &quot;%2&quot;.</source>
+        <translation>Ce firmware est destiné à la carte « %1 », mais vous avez choisi la carte « %2 ».</translation>
+    </message>
+    <message>
+        <source>Unsafe file name in manifest.json: %1</source>
+        <translation>Nom de fichier dangereux dans manifest.json : %1</translation>
+    </message>
+    <message>
+        <source>Missing binary file: %1</source>
+        <translation>Fichier binaire manquant : %1</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1. Firmware may be corrupted.</source>
+        <translation>La somme de contrôle de %1 ne correspond pas. Le firmware est peut-être corrompu.</translation>
+    </message>
+</context>
+<context>
     <name>FlashToolManager</name>
     <message>
         <source>The previous tool is in %1 and could not be put back into %2.</source>
