@@ -729,7 +729,7 @@ void TestOnlineSession::hostileAnswers_data()
         << true << QJsonObject{{"status", 301}, {"headers", QJsonObject{{"Location", "http://127.0.0.1:9/api.php"}}}}
         << QString();
     QTest::newRow("redirect to another host")
-        << true << QJsonObject{{"status", 307}, {"headers", QJsonObject{{"Location", "https://10.255.255.1/api.php"}}}}
+        << true << QJsonObject{{"status", 307}, {"headers", QJsonObject{{"Location", "https://127.0.0.2:9/api.php"}}}}
         << QString();
     QTest::newRow("not modified") << false << QJsonObject{{"status", 304}} << QString();
     QTest::newRow("numbers as strings")
