@@ -132,18 +132,27 @@ def write_ts(tree, path):
     os.replace(path + ".tmp", path)
 
 
-def unfinished(program):
-    rows = []
+def messages(program):
+    """Every message of the program's .ts files: (language, context name, message)."""
     for lang, path in zip(LANGS, ts_files(program)):
         if not os.path.exists(path):
             continue
-        tree = ET.parse(path)
-        for context in tree.getroot().iter("context"):
+        for context in ET.parse(path).getroot().iter("context"):
             name = context.findtext("name") or ""
             for message in context.iter("message"):
-                translation = message.find("translation")
-                if translation is not None and translation.get("type") == "unfinished":
-                    rows.append((lang, name, message.findtext("source") or ""))
+                yield lang, name, message
+
+
+def is_unfinished(message):
+    translation = message.find("translation")
+    return translation is not None and translation.get("type") == "unfinished"
+
+
+def report_unfinished(programs):
+    rows = [(lang, name, message.findtext("source") or "")
+            for p in programs for lang, name, message in messages(p) if is_unfinished(message)]
+    for lang, context, source in rows:
+        print("unfinished %s: [%s] %s" % (lang, context, source.replace("\n", "\\n")))
     return rows
 
 
@@ -160,29 +169,16 @@ def main():
             # lupdate rewrites the whole file; pass once more so every file has one shape.
             fill(program, entries, used)
             run_lupdate(program)
-        rows = [r for p in programs for r in unfinished(p)]
-        for lang, context, source in rows:
-            print("unfinished %s: [%s] %s" % (lang, context, source.replace("\n", "\\n")))
-        print("%d unfinished entries" % len(rows))
+        print("%d unfinished entries" % len(report_unfinished(programs)))
     elif command == "check":
-        rows = [r for p in programs for r in unfinished(p)]
-        for lang, context, source in rows:
-            print("unfinished %s: [%s] %s" % (lang, context, source.replace("\n", "\\n")))
-        sys.exit(1 if rows else 0)
+        sys.exit(1 if report_unfinished(programs) else 0)
     elif command == "fold":
         entries = load_pending()
         done = {}
         for program in programs:
-            for lang, path in zip(LANGS, ts_files(program)):
-                if not os.path.exists(path):
-                    continue
-                tree = ET.parse(path)
-                for context in tree.getroot().iter("context"):
-                    name = context.findtext("name") or ""
-                    for message in context.iter("message"):
-                        t = message.find("translation")
-                        if t is not None and t.get("type") != "unfinished":
-                            done.setdefault(message_key(name, message), set()).add(lang)
+            for lang, name, message in messages(program):
+                if message.find("translation") is not None and not is_unfinished(message):
+                    done.setdefault(message_key(name, message), set()).add(lang)
         by_file = {}
         for key, (item, path) in entries.items():
             by_file.setdefault(path, []).append(key)
