@@ -1,6 +1,7 @@
 #include "flasher/flashtoolmanager.h"
 
 #include "flasher/core/esptoolrelease.h"
+#include "flasher/core/httpclient.h"
 #include "model/appsettings.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,44 @@ bool isExecutableFile(const QString &path)
 
 FlashToolManager::FlashToolManager(QObject *parent)
     : QObject(parent)
+    , m_httpClient(new HttpClient(this))
 {
+    connect(m_httpClient, &HttpClient::downloadProgress, this, &FlashToolManager::downloadProgress);
+}
+
+void FlashToolManager::fetchLatestAsset(const FlashConfig &, AssetCallback callback)
+{
+    callback(EsptoolAsset(), QString());
+}
+
+void FlashToolManager::downloadTool(const FlashConfig &, ToolCallback callback)
+{
+    callback(false, QString());
+}
+
+void FlashToolManager::downloadToolGithub(const FlashConfig &, ToolCallback callback)
+{
+    callback(false, QString());
+}
+
+void FlashToolManager::downloadToolDirect(const FlashConfig &, ToolCallback callback)
+{
+    callback(false, QString());
+}
+
+void FlashToolManager::installAsset(const FlashConfig &, const EsptoolAsset &, ToolCallback callback)
+{
+    callback(false, QString());
+}
+
+void FlashToolManager::updateCachedTool(const FlashConfig &config, AskCallback, UpdateDoneCallback done)
+{
+    done(false, findTool(config.tool), QString());
+}
+
+void FlashToolManager::cancel()
+{
+    m_httpClient->cancel();
 }
 
 QString FlashToolManager::toolsDir()

@@ -1,18 +1,48 @@
 #pragma once
 
+#include "flasher/core/boardprofile.h"
+#include "flasher/core/esptoolrelease.h"
+
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class HttpClient;
 class QMessageBox;
 class QWidget;
 
 // Provides the external flash program of a board: where it is (the user's own path,
-// the tool cache, the search path) and which version the cache holds.
+// the tool cache, the search path), which version the cache holds, and fetching it
+// (GitHub release or direct address), verified, into the cache.
+//
+// Every operation returns at once and calls its callback exactly once on this
+// object's thread, unless the manager is destroyed first.
 class FlashToolManager : public QObject
 {
     Q_OBJECT
 public:
+    using AssetCallback = std::function<void(const EsptoolAsset &asset, const QString &error)>;
+    // ok, then the installed executable's path or an error text (which may be empty).
+    using ToolCallback = std::function<void(bool ok, const QString &text)>;
+    using AskCallback = std::function<bool(const QString &latest, const QString &installed)>;
+    using UpdateDoneCallback = std::function<void(bool updated, const QString &path, const QString &error)>;
+
     explicit FlashToolManager(QObject *parent = nullptr);
+
+    // The newest suitable release build of the config's GitHub-released tool.
+    void fetchLatestAsset(const FlashConfig &config, AssetCallback callback);
+    void downloadTool(const FlashConfig &config, ToolCallback callback);
+    void downloadToolGithub(const FlashConfig &config, ToolCallback callback);
+    void downloadToolDirect(const FlashConfig &config, ToolCallback callback);
+    // Downloads, verifies and installs one release build.
+    void installAsset(const FlashConfig &config, const EsptoolAsset &asset, ToolCallback callback);
+    // Offers a newer release of a tool this manager installed from GitHub.
+    void updateCachedTool(const FlashConfig &config, AskCallback ask, UpdateDoneCallback done);
+    // Aborts the running transfer; its operation fails with "Cancelled".
+    void cancel();
+
+    HttpClient *httpClient() const { return m_httpClient; }
 
     // The tool cache root: the application's data folder + "/tools".
     static QString toolsDir();
@@ -38,7 +68,21 @@ public:
                                     QWidget *parent);
     static QMessageBox *updateFailedBox(const QString &error, QWidget *parent);
 
+signals:
+    void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+
 protected:
     // Every rename of an installation goes through here.
     virtual bool renamePath(const QString &from, const QString &to);
+
+private:
+    // Clears and creates tool + ".new"; empty with *error set when it cannot.
+    QString prepareStaging(const QString &tool, QString *error);
+    // Extracts the downloaded archive, writes "version.txt" and swaps the copy in.
+    void finishInstall(const QString &tool, const QString &staging, const QString &archive,
+                       const QString &archiveName, const QString &version, bool versionRequired,
+                       const ToolCallback &callback);
+
+    HttpClient *m_httpClient;
+    QString m_apiBaseUrl;
 };
