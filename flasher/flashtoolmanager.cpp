@@ -1,15 +1,23 @@
 #include "flasher/flashtoolmanager.h"
 
+#include "flasher/core/archiveextract.h"
 #include "flasher/core/esptoolrelease.h"
+#include "flasher/core/github.h"
 #include "flasher/core/httpclient.h"
 #include "model/appsettings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
 
 namespace {
 
@@ -29,38 +37,222 @@ bool isExecutableFile(const QString &path)
 FlashToolManager::FlashToolManager(QObject *parent)
     : QObject(parent)
     , m_httpClient(new HttpClient(this))
+    , m_apiBaseUrl(GitHub::apiBase())
 {
     connect(m_httpClient, &HttpClient::downloadProgress, this, &FlashToolManager::downloadProgress);
 }
 
-void FlashToolManager::fetchLatestAsset(const FlashConfig &, AssetCallback callback)
+void FlashToolManager::fetchLatestAsset(const FlashConfig &config, AssetCallback callback)
 {
-    callback(EsptoolAsset(), QString());
+    const QUrl repository(config.toolUrl);
+    QString path = repository.path(QUrl::FullyDecoded);
+    if (repository.host() != GitHub::webHost() || path.count(QLatin1Char('/')) < 2) {
+        callback(EsptoolAsset(), tr("%1 is not a GitHub repository").arg(config.tool));
+        return;
+    }
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    // The path is set as a path: nothing in it can become a query of its own.
+    QUrl query(m_apiBaseUrl);
+    query.setPath(query.path(QUrl::FullyDecoded) + QStringLiteral("/repos") + path + QStringLiteral("/releases"),
+                  QUrl::DecodedMode);
+    query.setQuery(QStringLiteral("per_page=5"));
+
+    m_httpClient->getJson(
+        query,
+        [this, callback = std::move(callback)](bool ok, const QJsonDocument &document) {
+            if (!ok) {
+                const int status = m_httpClient->lastHttpStatus();
+                if (status == 403 || status == 429)
+                    callback(EsptoolAsset(), tr("GitHub refused the request (HTTP %1): the API rate limit is "
+                                                "probably reached, try again later.")
+                                                 .arg(status));
+                else
+                    callback(EsptoolAsset(), tr("Cannot query GitHub releases: %1").arg(m_httpClient->lastError()));
+                return;
+            }
+            if (!document.isArray()) {
+                callback(EsptoolAsset(), tr("Unexpected answer from the GitHub releases API."));
+                return;
+            }
+            const EsptoolAsset asset =
+                EsptoolRelease::pickAsset(document.array(), currentOsKey(), QSysInfo::currentCpuArchitecture());
+            callback(asset, asset.error);
+        },
+        QByteArrayLiteral("application/vnd.github+json"));
 }
 
-void FlashToolManager::downloadTool(const FlashConfig &, ToolCallback callback)
+void FlashToolManager::downloadTool(const FlashConfig &config, ToolCallback callback)
 {
-    callback(false, QString());
+    if (config.toolGithubRelease) {
+        downloadToolGithub(config, std::move(callback));
+    } else if (config.hasDirectUrl()) {
+        downloadToolDirect(config, std::move(callback));
+    } else {
+        qWarning().noquote() << "No download URL available for tool:" << config.tool;
+        callback(false, QString());
+    }
 }
 
-void FlashToolManager::downloadToolGithub(const FlashConfig &, ToolCallback callback)
+void FlashToolManager::downloadToolGithub(const FlashConfig &config, ToolCallback callback)
 {
-    callback(false, QString());
+    if (config.tool != QLatin1String("esptool")) {
+        callback(false, tr("Automatic download is not supported for %1").arg(config.tool));
+        return;
+    }
+    fetchLatestAsset(config, [this, config, callback](const EsptoolAsset &asset, const QString &error) {
+        if (!error.isEmpty() || !asset.isUsable()) {
+            callback(false, error);
+            return;
+        }
+        installAsset(config, asset, callback);
+    });
 }
 
-void FlashToolManager::downloadToolDirect(const FlashConfig &, ToolCallback callback)
+void FlashToolManager::installAsset(const FlashConfig &config, const EsptoolAsset &asset, ToolCallback callback)
 {
-    callback(false, QString());
+    if (!isSafeAssetName(asset.name)) {
+        callback(false, tr("Refusing the unsafe asset name %1").arg(asset.name));
+        return;
+    }
+    // Capped at the size GitHub published: a longer body is not this build.
+    installDownload(
+        InstallSource{config.tool, asset.name, QUrl(asset.url), asset.size, asset.sha256,
+                      tr("Checksum mismatch for %1: the download does not match the digest published by GitHub.")
+                          .arg(asset.name),
+                      asset.version, true},
+        std::move(callback));
 }
 
-void FlashToolManager::installAsset(const FlashConfig &, const EsptoolAsset &, ToolCallback callback)
+void FlashToolManager::downloadToolDirect(const FlashConfig &config, ToolCallback callback)
 {
-    callback(false, QString());
+    const QString address = config.toolUrlForOs();
+    if (address.isEmpty() || !address.startsWith(QLatin1String("https://"))) {
+        qWarning().noquote() << "No direct download URL for tool:" << config.tool;
+        callback(false, QString());
+        return;
+    }
+    const QUrl url(address);
+    const QString name = url.fileName(QUrl::FullyDecoded);
+    // The name becomes a path in the staging folder.
+    if (!isSafeAssetName(name)) {
+        callback(false, tr("Refusing the unsafe asset name %1").arg(name));
+        return;
+    }
+    // Nothing published checks this download, and the tool may be run with
+    // administrator rights: it must match the digest the board list pins.
+    const QString pinned = config.toolSha256ForOs().trimmed().toLower();
+    if (pinned.isEmpty()) {
+        callback(false, tr("No SHA-256 digest is configured for %1: refusing to download and run it unchecked.")
+                            .arg(name));
+        return;
+    }
+    installDownload(InstallSource{config.tool, name, url, EsptoolRelease::maxAssetSize, pinned,
+                                  tr("Checksum mismatch for %1: the download does not match the configured digest.")
+                                      .arg(name),
+                                  address, false},
+                    std::move(callback));
 }
 
-void FlashToolManager::updateCachedTool(const FlashConfig &config, AskCallback, UpdateDoneCallback done)
+void FlashToolManager::installDownload(const InstallSource &source, ToolCallback callback)
 {
-    done(false, findTool(config.tool), QString());
+    const QString staging = toolsDir() + QLatin1Char('/') + source.tool + QStringLiteral(".new");
+    QDir(staging).removeRecursively();
+    if (QFileInfo::exists(staging) || !QDir().mkpath(staging)) {
+        callback(false, tr("Cannot clear the staging folder %1").arg(staging));
+        return;
+    }
+    const QString archive = staging + QLatin1Char('/') + source.archiveName;
+    m_httpClient->download(
+        source.url, archive,
+        [this, source, staging, archive, callback = std::move(callback)](bool ok) {
+            if (!ok) {
+                QDir(staging).removeRecursively();
+                callback(false, m_httpClient->lastError());
+                return;
+            }
+            if (fileSha256(archive) != source.sha256) {
+                QDir(staging).removeRecursively();
+                callback(false, source.mismatchText);
+                return;
+            }
+            finishInstall(source, staging, archive, callback);
+        },
+        source.maxBytes);
+}
+
+void FlashToolManager::finishInstall(const InstallSource &source, const QString &staging, const QString &archive,
+                                     const ToolCallback &callback)
+{
+    const QString &tool = source.tool;
+    const ArchiveLimits limits = ArchiveLimits::configured();
+    const QString executable = extractArchive(archive, staging, tool, limits);
+    QFile::remove(archive);
+    if (executable.isEmpty()) {
+        QDir(staging).removeRecursively();
+        callback(false, tr("Cannot extract %1").arg(source.archiveName));
+        return;
+    }
+    QSaveFile versionFile(staging + QStringLiteral("/version.txt"));
+    const QByteArray versionText = source.version.toUtf8();
+    const bool written = versionFile.open(QIODevice::WriteOnly) && versionFile.write(versionText) == versionText.size()
+        && versionFile.commit();
+    if (!written && source.versionRequired) {
+        QDir(staging).removeRecursively();
+        callback(false, tr("Cannot write the tool version file"));
+        return;
+    }
+    const QString target = toolsDir() + QLatin1Char('/') + tool;
+    QString error;
+    if (!replaceInstalledTool(target, staging, &error)) {
+        QDir(staging).removeRecursively();
+        callback(false, error);
+        return;
+    }
+    callback(true, target + executable.mid(staging.size()));
+}
+
+void FlashToolManager::updateCachedTool(const FlashConfig &config, AskCallback ask, UpdateDoneCallback done)
+{
+    const QString path = findTool(config.tool);
+    const QString cache = QDir::fromNativeSeparators(toolsDir()) + QLatin1Char('/');
+    // A tool the user chose or one from the search path is theirs to update.
+    if (!config.toolGithubRelease || config.tool != QLatin1String("esptool") || path.isEmpty()
+        || !QDir::fromNativeSeparators(path).startsWith(cache)) {
+        done(false, path, QString());
+        return;
+    }
+    const QString installed = installedVersion(config.tool);
+    fetchLatestAsset(config, [this, config, path, installed, ask = std::move(ask),
+                              done = std::move(done)](const EsptoolAsset &asset, const QString &error) {
+        if (!error.isEmpty() || !asset.isUsable()) {
+            qWarning().noquote() << "Tool update check failed:" << error;
+            done(false, path, QString());
+            return;
+        }
+        if (!isNewerVersion(asset.version, installed)) {
+            done(false, path, QString());
+            return;
+        }
+        const QString declinedKey = QStringLiteral("tools/") + config.tool + QStringLiteral("_declined_version");
+        if (AppSettings::instance()->value(declinedKey).toString() == asset.version) {
+            done(false, path, QString());
+            return;
+        }
+        if (!ask(asset.version, installed)) {
+            AppSettings::instance()->setValue(declinedKey, asset.version);
+            done(false, path, QString());
+            return;
+        }
+        installAsset(config, asset, [path, done](bool ok, const QString &text) {
+            if (ok) {
+                done(true, text, QString());
+                return;
+            }
+            qWarning().noquote() << "Tool update failed:" << text;
+            done(false, path, text);
+        });
+    });
 }
 
 void FlashToolManager::cancel()

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -76,11 +77,21 @@ protected:
     virtual bool renamePath(const QString &from, const QString &to);
 
 private:
-    // Clears and creates tool + ".new"; empty with *error set when it cannot.
-    QString prepareStaging(const QString &tool, QString *error);
-    // Extracts the downloaded archive, writes "version.txt" and swaps the copy in.
-    void finishInstall(const QString &tool, const QString &staging, const QString &archive,
-                       const QString &archiveName, const QString &version, bool versionRequired,
+    // One archive to fetch into tool + ".new", check against its digest and install.
+    struct InstallSource
+    {
+        QString tool;
+        QString archiveName;
+        QUrl url;
+        qint64 maxBytes = 0;
+        QString sha256;
+        QString mismatchText;
+        QString version;      // goes into "version.txt"
+        bool versionRequired; // a version file that cannot be written fails the installation
+    };
+    void installDownload(const InstallSource &source, ToolCallback callback);
+    // Extracts the checked archive, writes "version.txt" and swaps the copy in.
+    void finishInstall(const InstallSource &source, const QString &staging, const QString &archive,
                        const ToolCallback &callback);
 
     HttpClient *m_httpClient;

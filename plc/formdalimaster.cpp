@@ -44,6 +44,8 @@ QTreeWidget *FormDaliMaster::deviceList() const
 void FormDaliMaster::setHeaderLabels()
 {
     ui->treeWidget->setHeaderLabels({tr("Device Type"), tr("Addresses"), tr("Off Timeout")});
+    // Translated headers are longer: an empty list still shows them whole.
+    resizeColumns();
 }
 
 void FormDaliMaster::changeEvent(QEvent *event)

@@ -58,3 +58,6 @@ QString extractArchive(const QString &archivePath, const QString &destination, c
 
 // The executable's file name of a tool on this system ("esptool.exe" on Windows).
 QString toolExecutableName(const QString &toolName);
+
+// Lower-case hex SHA-256 of a whole file; empty when it cannot be opened or read.
+QString fileSha256(const QString &path);

@@ -1,10 +1,9 @@
 #include "flasher/core/firmwaremanager.h"
 
 #include "flasher/core/archiveextract.h"
+#include "flasher/core/github.h"
 #include "flasher/core/httpclient.h"
-#include "model/endpoints.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -57,14 +56,6 @@ bool staysInsidePackage(const QString &path)
     return true;
 }
 
-QString sha256Of(QFile &file)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QString();
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 } // namespace
 
 FirmwareManifest FirmwareManifest::fromJson(const QJsonObject &root)
@@ -111,10 +102,7 @@ void FirmwareManager::fetchReleases(const BoardProfile &board, ReleasesCallback 
     QString repoPath = QUrl(board.firmwareRepo).path(QUrl::FullyDecoded);
     if (repoPath.endsWith(QLatin1Char('/')))
         repoPath.chop(1);
-    QString base = Endpoints::url(Endpoints::GitHubApiUrl).value_or(QUrl()).toString();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    const QUrl url(base + QStringLiteral("/repos") + repoPath + QStringLiteral("/releases"));
+    const QUrl url(GitHub::apiBase() + QStringLiteral("/repos") + repoPath + QStringLiteral("/releases"));
 
     m_httpClient->getJson(url, [board, callback = std::move(callback)](bool ok, const QJsonDocument &document) {
         if (!ok) {
@@ -226,12 +214,12 @@ bool FirmwareManager::extractFirmware(const QString &zipPath, const BoardProfile
     for (const FirmwareBinary &binary : qAsConst(manifest.binaries)) {
         if (binary.filename == board.configPartitionName || binary.checksumSha256.isEmpty())
             continue;
-        QFile file(tempDir.filePath(binary.filename));
-        if (!file.open(QIODevice::ReadOnly)) {
+        const QString path = tempDir.filePath(binary.filename);
+        if (!QFileInfo(path).isFile() || !QFile(path).open(QIODevice::ReadOnly)) {
             error = tr("Missing binary file: %1").arg(binary.filename);
             return false;
         }
-        if (sha256Of(file) != binary.checksumSha256) {
+        if (fileSha256(path) != binary.checksumSha256) {
             error = tr("Checksum mismatch for %1. Firmware may be corrupted.").arg(binary.filename);
             return false;
         }

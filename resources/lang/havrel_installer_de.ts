@@ -3457,6 +3457,54 @@ p, li { white-space: pre-wrap; }
         <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
         <translation>Das Programm kann nicht in %1 installiert werden, und das vorherige konnte nicht zurückgelegt werden: Es liegt in %2.</translation>
     </message>
+    <message>
+        <source>%1 is not a GitHub repository</source>
+        <translation>%1 ist kein GitHub-Repository</translation>
+    </message>
+    <message>
+        <source>GitHub refused the request (HTTP %1): the API rate limit is probably reached, try again later.</source>
+        <translation>GitHub hat die Anfrage abgelehnt (HTTP %1): Das API-Limit ist vermutlich erreicht, versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot query GitHub releases: %1</source>
+        <translation>GitHub-Releases können nicht abgefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer from the GitHub releases API.</source>
+        <translation>Unerwartete Antwort der GitHub-Release-API.</translation>
+    </message>
+    <message>
+        <source>Automatic download is not supported for %1</source>
+        <translation>Automatischer Download wird für %1 nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Cannot clear the staging folder %1</source>
+        <translation>Der Zwischenordner %1 kann nicht geleert werden</translation>
+    </message>
+    <message>
+        <source>Refusing the unsafe asset name %1</source>
+        <translation>Der unsichere Dateiname %1 wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1: the download does not match the digest published by GitHub.</source>
+        <translation>Prüfsumme von %1 stimmt nicht: Der Download entspricht nicht der von GitHub veröffentlichten Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>No SHA-256 digest is configured for %1: refusing to download and run it unchecked.</source>
+        <translation>Für %1 ist keine SHA-256-Prüfsumme eingerichtet: Ungeprüft wird es weder heruntergeladen noch ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1: the download does not match the configured digest.</source>
+        <translation>Prüfsumme von %1 stimmt nicht: Der Download entspricht nicht der eingerichteten Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1</source>
+        <translation>%1 kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool version file</source>
+        <translation>Die Versionsdatei des Werkzeugs kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>FormActionMail</name>

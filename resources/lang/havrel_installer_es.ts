@@ -3457,6 +3457,54 @@ p, li { white-space: pre-wrap; }
         <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
         <translation>No se puede instalar la herramienta en %1 y la anterior no se pudo restaurar: está en %2.</translation>
     </message>
+    <message>
+        <source>%1 is not a GitHub repository</source>
+        <translation>%1 no es un repositorio de GitHub</translation>
+    </message>
+    <message>
+        <source>GitHub refused the request (HTTP %1): the API rate limit is probably reached, try again later.</source>
+        <translation>GitHub rechazó la solicitud (HTTP %1): probablemente se alcanzó el límite de la API, inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Cannot query GitHub releases: %1</source>
+        <translation>No se pueden consultar las versiones de GitHub: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer from the GitHub releases API.</source>
+        <translation>Respuesta inesperada de la API de versiones de GitHub.</translation>
+    </message>
+    <message>
+        <source>Automatic download is not supported for %1</source>
+        <translation>La descarga automática no está disponible para %1</translation>
+    </message>
+    <message>
+        <source>Cannot clear the staging folder %1</source>
+        <translation>No se puede vaciar la carpeta de preparación %1</translation>
+    </message>
+    <message>
+        <source>Refusing the unsafe asset name %1</source>
+        <translation>Se rechaza el nombre de archivo inseguro %1</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1: the download does not match the digest published by GitHub.</source>
+        <translation>La suma de verificación de %1 no coincide: la descarga no corresponde al resumen publicado por GitHub.</translation>
+    </message>
+    <message>
+        <source>No SHA-256 digest is configured for %1: refusing to download and run it unchecked.</source>
+        <translation>No hay ningún resumen SHA-256 configurado para %1: no se descargará ni ejecutará sin comprobar.</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1: the download does not match the configured digest.</source>
+        <translation>La suma de verificación de %1 no coincide: la descarga no corresponde al resumen configurado.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1</source>
+        <translation>No se puede extraer %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool version file</source>
+        <translation>No se puede escribir el archivo de versión de la herramienta</translation>
+    </message>
 </context>
 <context>
     <name>FormActionMail</name>

@@ -3457,6 +3457,54 @@ p, li { white-space: pre-wrap; }
         <source>Cannot install the tool into %1, and the previous one could not be put back: it is in %2.</source>
         <translation>Impossible d&apos;installer l&apos;outil dans %1, et l&apos;outil précédent n&apos;a pas pu être remis en place : il se trouve dans %2.</translation>
     </message>
+    <message>
+        <source>%1 is not a GitHub repository</source>
+        <translation>%1 n&apos;est pas un dépôt GitHub</translation>
+    </message>
+    <message>
+        <source>GitHub refused the request (HTTP %1): the API rate limit is probably reached, try again later.</source>
+        <translation>GitHub a refusé la requête (HTTP %1) : la limite de requêtes de l&apos;API est probablement atteinte, réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Cannot query GitHub releases: %1</source>
+        <translation>Impossible d&apos;interroger les versions GitHub : %1</translation>
+    </message>
+    <message>
+        <source>Unexpected answer from the GitHub releases API.</source>
+        <translation>Réponse inattendue de l&apos;API des versions GitHub.</translation>
+    </message>
+    <message>
+        <source>Automatic download is not supported for %1</source>
+        <translation>Le téléchargement automatique n&apos;est pas pris en charge pour %1</translation>
+    </message>
+    <message>
+        <source>Cannot clear the staging folder %1</source>
+        <translation>Impossible de vider le dossier de préparation %1</translation>
+    </message>
+    <message>
+        <source>Refusing the unsafe asset name %1</source>
+        <translation>Nom de fichier dangereux refusé : %1</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1: the download does not match the digest published by GitHub.</source>
+        <translation>Somme de contrôle incorrecte pour %1 : le téléchargement ne correspond pas à l&apos;empreinte publiée par GitHub.</translation>
+    </message>
+    <message>
+        <source>No SHA-256 digest is configured for %1: refusing to download and run it unchecked.</source>
+        <translation>Aucune empreinte SHA-256 n&apos;est configurée pour %1 : il ne sera ni téléchargé ni exécuté sans vérification.</translation>
+    </message>
+    <message>
+        <source>Checksum mismatch for %1: the download does not match the configured digest.</source>
+        <translation>Somme de contrôle incorrecte pour %1 : le téléchargement ne correspond pas à l&apos;empreinte configurée.</translation>
+    </message>
+    <message>
+        <source>Cannot extract %1</source>
+        <translation>Impossible d&apos;extraire %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the tool version file</source>
+        <translation>Impossible d&apos;écrire le fichier de version de l&apos;outil</translation>
+    </message>
 </context>
 <context>
     <name>FormActionMail</name>

@@ -1,0 +1,636 @@
+// The flash tool's download and installation and its update offer, against a fake
+// GitHub (release list and downloads) on 127.0.0.1.
+
+#include "flasher/core/archiveextract.h"
+#include "flasher/core/httpclient.h"
+#include "flasher/flashtoolmanager.h"
+#include "model/appsettings.h"
+#include "peers/apitestserver.h"
+
+#include "testarchives.h"
+#include "testfiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslConfiguration>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QJsonObject answer(int status, const QByteArray &body, const QJsonObject &extra = QJsonObject())
+{
+    QJsonObject result{{QStringLiteral("status"), status},
+                       {QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        result.insert(it.key(), it.value());
+    return result;
+}
+
+QString sha256(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+// The asset name of this host's build, as the release builds are named.
+QString hostAssetName(const QString &version)
+{
+    const QString cpu = QSysInfo::currentCpuArchitecture();
+    const QString arch = cpu == QLatin1String("x86_64") ? QStringLiteral("amd64") : QStringLiteral("arm64");
+    return QStringLiteral("esptool-%1-linux-%2.tar.gz").arg(version, arch);
+}
+
+QByteArray toolScript(const QString &version)
+{
+    return QStringLiteral("#!/bin/sh\necho esptool %1\n").arg(version).toUtf8();
+}
+
+// A tool archive the way the builds come: the program one folder down.
+QByteArray toolArchive(const QString &version, const QString &suffix = QStringLiteral(".tar.gz"))
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tool") + suffix);
+    if (!writeArchive(path, {Entry(QStringLiteral("esptool-linux/"), QByteArray(), 'd'),
+                             Entry(QStringLiteral("esptool-linux/esptool"), toolScript(version)),
+                             Entry(QStringLiteral("esptool-linux/LICENSE"), "GPL")}))
+        return QByteArray();
+    return TestFiles::read(path);
+}
+
+struct ToolResult
+{
+    int calls = 0;
+    bool ok = false;
+    QString text;
+};
+
+struct UpdateResult
+{
+    int calls = 0;
+    bool updated = false;
+    QString path;
+    QString error;
+    QStringList asked; // "latest|installed" per question
+};
+
+FlashConfig esptoolConfig(const QString &url = QStringLiteral("https://github.com/espressif/esptool"))
+{
+    FlashConfig config;
+    config.tool = QStringLiteral("esptool");
+    config.toolUrl = url;
+    config.toolGithubRelease = true;
+    config.requiresSerialPort = true;
+    return config;
+}
+
+QString installedFolder()
+{
+    return FlashToolManager::toolsDir() + QStringLiteral("/esptool");
+}
+
+} // namespace
+
+class TestFlashToolManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void releaseQueryAddress_data();
+    void releaseQueryAddress();
+    void releaseQueryFailures_data();
+    void releaseQueryFailures();
+    void onlyEsptoolComesFromGitHub();
+    void noDownloadSource();
+
+    void installsTheHostBuild();
+    void refusedDownloadsLeaveTheInstalledCopy_data();
+    void refusedDownloadsLeaveTheInstalledCopy();
+    void unsafeAssetNameTouchesNothing();
+    void cancelledDownload();
+
+    void directDownload_data();
+    void directDownload();
+
+    void updateOffer();
+    void updateOfferSkipped_data();
+    void updateOfferSkipped();
+    void acceptedUpdateThatFails();
+
+private:
+    QJsonObject release(const QString &tag, const QByteArray &archive, const QString &name = QString(),
+                        qint64 size = -1) const;
+    QString downloadUrl(const QString &name) const;
+    ToolResult run(const std::function<void(FlashToolManager &, FlashToolManager::ToolCallback)> &start);
+    UpdateResult check(const FlashConfig &config, bool answer);
+    void installCached(const QString &version);
+
+    ApiTestServer m_server;
+};
+
+void TestFlashToolManager::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_server.start(&error), qPrintable(error));
+    // The peer's certificate is trusted like GitHub's would be.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificate(m_server.certificate());
+    QSslConfiguration::setDefaultConfiguration(tls);
+    qputenv("HAVREL_GITHUB_API_URL", QStringLiteral("http://127.0.0.1:%1/api").arg(m_server.httpPort()).toUtf8());
+}
+
+void TestFlashToolManager::init()
+{
+    m_server.clear();
+    QDir(FlashToolManager::toolsDir()).removeRecursively();
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+}
+
+QString TestFlashToolManager::downloadUrl(const QString &name) const
+{
+    return QStringLiteral("https://127.0.0.1:%1/dl/%2").arg(m_server.httpsPort()).arg(name);
+}
+
+QJsonObject TestFlashToolManager::release(const QString &tag, const QByteArray &archive, const QString &name,
+                                          qint64 size) const
+{
+    const QString assetName = name.isEmpty() ? hostAssetName(tag) : name;
+    return QJsonObject{
+        {QStringLiteral("tag_name"), tag},
+        {QStringLiteral("assets"),
+         QJsonArray{QJsonObject{{QStringLiteral("name"), assetName},
+                                {QStringLiteral("browser_download_url"), downloadUrl(assetName)},
+                                {QStringLiteral("digest"), QStringLiteral("sha256:") + sha256(archive)},
+                                {QStringLiteral("size"), double(size < 0 ? archive.size() : size)}}}}};
+}
+
+ToolResult TestFlashToolManager::run(
+    const std::function<void(FlashToolManager &, FlashToolManager::ToolCallback)> &start)
+{
+    auto result = std::make_shared<ToolResult>();
+    FlashToolManager manager;
+    start(manager, [result](bool ok, const QString &text) {
+        ++result->calls;
+        result->ok = ok;
+        result->text = text;
+    });
+    if (!QTest::qWaitFor([&] { return result->calls > 0; }, 20000))
+        qWarning("no callback within 20 s");
+    QTest::qWait(50); // a second callback would come now
+    return *result;
+}
+
+UpdateResult TestFlashToolManager::check(const FlashConfig &config, bool answer)
+{
+    auto result = std::make_shared<UpdateResult>();
+    FlashToolManager manager;
+    manager.updateCachedTool(
+        config,
+        [result, answer](const QString &latest, const QString &installed) {
+            result->asked << latest + QLatin1Char('|') + installed;
+            return answer;
+        },
+        [result](bool updated, const QString &path, const QString &error) {
+            ++result->calls;
+            result->updated = updated;
+            result->path = path;
+            result->error = error;
+        });
+    if (!QTest::qWaitFor([&] { return result->calls > 0; }, 20000))
+        qWarning("no callback within 20 s");
+    QTest::qWait(50);
+    return *result;
+}
+
+// A copy in the tool cache as an earlier installation left it.
+void TestFlashToolManager::installCached(const QString &version)
+{
+    const QString folder = installedFolder();
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/esptool"), toolScript(version)));
+    QFile::setPermissions(folder + QStringLiteral("/esptool"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/version.txt"), version.toUtf8()));
+}
+
+void TestFlashToolManager::releaseQueryAddress_data()
+{
+    QTest::addColumn<QString>("toolUrl");
+    QTest::addColumn<QString>("path"); // empty: refused before asking
+    QTest::newRow("repository") << "https://github.com/espressif/esptool" << "/api/repos/espressif/esptool/releases?per_page=5";
+    QTest::newRow("trailing slash") << "https://github.com/espressif/esptool/" << "/api/repos/espressif/esptool/releases?per_page=5";
+    QTest::newRow("further segments") << "https://github.com/espressif/esptool/tree" << "/api/repos/espressif/esptool/tree/releases?per_page=5";
+    QTest::newRow("question mark stays in the path") << "https://github.com/a/b%3Fx=1" << "/api/repos/a/b%3Fx=1/releases?per_page=5";
+    QTest::newRow("owner only") << "https://github.com/espressif" << "";
+    QTest::newRow("other host") << "https://gitlab.com/espressif/esptool" << "";
+    QTest::newRow("sub-domain") << "https://api.github.com/espressif/esptool" << "";
+    QTest::newRow("not an address") << "esptool" << "";
+}
+
+void TestFlashToolManager::releaseQueryAddress()
+{
+    QFETCH(QString, toolUrl);
+    QFETCH(QString, path);
+    m_server.script(answer(200, "[]"));
+    auto calls = std::make_shared<int>(0);
+    auto error = std::make_shared<QString>();
+    FlashToolManager manager;
+    manager.fetchLatestAsset(esptoolConfig(toolUrl), [calls, error](const EsptoolAsset &, const QString &text) {
+        ++*calls;
+        *error = text;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(*calls, 1, 10000);
+    const QList<ApiRequest> requests = m_server.requests();
+    if (path.isEmpty()) {
+        QCOMPARE(*error, QStringLiteral("esptool is not a GitHub repository"));
+        QVERIFY(requests.isEmpty());
+        return;
+    }
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().path, path);
+    QCOMPARE(requests.first().header("Accept"), QByteArray("application/vnd.github+json"));
+    QCOMPARE(requests.first().header("User-Agent"), QByteArray("HavrelInstaller"));
+    QVERIFY(!error->isEmpty()); // an empty list holds no build for this host
+}
+
+void TestFlashToolManager::releaseQueryFailures_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("403") << 403 << QByteArray("{}")
+                         << "GitHub refused the request (HTTP 403): the API rate limit is probably reached, try again later.";
+    QTest::newRow("429") << 429 << QByteArray("{}")
+                         << "GitHub refused the request (HTTP 429): the API rate limit is probably reached, try again later.";
+    QTest::newRow("500") << 500 << QByteArray("{}") << "Cannot query GitHub releases: HTTP 500 Internal Server Error";
+    QTest::newRow("object") << 200 << QByteArray(R"({"tag_name":"v5.0.0"})")
+                            << "Unexpected answer from the GitHub releases API.";
+    QTest::newRow("no build for the host") << 200 << QByteArray(R"([{"tag_name":"v5.0.0","assets":[]}])")
+                                           << "*";
+}
+
+void TestFlashToolManager::releaseQueryFailures()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    m_server.script(answer(status, body));
+    const ToolResult result = run([](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(esptoolConfig(), cb);
+    });
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.ok);
+    if (message == QLatin1String("*"))
+        QVERIFY(!result.text.isEmpty()); // the chooser's own reason
+    else
+        QCOMPARE(result.text, message);
+    QVERIFY(!QFileInfo::exists(installedFolder()));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QStringLiteral(".new")));
+}
+
+void TestFlashToolManager::onlyEsptoolComesFromGitHub()
+{
+    FlashConfig config = esptoolConfig();
+    config.tool = QStringLiteral("upgrade_tool");
+    bool answered = false;
+    FlashToolManager manager;
+    // Refused before it returns, without a request.
+    manager.downloadTool(config, [&](bool ok, const QString &text) {
+        answered = true;
+        QVERIFY(!ok);
+        QCOMPARE(text, QStringLiteral("Automatic download is not supported for upgrade_tool"));
+    });
+    QVERIFY(answered);
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestFlashToolManager::noDownloadSource()
+{
+    FlashConfig config;
+    config.tool = QStringLiteral("upgrade_tool");
+    config.toolUrls.insert(QStringLiteral("windows"), QStringLiteral("https://127.0.0.1/t.zip"));
+    bool answered = false;
+    FlashToolManager manager;
+    QTest::ignoreMessage(QtWarningMsg, "No download URL available for tool: upgrade_tool");
+    manager.downloadTool(config, [&](bool ok, const QString &text) {
+        answered = true;
+        QVERIFY(!ok);
+        QVERIFY(text.isEmpty());
+    });
+    QVERIFY(answered);
+}
+
+void TestFlashToolManager::installsTheHostBuild()
+{
+    // A copy from before and a swap that an earlier run left half-done are dealt with.
+    installCached(QStringLiteral("v4.7.0"));
+    QVERIFY(TestFiles::write(installedFolder() + QStringLiteral(".old/version.txt"), "v4.6.0"));
+    QVERIFY(TestFiles::write(installedFolder() + QStringLiteral(".new/stale"), "x"));
+
+    const QByteArray archive = toolArchive(QStringLiteral("v4.8.1"));
+    QVERIFY(!archive.isEmpty());
+    const QJsonArray releases{release(QStringLiteral("v4.8.1"), archive)};
+    m_server.script(answer(200, QJsonDocument(releases).toJson()));
+    m_server.script(answer(200, archive, QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}}));
+
+    const ToolResult result = run([](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(esptoolConfig(), cb);
+    });
+    QCOMPARE(result.calls, 1);
+    QVERIFY2(result.ok, qPrintable(result.text));
+    // The program inside the installed copy, moved up from its folder and runnable.
+    const QString program = installedFolder() + QStringLiteral("/esptool");
+    QCOMPARE(result.text, program);
+    QVERIFY(QFileInfo(program).isExecutable());
+    QCOMPARE(TestFiles::read(program), toolScript(QStringLiteral("v4.8.1")));
+    QCOMPARE(TestFiles::read(installedFolder() + QStringLiteral("/version.txt")), QByteArray("v4.8.1"));
+    QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("esptool")), QStringLiteral("v4.8.1"));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QLatin1String("/") + hostAssetName(QStringLiteral("v4.8.1"))));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QStringLiteral(".new")));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QStringLiteral(".old")));
+    QCOMPARE(FlashToolManager::findTool(QStringLiteral("esptool")), program);
+
+    const QList<ApiRequest> requests = m_server.requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).scheme, QStringLiteral("https"));
+    QCOMPARE(requests.at(1).path, QStringLiteral("/dl/") + hostAssetName(QStringLiteral("v4.8.1")));
+}
+
+void TestFlashToolManager::refusedDownloadsLeaveTheInstalledCopy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("digest mismatch") << "digest"
+                                     << "Checksum mismatch for %1: the download does not match the digest published by GitHub.";
+    QTest::newRow("longer than published") << "size" << "The answer is larger than expected";
+    QTest::newRow("not an archive") << "garbage" << "Cannot extract %1";
+    QTest::newRow("no program inside") << "empty" << "Cannot extract %1";
+    QTest::newRow("download refused") << "404" << "HTTP 404 Not Found";
+}
+
+void TestFlashToolManager::refusedDownloadsLeaveTheInstalledCopy()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    installCached(QStringLiteral("v4.7.0"));
+    const QByteArray good = toolArchive(QStringLiteral("v4.8.1"));
+    QByteArray served = good;
+    QByteArray published = good;
+    qint64 size = -1;
+    int status = 200;
+    if (fault == QLatin1String("digest")) {
+        served = toolArchive(QStringLiteral("v6.6.6"));
+        QVERIFY(served != good);
+        size = served.size() > good.size() ? served.size() : good.size();
+    } else if (fault == QLatin1String("size")) {
+        size = good.size() - 1;
+    } else if (fault == QLatin1String("garbage")) {
+        served = published = QByteArray("not an archive at all");
+    } else if (fault == QLatin1String("empty")) {
+        QTemporaryDir dir;
+        QVERIFY(writeArchive(dir.filePath(QStringLiteral("e.tar.gz")), {Entry(QStringLiteral("README"), "x")}));
+        served = published = TestFiles::read(dir.filePath(QStringLiteral("e.tar.gz")));
+    } else if (fault == QLatin1String("404")) {
+        status = 404;
+    }
+    const QString name = hostAssetName(QStringLiteral("v4.8.1"));
+    m_server.script(answer(200, QJsonDocument(QJsonArray{release(QStringLiteral("v4.8.1"), published, name, size)}).toJson()));
+    m_server.script(answer(status, served, QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}}));
+
+    const ToolResult result = run([](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(esptoolConfig(), cb);
+    });
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.text, message.contains(QLatin1String("%1")) ? message.arg(name) : message);
+    QCOMPARE(TestFiles::read(installedFolder() + QStringLiteral("/esptool")), toolScript(QStringLiteral("v4.7.0")));
+    QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("esptool")), QStringLiteral("v4.7.0"));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QStringLiteral(".new")));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QStringLiteral(".old")));
+}
+
+void TestFlashToolManager::unsafeAssetNameTouchesNothing()
+{
+    QVERIFY(TestFiles::write(installedFolder() + QStringLiteral(".new/kept"), "x"));
+    EsptoolAsset asset;
+    asset.version = QStringLiteral("v4.8.1");
+    asset.name = QStringLiteral("../esptool.tar.gz");
+    asset.url = downloadUrl(QStringLiteral("esptool.tar.gz"));
+    asset.sha256 = sha256("x");
+    asset.size = 1;
+    bool answered = false;
+    FlashToolManager manager;
+    manager.installAsset(esptoolConfig(), asset, [&](bool ok, const QString &text) {
+        answered = true;
+        QVERIFY(!ok);
+        QCOMPARE(text, QStringLiteral("Refusing the unsafe asset name ../esptool.tar.gz"));
+    });
+    QVERIFY(answered);
+    QVERIFY(QFileInfo::exists(installedFolder() + QStringLiteral(".new/kept")));
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestFlashToolManager::cancelledDownload()
+{
+    const QByteArray archive = toolArchive(QStringLiteral("v4.8.1"));
+    m_server.script(answer(200, QJsonDocument(QJsonArray{release(QStringLiteral("v4.8.1"), archive)}).toJson()));
+    m_server.script(answer(200, archive,
+                           QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}, {QStringLiteral("stall"), 10}}));
+    const ToolResult result = run([this](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(esptoolConfig(), cb);
+        // Once the download has been asked for, the user cancels.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests().size(), 2, 10000);
+        m.cancel();
+    });
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.text, QStringLiteral("Cancelled"));
+    QVERIFY(!QFileInfo::exists(installedFolder()));
+    QVERIFY(!QFileInfo::exists(installedFolder() + QStringLiteral(".new")));
+}
+
+void TestFlashToolManager::directDownload_data()
+{
+    QTest::addColumn<QString>("address"); // %1: the peer's HTTPS port
+    QTest::addColumn<QString>("pin");     // "good": the served archive's digest
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("pinned and matching") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip" << "good"
+                                         << true << "" << 1;
+    QTest::newRow("pin in upper case") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip" << "GOOD"
+                                       << true << "" << 1;
+    QTest::newRow("digest differs") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip"
+                                    << QString(64, QLatin1Char('0')) << false
+                                    << "Checksum mismatch for upgrade_tool_v2.17_for_linux.zip: the download does not match the configured digest."
+                                    << 1;
+    QTest::newRow("nothing pinned") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip" << "" << false
+                                    << "No SHA-256 digest is configured for upgrade_tool_v2.17_for_linux.zip: refusing to download and run it unchecked."
+                                    << 0;
+    QTest::newRow("plain http") << "http://127.0.0.1:%1/tools/upgrade_tool.zip" << "good" << false << "" << 0;
+    QTest::newRow("no file name") << "https://127.0.0.1:%1/tools/" << "good" << false
+                                  << "Refusing the unsafe asset name " << 0;
+}
+
+void TestFlashToolManager::directDownload()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, pin);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+    QFETCH(int, requests);
+    QTemporaryDir dir;
+    const QString archivePath = dir.filePath(QStringLiteral("t.zip"));
+    QVERIFY(writeArchive(archivePath, {Entry(QStringLiteral("upgrade_tool"), "#!/bin/sh\necho upgrade\n")}));
+    const QByteArray archive = TestFiles::read(archivePath);
+    m_server.script(answer(200, archive, QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}}));
+
+    const QString url = address.arg(m_server.httpsPort());
+    FlashConfig config;
+    config.tool = QStringLiteral("upgrade_tool");
+    config.toolUrls.insert(currentOsKey(), url);
+    if (pin == QLatin1String("good"))
+        pin = sha256(archive);
+    else if (pin == QLatin1String("GOOD"))
+        pin = sha256(archive).toUpper();
+    config.toolSha256.insert(currentOsKey(), pin);
+    if (url.startsWith(QLatin1String("http:")))
+        QTest::ignoreMessage(QtWarningMsg, "No direct download URL for tool: upgrade_tool");
+
+    const ToolResult result = run([config](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(config, cb);
+    });
+    QCOMPARE(result.calls, 1);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(m_server.requests().size(), requests);
+    const QString folder = FlashToolManager::toolsDir() + QStringLiteral("/upgrade_tool");
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
+    if (!ok) {
+        QCOMPARE(result.text, message);
+        QVERIFY(!QFileInfo::exists(folder));
+        return;
+    }
+    QCOMPARE(result.text, folder + QStringLiteral("/upgrade_tool"));
+    QVERIFY(QFileInfo(result.text).isExecutable());
+    QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("upgrade_tool")), url);
+    QCOMPARE(FlashToolManager::findTool(QStringLiteral("upgrade_tool")), result.text);
+}
+
+void TestFlashToolManager::updateOffer()
+{
+    installCached(QStringLiteral("v4.8.0"));
+    const QString program = installedFolder() + QStringLiteral("/esptool");
+    const auto offer = [this](const QString &tag) {
+        m_server.script(answer(200, QJsonDocument(QJsonArray{release(tag, toolArchive(tag))}).toJson()));
+    };
+
+    // Declined: remembered, and the same release is not offered again.
+    offer(QStringLiteral("v4.8.1"));
+    UpdateResult result = check(esptoolConfig(), false);
+    QCOMPARE(result.asked, QStringList{QStringLiteral("v4.8.1|v4.8.0")});
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.updated);
+    QCOMPARE(result.path, program);
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(AppSettings::instance()->value(QStringLiteral("tools/esptool_declined_version")).toString(),
+             QStringLiteral("v4.8.1"));
+    offer(QStringLiteral("v4.8.1"));
+    result = check(esptoolConfig(), true);
+    QVERIFY(result.asked.isEmpty());
+    QCOMPARE(result.path, program);
+
+    // A later release is offered again; accepted, it is installed.
+    offer(QStringLiteral("v4.9.0"));
+    m_server.script(answer(200, toolArchive(QStringLiteral("v4.9.0")),
+                           QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}}));
+    result = check(esptoolConfig(), true);
+    QCOMPARE(result.asked, QStringList{QStringLiteral("v4.9.0|v4.8.0")});
+    QVERIFY(result.updated);
+    QCOMPARE(result.path, program);
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(TestFiles::read(program), toolScript(QStringLiteral("v4.9.0")));
+    QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("esptool")), QStringLiteral("v4.9.0"));
+}
+
+void TestFlashToolManager::updateOfferSkipped_data()
+{
+    QTest::addColumn<QString>("where");     // "cache", "path", "own"
+    QTest::addColumn<QString>("installed"); // version.txt; "-": none
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("same version") << "cache" << "v4.8.1" << "v4.8.1" << 200 << false << 1;
+    QTest::newRow("older release") << "cache" << "v5.0.0" << "v4.8.1" << 200 << false << 1;
+    QTest::newRow("garbled version file") << "cache" << "latest" << "v4.8.1" << 200 << true << 1;
+    QTest::newRow("no version file") << "cache" << "-" << "v4.8.1" << 200 << true << 1;
+    QTest::newRow("tag that does not parse") << "cache" << "v4.8.0" << "nightly" << 200 << false << 1;
+    QTest::newRow("rate limited") << "cache" << "v4.8.0" << "v4.8.1" << 403 << false << 1;
+    QTest::newRow("found on the search path") << "path" << "v4.8.0" << "v9.0.0" << 200 << false << 0;
+    QTest::newRow("chosen by the user") << "own" << "v4.8.0" << "v9.0.0" << 200 << false << 0;
+}
+
+void TestFlashToolManager::updateOfferSkipped()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, installed);
+    QFETCH(QString, latest);
+    QFETCH(int, status);
+    QFETCH(bool, asked);
+    QFETCH(int, requests);
+    QTemporaryDir bin;
+    QString expected;
+    const QByteArray oldPath = qgetenv("PATH");
+    if (where == QLatin1String("cache")) {
+        installCached(installed == QLatin1String("-") ? QStringLiteral("x") : installed);
+        if (installed == QLatin1String("-"))
+            QFile::remove(installedFolder() + QStringLiteral("/version.txt"));
+        expected = installedFolder() + QStringLiteral("/esptool");
+    } else {
+        expected = bin.filePath(QStringLiteral("esptool"));
+        QVERIFY(TestFiles::write(expected, toolScript(installed)));
+        QFile::setPermissions(expected, QFile::ReadOwner | QFile::ExeOwner);
+        if (where == QLatin1String("path"))
+            qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
+        else
+            FlashToolManager::setToolPath(QStringLiteral("esptool"), expected);
+    }
+    m_server.script(answer(status, QJsonDocument(QJsonArray{release(latest, toolArchive(latest))}).toJson()));
+    if (status != 200)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tool update check failed: GitHub refused")));
+    const UpdateResult result = check(esptoolConfig(), false);
+    qputenv("PATH", oldPath);
+    QCOMPARE(result.calls, 1);
+    QCOMPARE(!result.asked.isEmpty(), asked);
+    if (asked)
+        QCOMPARE(result.asked.first(), latest + QLatin1Char('|') + (installed == QLatin1String("-") ? QString() : installed));
+    QVERIFY(!result.updated);
+    QCOMPARE(result.path, expected);
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(m_server.requests().size(), requests);
+}
+
+void TestFlashToolManager::acceptedUpdateThatFails()
+{
+    installCached(QStringLiteral("v4.8.0"));
+    const QByteArray archive = toolArchive(QStringLiteral("v4.8.1"));
+    m_server.script(answer(200, QJsonDocument(QJsonArray{release(QStringLiteral("v4.8.1"), archive)}).toJson()));
+    m_server.script(answer(200, "tampered", QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tool update failed: Checksum mismatch")));
+    const UpdateResult result = check(esptoolConfig(), true);
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.updated);
+    QCOMPARE(result.path, installedFolder() + QStringLiteral("/esptool"));
+    QCOMPARE(result.error, QStringLiteral("Checksum mismatch for %1: the download does not match the digest published by GitHub.")
+                               .arg(hostAssetName(QStringLiteral("v4.8.1"))));
+    QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("esptool")), QStringLiteral("v4.8.0"));
+}
+
+QTEST_MAIN(TestFlashToolManager)
+#include "tst_flashtoolmanager.moc"
