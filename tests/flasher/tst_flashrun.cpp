@@ -21,11 +21,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSslConfiguration>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -150,6 +152,52 @@ void queueConsole(DialogFlashDevice &dialog, ConsoleRun &run)
     });
 }
 
+// The release build of the flash tool for this host, as the tool's releases name them.
+QString hostToolAsset(const QString &version)
+{
+    const QString arch = QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64") ? QStringLiteral("amd64")
+                                                                                         : QStringLiteral("arm64");
+    return QStringLiteral("esptool-%1-linux-%2.tar.gz").arg(version, arch);
+}
+
+// A tool archive whose program is the stand-in flash tool, one folder down.
+QByteArray standInToolArchive()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tool.tar.gz"));
+    if (!writeArchive(path, {Entry(QStringLiteral("esptool-linux/"), QByteArray(), 'd'),
+                             Entry(QStringLiteral("esptool-linux/esptool"),
+                                   TestFiles::read(kFixtures + QStringLiteral("/fake-flash-tool")))}))
+        return QByteArray();
+    return TestFiles::read(path);
+}
+
+// The next prompt is a message box made elsewhere and run whole: note what it
+// says and end it with button.
+void queueBox(QMessageBox::StandardButton button, QStringList &seen, bool *formIdle = nullptr,
+              DialogFlashDevice *form = nullptr)
+{
+    UiPrompt::queueDialog([button, &seen, formIdle, form](QDialog *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        if (!box)
+            return int(QDialog::Rejected);
+        seen << box->windowTitle() + QLatin1Char('|') + box->text();
+        if (formIdle && form)
+            *formIdle = isIdle(*form);
+        box->button(button)->click();
+        return box->result();
+    });
+}
+
+// Flash, let the console run to its end and close it; true when the run succeeded
+// and the form is idle again.
+bool flashToTheEnd(DialogFlashDevice &dialog, ConsoleRun &run)
+{
+    queueConsole(dialog, run);
+    field<QPushButton>(dialog, "buttonFlash")->click();
+    return QTest::qWaitFor([&] { return run.opened == 1 && isIdle(dialog); }, 20000) && run.ended && run.success;
+}
+
 } // namespace
 
 class TestFlashRun : public QObject
@@ -169,9 +217,14 @@ private slots:
     void linuxBoardUsesTheFirstImage();
     void linuxBoardRefusals_data();
     void linuxBoardRefusals();
+    void settingsTooLargeForThePartition();
     void cancelDuringFirmwareDownload();
     void failedFirmwareDownload();
     void missingToolDeclined();
+    void missingToolDownloadedThenFlashes();
+    void failedToolDownload();
+    void updateOfferedOncePerOpening_data();
+    void updateOfferedOncePerOpening();
 
 private:
     QString releasesBody(const QString &tag) const;
@@ -180,6 +233,8 @@ private:
     void chooseLocalFile(DialogFlashDevice &dialog, const QString &zip);
     void openLuckfoxWithPackage(DialogFlashDevice &dialog, const QString &zip);
     QString runFolder(const QList<FlashCommand> &commands, const QString &fileName) const;
+    QByteArray toolReleases(const QString &tag, const QByteArray &archive, const QByteArray &digestOf) const;
+    void installCachedTool(const QString &version);
 
     ApiTestServer m_server;
     QTemporaryDir m_dir;
@@ -212,6 +267,7 @@ void TestFlashRun::init()
 {
     m_server.clear();
     QDir(FirmwareManager::firmwareDir()).removeRecursively();
+    QDir(FlashToolManager::toolsDir()).removeRecursively();
     m_log = m_dir.filePath(QStringLiteral("%1.log").arg(QTest::currentTestFunction()));
     m_copied = m_dir.filePath(QStringLiteral("%1.config").arg(QTest::currentTestFunction()));
     QFile::remove(m_log);
@@ -288,6 +344,33 @@ QString TestFlashRun::runFolder(const QList<FlashCommand> &commands, const QStri
         }
     }
     return QString();
+}
+
+// The tool's release list: one release whose build for this host is the archive,
+// published with the digest of digestOf.
+QByteArray TestFlashRun::toolReleases(const QString &tag, const QByteArray &archive, const QByteArray &digestOf) const
+{
+    const QString name = hostToolAsset(tag);
+    const QJsonArray releases{QJsonObject{
+        {QStringLiteral("tag_name"), tag},
+        {QStringLiteral("assets"),
+         QJsonArray{QJsonObject{
+             {QStringLiteral("name"), name},
+             {QStringLiteral("browser_download_url"),
+              QStringLiteral("https://127.0.0.1:%1/dl/%2").arg(m_server.httpsPort()).arg(name)},
+             {QStringLiteral("digest"), QStringLiteral("sha256:") + sha256(digestOf)},
+             {QStringLiteral("size"), double(archive.size())}}}}}};
+    return QJsonDocument(releases).toJson();
+}
+
+// The stand-in tool in the tool cache, as an earlier download left it.
+void TestFlashRun::installCachedTool(const QString &version)
+{
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+    const QString folder = FlashToolManager::toolsDir() + QStringLiteral("/esptool");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(kFixtures + QStringLiteral("/fake-flash-tool"), folder + QStringLiteral("/esptool")));
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/version.txt"), version.toUtf8()));
 }
 
 void TestFlashRun::releaseListFillsTheCombo()
@@ -496,6 +579,27 @@ void TestFlashRun::linuxBoardRefusals()
     QVERIFY(isIdle(dialog));
 }
 
+void TestFlashRun::settingsTooLargeForThePartition()
+{
+    const QString zip = writePackage(QStringLiteral("too-large.zip"), esp32Package(460800));
+    DialogFlashDevice dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
+    useFakePort(dialog);
+    chooseLocalFile(dialog, zip);
+    // Two fields filled to their limit no longer fit the partition.
+    field<QComboBox>(dialog, "comboNetInterface")->setCurrentIndex(1);
+    field<QLineEdit>(dialog, "editWifiSsid")->setText(QString(40000, QLatin1Char('s')));
+    field<QLineEdit>(dialog, "editWifiPassword")->setText(QString(40000, QLatin1Char('p')));
+    QVERIFY(buildConfigImage(dialog.deviceConfig(), 65536).isEmpty());
+    UiPrompt::reset();
+    ScriptedPrompts::expect(QStringLiteral("Failed to write config image."));
+    field<QPushButton>(dialog, "buttonFlash")->click();
+    QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Error"));
+    QCOMPARE(UiPrompt::history().size(), 1); // no console
+    QVERIFY(!QFile::exists(m_log));
+    QVERIFY(isIdle(dialog));
+}
+
 void TestFlashRun::cancelDuringFirmwareDownload()
 {
     const QString tag = kPanelId + QStringLiteral("-2.0.0");
@@ -521,11 +625,7 @@ void TestFlashRun::cancelDuringFirmwareDownload()
     // The next Flash asks for the package again and runs.
     m_server.script(answer(200, TestFiles::read(zip)));
     ConsoleRun run;
-    queueConsole(dialog, run);
-    field<QPushButton>(dialog, "buttonFlash")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(run.opened, 1, 15000);
-    QVERIFY(run.success);
-    QTRY_VERIFY(isIdle(dialog));
+    QVERIFY(flashToTheEnd(dialog, run));
     const QList<ApiRequest> requests = m_server.requests();
     QCOMPARE(requests.size(), 3);
     QCOMPARE(requests.at(2).path, requests.at(1).path);
@@ -566,6 +666,120 @@ void TestFlashRun::missingToolDeclined()
     QVERIFY(isIdle(dialog));
     QTest::qWait(100);
     QCOMPARE(m_server.requests().size(), 1); // the release list only
+}
+
+void TestFlashRun::missingToolDownloadedThenFlashes()
+{
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+    const QString tag = kPanelId + QStringLiteral("-1.4.0");
+    const QByteArray archive = standInToolArchive();
+    QVERIFY(!archive.isEmpty());
+    const QString zip = writePackage(QStringLiteral("after-tool.zip"), esp32Package(460800));
+    scriptReleases(tag);
+    m_server.script(answer(200, toolReleases(QStringLiteral("v4.9.0"), archive, archive)));
+    m_server.script(answer(200, archive));
+    m_server.script(answer(200, TestFiles::read(zip)));
+    DialogFlashDevice dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
+    useFakePort(dialog);
+    QCOMPARE(field<QLabel>(dialog, "labelToolStatus")->text(), QStringLiteral("Tool not found: esptool"));
+
+    ConsoleRun run;
+    ScriptedPrompts::expect(QStringLiteral("esptool is required for flashing. Download now?"), QMessageBox::Yes);
+    queueConsole(dialog, run);
+    field<QPushButton>(dialog, "buttonFlash")->click();
+    QVERIFY(!field<QPushButton>(dialog, "cancelButton")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(run.opened, 1, 20000);
+    QVERIFY(run.success);
+    QTRY_VERIFY(isIdle(dialog));
+
+    const QString program = FlashToolManager::toolsDir() + QStringLiteral("/esptool/esptool");
+    QCOMPARE(run.commands.size(), 1);
+    QCOMPARE(run.commands.first().program, program);
+    QCOMPARE(field<QLabel>(dialog, "labelToolStatus")->text(), QStringLiteral("esptool v4.9.0"));
+    // Release list, tool list, tool, package: no update check after the download.
+    const QList<ApiRequest> requests = m_server.requests();
+    QCOMPARE(requests.size(), 4);
+    QCOMPARE(requests.at(1).path, QStringLiteral("/api/repos/espressif/esptool/releases?per_page=5"));
+    QCOMPARE(requests.at(3).path, QStringLiteral("/dl/%1-flash.zip").arg(tag));
+}
+
+void TestFlashRun::failedToolDownload()
+{
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+    scriptReleases(kPanelId + QStringLiteral("-1.4.0"));
+    m_server.script(answer(403, R"({"message":"rate limit"})"));
+    DialogFlashDevice dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
+    useFakePort(dialog);
+    ScriptedPrompts::expect(QStringLiteral("esptool is required for flashing."), QMessageBox::Yes);
+    ScriptedPrompts::expect(QStringLiteral("Failed to download the flash tool.\nGitHub refused the request (HTTP 403)"));
+    field<QPushButton>(dialog, "buttonFlash")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(UiPrompt::history().size(), 2, 10000);
+    QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
+    QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Download failed"));
+    QVERIFY(isIdle(dialog));
+    QVERIFY(FlashToolManager::findTool(QStringLiteral("esptool")).isEmpty());
+}
+
+void TestFlashRun::updateOfferedOncePerOpening_data()
+{
+    QTest::addColumn<QString>("answer");   // "no", "yes", "yes, bad digest"
+    QTest::addColumn<QString>("version");  // in the cache after the run
+    QTest::addColumn<int>("requests");
+    QTest::newRow("declined") << "no" << "latest" << 3;
+    QTest::newRow("accepted") << "yes" << "v4.9.0" << 4;
+    QTest::newRow("accepted, install fails") << "yes, bad digest" << "latest" << 4;
+}
+
+void TestFlashRun::updateOfferedOncePerOpening()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, version);
+    QFETCH(int, requests);
+    installCachedTool(QStringLiteral("latest"));
+    const QString program = FlashToolManager::toolsDir() + QStringLiteral("/esptool/esptool");
+    const QByteArray archive = standInToolArchive();
+    const QString zip = writePackage(QStringLiteral("updated.zip"), esp32Package(460800));
+    scriptReleases(kPanelId + QStringLiteral("-1.4.0"));
+    const bool badDigest = answer == QLatin1String("yes, bad digest");
+    m_server.script(::answer(200, toolReleases(QStringLiteral("v4.9.0"), archive,
+                                               badDigest ? QByteArray("something else") : archive)));
+    if (answer != QLatin1String("no"))
+        m_server.script(::answer(200, archive));
+    m_server.script(::answer(200, TestFiles::read(zip)));
+    DialogFlashDevice dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
+    useFakePort(dialog);
+
+    QStringList boxes;
+    bool idleWhileAsked = false;
+    queueBox(answer == QLatin1String("no") ? QMessageBox::No : QMessageBox::Yes, boxes, &idleWhileAsked, &dialog);
+    if (badDigest)
+        queueBox(QMessageBox::Ok, boxes);
+    ConsoleRun run;
+    QVERIFY(flashToTheEnd(dialog, run));
+    QCOMPARE(run.commands.first().program, program);
+    QVERIFY(idleWhileAsked);
+    QCOMPARE(boxes.value(0), QStringLiteral("Update esptool|A newer esptool is available: v4.9.0 (installed: unknown "
+                                            "version).\n\nDownload and use it?\nIf you decline, the installed one "
+                                            "is used."));
+    if (badDigest) {
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.at(1).startsWith(QStringLiteral("Update failed|The tool was not updated; the installed one is "
+                                                       "used.\nChecksum mismatch for ")),
+                 qPrintable(boxes.at(1)));
+    } else {
+        QCOMPARE(boxes.size(), 1);
+    }
+    QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("esptool")), version);
+    QCOMPARE(m_server.requests().size(), requests);
+
+    // A second Flash in the same opening: no question, no query, the cached package.
+    ConsoleRun again;
+    QVERIFY(flashToTheEnd(dialog, again));
+    QCOMPARE(boxes.size(), badDigest ? 2 : 1);
+    QCOMPARE(m_server.requests().size(), requests);
 }
 
 QTEST_MAIN(TestFlashRun)
