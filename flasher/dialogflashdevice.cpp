@@ -583,9 +583,13 @@ void DialogFlashDevice::failRun(const QString &title, const QString &text)
 
 void DialogFlashDevice::startFlashPreflight()
 {
+    // Re-entered after a step the form is busy: every way out without a next step
+    // leaves it idle.
     const BoardProfile *board = currentBoard();
-    if (!board)
+    if (!board) {
+        setBusy(false);
         return;
+    }
     const FlashConfig flash = board->flash;
     const QString path = FlashToolManager::findTool(flash.tool);
     if (path.isEmpty()) {
@@ -593,11 +597,14 @@ void DialogFlashDevice::startFlashPreflight()
             if (UiPrompt::question(this, tr("Download required"),
                                    tr("%1 is required for flashing. Download now?").arg(flash.tool),
                                    QMessageBox::Yes | QMessageBox::No)
-                != QMessageBox::Yes)
+                != QMessageBox::Yes) {
+                setBusy(false);
                 return;
+            }
             startCancellableStep();
             toolManager->downloadTool(flash, [this](bool ok, const QString &text) { onToolDownloaded(ok, text); });
         } else {
+            setBusy(false);
             UiPrompt::warning(this, tr("Tool not found"),
                               tr("%1 was not found. Use the Browse button to locate it, or visit the download page.")
                                   .arg(flash.tool));
@@ -618,14 +625,18 @@ void DialogFlashDevice::startFlashPreflight()
     }
     if (radioDownload->isChecked()) {
         const int index = comboFirmwareVersion->currentIndex();
-        if (index < 0 || index >= releases.size())
+        if (index < 0 || index >= releases.size()) {
+            setBusy(false);
             return;
+        }
         startCancellableStep();
         firmwareManager->downloadFirmware(releases.at(index),
                                           [this](bool ok, const QString &zip) { onFirmwareDownloaded(ok, zip); });
     } else if (radioLocalFile->isChecked()) {
         setBusy(true);
         prepareAndFlash(localFirmwarePath);
+    } else {
+        setBusy(false);
     }
 }
 
@@ -752,8 +763,15 @@ void DialogFlashDevice::runFlashTool(const QString &folder, const FirmwareManife
         run.flashMode = manifest.flashMode;
         run.flashFreq = manifest.flashFreq;
         run.flashSize = manifest.flashSize;
-        for (const FirmwareBinary &binary : manifest.binaries)
+        for (const FirmwareBinary &binary : manifest.binaries) {
+            // The offset stands where the tool reads its options: only a number may go there.
+            if (!FlashCommands::isFlashOffset(binary.offset)) {
+                failRun(tr("Firmware error"), tr("Invalid flash offset \"%1\" for %2 in manifest.json.")
+                                                  .arg(binary.offset, binary.filename));
+                return;
+            }
             run.images.append({binary.offset, folder + QLatin1Char('/') + binary.filename});
+        }
         commands = FlashCommands::esptoolCommands(run, checkEraseFlash->isChecked());
     } else if (board->platform == QLatin1String("linux")) {
         QString error;

@@ -1572,6 +1572,10 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Flash tool not found.</source>
         <translation>Flash-Werkzeug nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
+        <translation>Ungültige Flash-Adresse „%1“ für %2 in manifest.json.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

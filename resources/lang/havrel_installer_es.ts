@@ -1572,6 +1572,10 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Flash tool not found.</source>
         <translation>No se encontró la herramienta de flasheo.</translation>
     </message>
+    <message>
+        <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
+        <translation>Dirección de flasheo «%1» no válida para %2 en manifest.json.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

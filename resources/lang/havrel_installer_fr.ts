@@ -1572,6 +1572,10 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Flash tool not found.</source>
         <translation>Outil de flashage introuvable.</translation>
     </message>
+    <message>
+        <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
+        <translation>Adresse de flashage « %1 » invalide pour %2 dans manifest.json.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

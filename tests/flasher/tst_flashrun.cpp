@@ -53,7 +53,7 @@ QString sha256(const QByteArray &data)
 }
 
 // An ESP32 package: the configuration partition and the application, in that order.
-QByteArray esp32Manifest(int baudrate)
+QByteArray esp32Manifest(int baudrate, const QString &appOffset)
 {
     QJsonObject esptool{{QStringLiteral("chip"), QStringLiteral("esp32p4")},
                         {QStringLiteral("flash_mode"), QStringLiteral("dio")},
@@ -71,15 +71,15 @@ QByteArray esp32Manifest(int baudrate)
          QJsonArray{QJsonObject{{QStringLiteral("filename"), QStringLiteral("config.bin")},
                                 {QStringLiteral("offset"), QStringLiteral("0x9000")}},
                     QJsonObject{{QStringLiteral("filename"), QStringLiteral("app.bin")},
-                                {QStringLiteral("offset"), QStringLiteral("0x10000")},
+                                {QStringLiteral("offset"), appOffset},
                                 {QStringLiteral("checksum_sha256"), sha256(kApp)}}}}};
     return QJsonDocument(manifest).toJson();
 }
 
-QList<Entry> esp32Package(int baudrate)
+QList<Entry> esp32Package(int baudrate, const QString &appOffset = QStringLiteral("0x10000"))
 {
     // The package's own config.bin is replaced by the form's settings.
-    return {Entry(QStringLiteral("manifest.json"), esp32Manifest(baudrate)), Entry(QStringLiteral("app.bin"), kApp),
+    return {Entry(QStringLiteral("manifest.json"), esp32Manifest(baudrate, appOffset)), Entry(QStringLiteral("app.bin"), kApp),
             Entry(QStringLiteral("config.bin"), "stale configuration")};
 }
 
@@ -218,6 +218,7 @@ private slots:
     void linuxBoardRefusals_data();
     void linuxBoardRefusals();
     void settingsTooLargeForThePartition();
+    void offsetThatIsNoNumberIsRefused();
     void cancelDuringFirmwareDownload();
     void failedFirmwareDownload();
     void missingToolDeclined();
@@ -596,6 +597,23 @@ void TestFlashRun::settingsTooLargeForThePartition()
     field<QPushButton>(dialog, "buttonFlash")->click();
     QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Error"));
     QCOMPARE(UiPrompt::history().size(), 1); // no console
+    QVERIFY(!QFile::exists(m_log));
+    QVERIFY(isIdle(dialog));
+}
+
+void TestFlashRun::offsetThatIsNoNumberIsRefused()
+{
+    // In the place of an address the tool would read an option of its own.
+    const QString zip = writePackage(QStringLiteral("option-offset.zip"), esp32Package(460800, "--erase-all"));
+    DialogFlashDevice dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
+    useFakePort(dialog);
+    chooseLocalFile(dialog, zip);
+    UiPrompt::reset();
+    ScriptedPrompts::expect(QStringLiteral("Invalid flash offset \"--erase-all\" for app.bin in manifest.json."));
+    field<QPushButton>(dialog, "buttonFlash")->click();
+    QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Firmware error"));
+    QCOMPARE(UiPrompt::history().size(), 1);
     QVERIFY(!QFile::exists(m_log));
     QVERIFY(isIdle(dialog));
 }
