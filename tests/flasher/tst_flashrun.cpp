@@ -224,6 +224,7 @@ private slots:
     void missingToolDeclined();
     void missingToolDownloadedThenFlashes();
     void failedToolDownload();
+    void cancelDuringToolDownload();
     void updateOfferedOncePerOpening_data();
     void updateOfferedOncePerOpening();
 
@@ -737,6 +738,25 @@ void TestFlashRun::failedToolDownload()
     QCOMPARE(UiPrompt::lastRecord().icon, QMessageBox::Critical);
     QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Download failed"));
     QVERIFY(isIdle(dialog));
+    QVERIFY(FlashToolManager::findTool(QStringLiteral("esptool")).isEmpty());
+}
+
+void TestFlashRun::cancelDuringToolDownload()
+{
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+    scriptReleases(kPanelId + QStringLiteral("-1.4.0"));
+    QJsonObject stalled = answer(200, "[]");
+    stalled.insert(QStringLiteral("stall"), 20);
+    m_server.script(stalled);
+    DialogFlashDevice dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
+    useFakePort(dialog);
+    ScriptedPrompts::expect(QStringLiteral("esptool is required for flashing."), QMessageBox::Yes);
+    field<QPushButton>(dialog, "buttonFlash")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests().size(), 2, 10000);
+    field<QPushButton>(dialog, "cancelButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(isIdle(dialog), 5000);
+    QCOMPARE(UiPrompt::history().size(), 1); // the question only: a cancel says nothing
     QVERIFY(FlashToolManager::findTool(QStringLiteral("esptool")).isEmpty());
 }
 
