@@ -1,6 +1,8 @@
 #include "flasher/dialogflashdevice.h"
 
 #include "app/widgets/uiprompt.h"
+#include "flasher/dialogflashconsole.h"
+#include "flasher/flashcommands.h"
 #include "flasher/flashtoolmanager.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +28,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -41,6 +46,7 @@ T *named(T *widget, const char *name)
 
 DialogFlashDevice::DialogFlashDevice(QWidget *parent)
     : QDialog(parent)
+    , firmwareManager(new FirmwareManager(this))
     , toolManager(new FlashToolManager(this))
     , serialRefreshTimer(new QTimer(this))
 {
@@ -62,6 +68,14 @@ DialogFlashDevice::DialogFlashDevice(QWidget *parent)
     connect(buttonSaveConfig, &QPushButton::clicked, this, &DialogFlashDevice::onSaveConfigClicked);
     connect(buttonOpenInstructions, &QPushButton::clicked, this, &DialogFlashDevice::onOpenInstructions);
     connect(buttonClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &DialogFlashDevice::onCancelFlashClicked);
+    connect(firmwareManager, &FirmwareManager::downloadProgress, this, [this](qlonglong received, qlonglong total) {
+        if (total <= 0)
+            return;
+        progressFirmware->setMaximum(int(qMin<qlonglong>(total, std::numeric_limits<int>::max())));
+        progressFirmware->setValue(int(qMin(received, total)));
+    });
+    serialRefreshTimer->setObjectName(QStringLiteral("serialRefreshTimer"));
     serialRefreshTimer->setInterval(2000);
 
     updateNetInterfaceFields();
@@ -308,15 +322,35 @@ void DialogFlashDevice::applyBoard(const BoardProfile &board)
 
 void DialogFlashDevice::fetchFirmwareVersions()
 {
-    if (!currentBoard())
+    const BoardProfile *board = currentBoard();
+    if (!board)
         return;
     comboFirmwareVersion->clear();
-    labelFirmwareInfo->clear();
-    releaseCount = 0;
-    // The release list of the board's repository comes with the firmware manager;
-    // until then the list stays empty, as after a failed query.
-    comboFirmwareVersion->addItem(tr("No releases found"));
+    comboFirmwareVersion->addItem(tr("Loading..."));
     comboFirmwareVersion->setEnabled(false);
+    labelFirmwareInfo->clear();
+    releases.clear();
+    // Only the answer for the board now selected fills the list: an older query that
+    // answers late would list another board's releases.
+    const int query = ++releaseQuery;
+    firmwareManager->fetchReleases(*board, [this, query](bool ok, const QList<FirmwareRelease> &found) {
+        if (query != releaseQuery)
+            return;
+        comboFirmwareVersion->clear();
+        comboFirmwareVersion->setEnabled(true);
+        if (!ok || found.isEmpty()) {
+            comboFirmwareVersion->addItem(tr("No releases found"));
+            comboFirmwareVersion->setEnabled(false);
+            return;
+        }
+        releases = found;
+        for (const FirmwareRelease &release : found) {
+            QString label = release.version;
+            if (!release.publishedAt.isEmpty())
+                label += QStringLiteral("  (") + release.publishedAt + QLatin1Char(')');
+            comboFirmwareVersion->addItem(label);
+        }
+    });
 }
 
 void DialogFlashDevice::updateToolStatus()
@@ -485,7 +519,7 @@ bool DialogFlashDevice::validateInputs(QString *message)
     if (!groupSerialPort->isHidden()
         && (comboSerialPort->count() == 0 || comboSerialPort->currentData().toString().isEmpty()))
         return fail(tr("Please select a serial port."), comboSerialPort);
-    if (radioDownload->isChecked() && releaseCount == 0)
+    if (radioDownload->isChecked() && releases.isEmpty())
         return fail(tr("No firmware releases available. Check your internet connection."), nullptr);
     if (radioLocalFile->isChecked() && (localFirmwarePath.isEmpty() || !QFileInfo::exists(localFirmwarePath)))
         return fail(tr("Please select a valid firmware file."), nullptr);
@@ -525,6 +559,246 @@ void DialogFlashDevice::onFlashClicked()
         UiPrompt::warning(this, tr("Validation Error"), message);
         return;
     }
+    startFlashPreflight();
+}
+
+void DialogFlashDevice::startCancellableStep()
+{
+    setBusy(true);
+    cancelButton->show();
+}
+
+bool DialogFlashDevice::takeCancelRequest()
+{
+    const bool requested = cancelRequested;
+    cancelRequested = false;
+    return requested;
+}
+
+void DialogFlashDevice::failRun(const QString &title, const QString &text)
+{
+    setBusy(false);
+    UiPrompt::critical(this, title, text);
+}
+
+void DialogFlashDevice::startFlashPreflight()
+{
+    // Re-entered after a step the form is busy: every way out without a next step
+    // leaves it idle.
+    const BoardProfile *board = currentBoard();
+    if (!board) {
+        setBusy(false);
+        return;
+    }
+    const FlashConfig flash = board->flash;
+    const QString path = FlashToolManager::findTool(flash.tool);
+    if (path.isEmpty()) {
+        if (flash.toolGithubRelease || flash.hasDirectUrl()) {
+            if (UiPrompt::question(this, tr("Download required"),
+                                   tr("%1 is required for flashing. Download now?").arg(flash.tool),
+                                   QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes) {
+                setBusy(false);
+                return;
+            }
+            startCancellableStep();
+            toolManager->downloadTool(flash, [this](bool ok, const QString &text) { onToolDownloaded(ok, text); });
+        } else {
+            setBusy(false);
+            UiPrompt::warning(this, tr("Tool not found"),
+                              tr("%1 was not found. Use the Browse button to locate it, or visit the download page.")
+                                  .arg(flash.tool));
+        }
+        return;
+    }
+    if (!toolUpdateChecked && flash.toolGithubRelease) {
+        toolUpdateChecked = true;
+        startCancellableStep();
+        const QString tool = flash.tool;
+        toolManager->updateCachedTool(
+            flash,
+            [this, tool](const QString &latest, const QString &installed) {
+                return askForToolUpdate(tool, latest, installed);
+            },
+            [this](bool, const QString &, const QString &error) { onToolUpdateFinished(error); });
+        return;
+    }
+    if (radioDownload->isChecked()) {
+        const int index = comboFirmwareVersion->currentIndex();
+        if (index < 0 || index >= releases.size()) {
+            setBusy(false);
+            return;
+        }
+        startCancellableStep();
+        firmwareManager->downloadFirmware(releases.at(index),
+                                          [this](bool ok, const QString &zip) { onFirmwareDownloaded(ok, zip); });
+    } else if (radioLocalFile->isChecked()) {
+        setBusy(true);
+        prepareAndFlash(localFirmwarePath);
+    } else {
+        setBusy(false);
+    }
+}
+
+void DialogFlashDevice::onToolDownloaded(bool ok, const QString &text)
+{
+    if (takeCancelRequest()) {
+        setBusy(false);
+        return;
+    }
+    if (ok && !text.isEmpty()) {
+        toolUpdateChecked = true;
+        updateToolStatus();
+        startFlashPreflight();
+        return;
+    }
+    failRun(tr("Download failed"), tr("Failed to download the flash tool.") + QLatin1Char('\n')
+                                       + (text.isEmpty() ? tr("Check your internet connection.") : text));
+}
+
+int DialogFlashDevice::runOwnedBox(QMessageBox *box)
+{
+    UiPrompt::exec(box);
+    // The button the box ended with, whichever way it was closed.
+    const int button = box->clickedButton() ? int(box->standardButton(box->clickedButton())) : int(QMessageBox::NoButton);
+    delete box;
+    return button;
+}
+
+bool DialogFlashDevice::askForToolUpdate(const QString &tool, const QString &latest, const QString &installed)
+{
+    setBusy(false);
+    const QString shown = installed.isEmpty() || installed == QLatin1String("latest") ? tr("unknown version") : installed;
+    const bool yes = runOwnedBox(FlashToolManager::askToUpdate(tool, latest, shown, this)) == QMessageBox::Yes;
+    startCancellableStep();
+    return yes;
+}
+
+void DialogFlashDevice::onToolUpdateFinished(const QString &error)
+{
+    const bool cancelled = takeCancelRequest();
+    setBusy(false);
+    if (cancelled)
+        return;
+    updateToolStatus();
+    if (!error.isEmpty())
+        runOwnedBox(FlashToolManager::updateFailedBox(error, this));
+    startFlashPreflight();
+}
+
+void DialogFlashDevice::onFirmwareDownloaded(bool ok, const QString &path)
+{
+    if (takeCancelRequest()) {
+        setBusy(false);
+        return;
+    }
+    if (!ok) {
+        failRun(tr("Download failed"), tr("Failed to download firmware. Check your internet connection."));
+        return;
+    }
+    prepareAndFlash(path);
+}
+
+void DialogFlashDevice::onCancelFlashClicked()
+{
+    cancelRequested = true;
+    cancelButton->setEnabled(false);
+    toolManager->cancel();
+    firmwareManager->cancel();
+}
+
+void DialogFlashDevice::prepareAndFlash(const QString &zipPath)
+{
+    cancelButton->hide();
+    const BoardProfile *board = currentBoard();
+    if (!board) {
+        setBusy(false);
+        return;
+    }
+    delete tempDir;
+    tempDir = new QTemporaryDir;
+    if (!tempDir->isValid()) {
+        failRun(tr("Error"), tr("Failed to create temporary directory."));
+        return;
+    }
+    FirmwareManifest manifest;
+    manifest.baudrate = 921600;
+    QString error;
+    if (!firmwareManager->extractFirmware(zipPath, *board, manifest, *tempDir, error)) {
+        failRun(tr("Firmware error"), error);
+        return;
+    }
+    // Replaces a file of that name that came with the package.
+    const QByteArray image = buildConfigImage(deviceConfig(), kConfigPartitionSize);
+    QSaveFile config(tempDir->path() + QLatin1Char('/') + board->configPartitionName);
+    if (image.isEmpty() || !config.open(QIODevice::WriteOnly) || config.write(image) != image.size()
+        || !config.commit()) {
+        failRun(tr("Error"), tr("Failed to write config image."));
+        return;
+    }
+    runFlashTool(tempDir->path(), manifest);
+}
+
+void DialogFlashDevice::runFlashTool(const QString &folder, const FirmwareManifest &manifest)
+{
+    const BoardProfile *board = currentBoard();
+    if (!board) {
+        setBusy(false);
+        return;
+    }
+    const QString tool = FlashToolManager::findTool(board->flash.tool);
+    if (tool.isEmpty()) {
+        failRun(tr("Error"), tr("Flash tool not found."));
+        return;
+    }
+    QList<FlashCommand> commands;
+    if (board->platform == QLatin1String("esp32")) {
+        FlashCommands::EsptoolRun run;
+        run.tool = tool;
+        run.port = comboSerialPort->currentData().toString();
+        run.chip = manifest.chip;
+        run.baudrate = manifest.baudrate;
+        run.before = manifest.before;
+        run.after = manifest.after;
+        run.flashMode = manifest.flashMode;
+        run.flashFreq = manifest.flashFreq;
+        run.flashSize = manifest.flashSize;
+        for (const FirmwareBinary &binary : manifest.binaries) {
+            // The offset stands where the tool reads its options: only a number may go there.
+            if (!FlashCommands::isFlashOffset(binary.offset)) {
+                failRun(tr("Firmware error"), tr("Invalid flash offset \"%1\" for %2 in manifest.json.")
+                                                  .arg(binary.offset, binary.filename));
+                return;
+            }
+            run.images.append({binary.offset, folder + QLatin1Char('/') + binary.filename});
+        }
+        commands = FlashCommands::esptoolCommands(run, checkEraseFlash->isChecked());
+    } else if (board->platform == QLatin1String("linux")) {
+        QString error;
+        commands = FlashCommands::upgradeToolCommands(tool, folder, board->configPartitionName, &error);
+        if (commands.isEmpty()) {
+            failRun(tr("Error"), error);
+            return;
+        }
+        // Without it the console could only report a program that does not start.
+        if (FlashCommands::findElevationProgram().isEmpty()) {
+            failRun(tr("Error"), FlashCommands::missingElevationText(board->flash.tool));
+            return;
+        }
+    } else {
+        setBusy(false);
+        return;
+    }
+
+    auto *console = new DialogFlashConsole(this);
+    if (commands.size() == 1)
+        console->startCommand(commands.first().program, commands.first().arguments, board->name);
+    else
+        console->startCommands(commands, board->name);
+    connect(console, &DialogFlashConsole::flashFinished, this, [this] { setBusy(false); });
+    UiPrompt::exec(console);
+    console->deleteLater();
+    setBusy(false);
 }
 
 void DialogFlashDevice::onSaveConfigClicked()

@@ -2,6 +2,7 @@
 
 #include "flasher/core/boardprofile.h"
 #include "flasher/core/configimage.h"
+#include "flasher/core/firmwaremanager.h"
 
 #include <QDialog>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class FlashToolManager;
+class QMessageBox;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -62,9 +64,27 @@ private:
     void updateServerFields();
     const BoardProfile *currentBoard() const;
 
+    // The flash run: a chain of asynchronous steps, each of which re-enters the
+    // preflight when done, which then takes the next one.
+    void startFlashPreflight();
+    void startCancellableStep();
+    bool takeCancelRequest();
+    void onToolDownloaded(bool ok, const QString &text);
+    bool askForToolUpdate(const QString &tool, const QString &latest, const QString &installed);
+    void onToolUpdateFinished(const QString &error);
+    void onFirmwareDownloaded(bool ok, const QString &path);
+    void onCancelFlashClicked();
+    void prepareAndFlash(const QString &zipPath);
+    void runFlashTool(const QString &folder, const FirmwareManifest &manifest);
+    // Runs a box made elsewhere modally, deletes it and gives the button it ended with.
+    int runOwnedBox(QMessageBox *box);
+    void failRun(const QString &title, const QString &text);
+
     std::vector<BoardProfile> boards;
-    int releaseCount = 0;
+    QList<FirmwareRelease> releases;
+    int releaseQuery = 0;
     QString localFirmwarePath;
+    FirmwareManager *firmwareManager = nullptr;
     FlashToolManager *toolManager = nullptr;
     bool toolUpdateChecked = false;
     QPushButton *cancelButton = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace FlashCommands {
@@ -24,6 +25,12 @@ QString missingElevationText(const QString &tool)
                                        "%1 must run with administrator rights through %2, which is not "
                                        "installed on this computer. Install %2 and flash again.")
         .arg(tool, elevationProgram());
+}
+
+bool isFlashOffset(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A(?:[0-9]+|0[xX][0-9a-fA-F]+)\\z"));
+    return pattern.match(text).hasMatch();
 }
 
 QList<FlashCommand> esptoolCommands(const EsptoolRun &run, bool eraseFirst)

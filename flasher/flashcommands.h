@@ -26,6 +26,9 @@ struct EsptoolRun
     QList<QPair<QString, QString>> images;
 };
 
+// A flash address as the tool takes it: decimal digits, or "0x" and hex digits.
+bool isFlashOffset(const QString &text);
+
 // The write command, preceded by an erase command when a full erase was asked for.
 QList<FlashCommand> esptoolCommands(const EsptoolRun &run, bool eraseFirst);
 

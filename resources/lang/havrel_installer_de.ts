@@ -1516,6 +1516,66 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>No update.img found in firmware package.</source>
         <translation>Im Firmware-Paket wurde keine update.img gefunden.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation>Download erforderlich</translation>
+    </message>
+    <message>
+        <source>%1 is required for flashing. Download now?</source>
+        <translation>%1 wird zum Flashen benötigt. Jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>Tool not found</source>
+        <translation>Werkzeug nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 was not found. Use the Browse button to locate it, or visit the download page.</source>
+        <translation>%1 wurde nicht gefunden. Wählen Sie es mit „Durchsuchen...“ aus oder besuchen Sie die Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to download the flash tool.</source>
+        <translation>Das Flash-Werkzeug konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection.</source>
+        <translation>Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>unbekannte Version</translation>
+    </message>
+    <message>
+        <source>Failed to download firmware. Check your internet connection.</source>
+        <translation>Die Firmware konnte nicht heruntergeladen werden. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory.</source>
+        <translation>Der temporäre Ordner konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Firmware-Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to write config image.</source>
+        <translation>Das Konfigurationsabbild konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Flash tool not found.</source>
+        <translation>Flash-Werkzeug nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
+        <translation>Ungültige Flash-Adresse „%1“ für %2 in manifest.json.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

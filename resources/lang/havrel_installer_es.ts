@@ -1516,6 +1516,66 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>No update.img found in firmware package.</source>
         <translation>No se encontró ningún update.img en el paquete de firmware.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation>Descarga necesaria</translation>
+    </message>
+    <message>
+        <source>%1 is required for flashing. Download now?</source>
+        <translation>Se necesita %1 para flashear. ¿Descargarlo ahora?</translation>
+    </message>
+    <message>
+        <source>Tool not found</source>
+        <translation>Herramienta no encontrada</translation>
+    </message>
+    <message>
+        <source>%1 was not found. Use the Browse button to locate it, or visit the download page.</source>
+        <translation>No se encontró %1. Localícelo con el botón Examinar o visite la página de descarga.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>Failed to download the flash tool.</source>
+        <translation>No se pudo descargar la herramienta de flasheo.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection.</source>
+        <translation>Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>versión desconocida</translation>
+    </message>
+    <message>
+        <source>Failed to download firmware. Check your internet connection.</source>
+        <translation>No se pudo descargar el firmware. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory.</source>
+        <translation>No se pudo crear la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Error de firmware</translation>
+    </message>
+    <message>
+        <source>Failed to write config image.</source>
+        <translation>No se pudo escribir la imagen de configuración.</translation>
+    </message>
+    <message>
+        <source>Flash tool not found.</source>
+        <translation>No se encontró la herramienta de flasheo.</translation>
+    </message>
+    <message>
+        <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
+        <translation>Dirección de flasheo «%1» no válida para %2 en manifest.json.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

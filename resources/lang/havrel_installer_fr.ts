@@ -1516,6 +1516,66 @@ Le fichier incomplet a été supprimé.</translation>
         <source>No update.img found in firmware package.</source>
         <translation>Aucun update.img trouvé dans le paquet du micrologiciel.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation>Téléchargement nécessaire</translation>
+    </message>
+    <message>
+        <source>%1 is required for flashing. Download now?</source>
+        <translation>%1 est nécessaire pour flasher. Le télécharger maintenant ?</translation>
+    </message>
+    <message>
+        <source>Tool not found</source>
+        <translation>Outil introuvable</translation>
+    </message>
+    <message>
+        <source>%1 was not found. Use the Browse button to locate it, or visit the download page.</source>
+        <translation>%1 est introuvable. Indiquez son emplacement avec le bouton Parcourir, ou consultez la page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Failed to download the flash tool.</source>
+        <translation>Impossible de télécharger l’outil de flashage.</translation>
+    </message>
+    <message>
+        <source>Check your internet connection.</source>
+        <translation>Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>version inconnue</translation>
+    </message>
+    <message>
+        <source>Failed to download firmware. Check your internet connection.</source>
+        <translation>Impossible de télécharger le firmware. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Failed to create temporary directory.</source>
+        <translation>Impossible de créer le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Erreur de firmware</translation>
+    </message>
+    <message>
+        <source>Failed to write config image.</source>
+        <translation>Impossible d’écrire l’image de configuration.</translation>
+    </message>
+    <message>
+        <source>Flash tool not found.</source>
+        <translation>Outil de flashage introuvable.</translation>
+    </message>
+    <message>
+        <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
+        <translation>Adresse de flashage « %1 » invalide pour %2 dans manifest.json.</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>

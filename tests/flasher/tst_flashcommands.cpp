@@ -22,6 +22,8 @@ private slots:
     void init();
     void esptoolRun_data();
     void esptoolRun();
+    void flashOffsets_data();
+    void flashOffsets();
     void linuxBoardWithoutImage();
     void linuxBoardRunsElevated();
     void missingElevationProgramIsNamed();
@@ -71,6 +73,29 @@ void TestFlashCommands::esptoolRun()
                                                     "--before", "default_reset", "--after", "no_reset", "erase_flash"}};
     expected << FlashCommand{"/cache/esptool", write};
     QCOMPARE(FlashCommands::esptoolCommands(run, erase), expected);
+}
+
+void TestFlashCommands::flashOffsets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("hex") << "0x10000" << true;
+    QTest::newRow("upper-case hex") << "0X9A0F" << true;
+    QTest::newRow("decimal") << "36864" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("bare prefix") << "0x" << false;
+    QTest::newRow("option") << "--erase-all" << false;
+    QTest::newRow("negative") << "-1" << false;
+    QTest::newRow("blank around") << " 0x1000" << false;
+    QTest::newRow("trailing line") << "0x1000\n" << false;
+    QTest::newRow("not hex") << "0x10g0" << false;
+}
+
+void TestFlashCommands::flashOffsets()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(FlashCommands::isFlashOffset(text), accepted);
 }
 
 void TestFlashCommands::linuxBoardWithoutImage()

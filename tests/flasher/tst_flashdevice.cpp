@@ -11,35 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "testfiles.h"
+#include "testwidgets.h"
 
 namespace {
 
 const QString kFakeTool = QStringLiteral(HAVREL_FIXTURES_DIR "/flasher/fake-flash-tool");
-
-template <typename T>
-T *field(QDialog &dialog, const char *name)
-{
-    T *w = dialog.findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-void selectBoard(DialogFlashDevice &dialog, const QString &prefix)
-{
-    auto *combo = field<QComboBox>(dialog, "comboBoard");
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(prefix)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-    qFatal("no board %s", qPrintable(prefix));
-}
 
 } // namespace
 
@@ -70,6 +51,12 @@ void TestFlashDevice::initTestCase()
     ScriptedPrompts::enable();
     // Nothing of the machine's own search path: only what a test puts there.
     qputenv("PATH", dir.filePath(QStringLiteral("path")).toLocal8Bit());
+    // Release lists are asked of a loopback port where nothing listens: they fail.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    qputenv("HAVREL_GITHUB_API_URL", QStringLiteral("http://127.0.0.1:%1/").arg(port).toUtf8());
 }
 
 void TestFlashDevice::cleanup()
@@ -93,7 +80,8 @@ void TestFlashDevice::boardDecidesTheGroups()
     QVERIFY(!field<QPushButton>(dialog, "buttonFlash")->isHidden());
     QVERIFY(field<QLabel>(dialog, "labelUnsupportedOs")->isHidden());
     // Without releases the version list says so and stays disabled.
-    QCOMPARE(field<QComboBox>(dialog, "comboFirmwareVersion")->currentText(), QStringLiteral("No releases found"));
+    QTRY_COMPARE_WITH_TIMEOUT(field<QComboBox>(dialog, "comboFirmwareVersion")->currentText(),
+                              QStringLiteral("No releases found"), 10000);
     QVERIFY(!field<QComboBox>(dialog, "comboFirmwareVersion")->isEnabled());
 
     selectBoard(dialog, QStringLiteral("Waveshare ESP32-P4 86"));
