@@ -252,9 +252,7 @@ void TestFlashRun::initTestCase()
     QString error;
     QVERIFY2(m_server.start(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificate(m_server.certificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    m_server.trustCertificate();
     qputenv("HAVREL_GITHUB_API_URL", QStringLiteral("https://127.0.0.1:%1/api").arg(m_server.httpsPort()).toUtf8());
     // The stand-in elevation program first; the stand-in tool is named by the settings.
     qputenv("PATH", (kFixtures + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());

@@ -140,10 +140,7 @@ void TestFlashToolManager::initTestCase()
 {
     QString error;
     QVERIFY2(m_server.start(&error), qPrintable(error));
-    // The peer's certificate is trusted like GitHub's would be.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificate(m_server.certificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    m_server.trustCertificate();
     qputenv("HAVREL_GITHUB_API_URL", QStringLiteral("http://127.0.0.1:%1/api").arg(m_server.httpPort()).toUtf8());
 }
 

@@ -84,10 +84,7 @@ void TestHttpClient::initTestCase()
     QString error;
     QVERIFY2(m_server.start(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    // The peer's certificate is trusted like a public one would be.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificate(m_server.certificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    m_server.trustCertificate();
 }
 
 void TestHttpClient::init()

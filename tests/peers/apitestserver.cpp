@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSslConfiguration>
 #include <QStandardPaths>
-
 
 namespace {
 
@@ -226,4 +226,11 @@ QList<ApiRequest> ApiTestServer::requests()
 QByteArray ApiTestServer::failureBody(const QString &code)
 {
     return QByteArray("{\"success\":\"false\",\"error\":\"") + code.toUtf8() + "\"}";
+}
+
+void ApiTestServer::trustCertificate() const
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificate(m_certificate);
+    QSslConfiguration::setDefaultConfiguration(tls);
 }

@@ -45,6 +45,8 @@ public:
     QString httpAddress() const;  // "http://127.0.0.1:<port>/api.php"
     QString httpsAddress() const; // "https://127.0.0.1:<port>/api.php"
     QSslCertificate certificate() const { return m_certificate; }
+    // Trusts the certificate for the whole test program, as a public one would be.
+    void trustCertificate() const;
 
     // A further self-signed certificate; the server shows it after useCertificate.
     bool makeCertificate(const QString &name, QString *error);
