@@ -11,6 +11,15 @@ export XDG_CACHE_HOME="$scratch/home/.cache"
 export TMPDIR="$scratch/tmp"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Nothing a test starts may reach past this machine: the outside services and the
+# broadcast and multicast targets point at loopback unless the test sets its own
+# (port 9 on loopback refuses at once).
+export HAVREL_GITHUB_API_URL="${HAVREL_GITHUB_API_URL:-http://127.0.0.1:9}"
+export HAVREL_IMAGE_LIST_URL="${HAVREL_IMAGE_LIST_URL:-http://127.0.0.1:9/update?versions=all}"
+export HAVREL_API_ADDR="${HAVREL_API_ADDR:-http://127.0.0.1:9/images}"
+export HAVREL_DISCOVERY_ADDR="${HAVREL_DISCOVERY_ADDR:-127.0.0.1}"
+export HAVREL_SQUEEZE_DISCOVERY_ADDR="${HAVREL_SQUEEZE_DISCOVERY_ADDR:-127.0.0.1}"
+export HAVREL_HUE_SSDP_ADDR="${HAVREL_HUE_SSDP_ADDR:-127.0.0.1}"
 "$@"
 rc=$?
 rm -rf "$scratch"
