@@ -265,21 +265,12 @@ QString FlashToolManager::toolsDir()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/tools");
 }
 
-QString FlashToolManager::executableName(const QString &tool)
-{
-#ifdef Q_OS_WIN
-    return tool + QStringLiteral(".exe");
-#else
-    return tool;
-#endif
-}
-
 QString FlashToolManager::findTool(const QString &tool)
 {
     const QString configured = configuredToolPath(tool);
     if (!configured.isEmpty() && isExecutableFile(configured))
         return QFileInfo(configured).absoluteFilePath();
-    const QString cached = toolsDir() + QLatin1Char('/') + tool + QLatin1Char('/') + executableName(tool);
+    const QString cached = toolsDir() + QLatin1Char('/') + tool + QLatin1Char('/') + toolExecutableName(tool);
     if (isExecutableFile(cached))
         return QFileInfo(cached).absoluteFilePath();
     return findInPath(tool);
@@ -290,7 +281,7 @@ QString FlashToolManager::findInPath(const QString &tool)
     QStringList folders = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin")
             << QDir::homePath() + QStringLiteral("/.local/bin");
-    const QString name = executableName(tool);
+    const QString name = toolExecutableName(tool);
     for (const QString &folder : folders) {
         const QString candidate = folder + QLatin1Char('/') + name;
         if (isExecutableFile(candidate))

@@ -47,8 +47,6 @@ public:
 
     // The tool cache root: the application's data folder + "/tools".
     static QString toolsDir();
-    // The executable's file name of a tool on this host.
-    static QString executableName(const QString &tool);
 
     // Absolute path of the tool's executable, or empty.
     static QString findTool(const QString &tool);
