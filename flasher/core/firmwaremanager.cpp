@@ -215,11 +215,13 @@ bool FirmwareManager::extractFirmware(const QString &zipPath, const BoardProfile
         if (binary.filename == board.configPartitionName || binary.checksumSha256.isEmpty())
             continue;
         const QString path = tempDir.filePath(binary.filename);
-        if (!QFileInfo(path).isFile() || !QFile(path).open(QIODevice::ReadOnly)) {
+        // Empty only when the file cannot be read (an empty file has a digest too).
+        const QString digest = QFileInfo(path).isFile() ? fileSha256(path) : QString();
+        if (digest.isEmpty()) {
             error = tr("Missing binary file: %1").arg(binary.filename);
             return false;
         }
-        if (fileSha256(path) != binary.checksumSha256) {
+        if (digest != binary.checksumSha256) {
             error = tr("Checksum mismatch for %1. Firmware may be corrupted.").arg(binary.filename);
             return false;
         }
