@@ -13,7 +13,7 @@ BlockRing::BlockRing(int count, size_t size)
             continue;
         }
         block.data = static_cast<char *>(memory);
-        m_free.push_back(&block);
+        m_queues[Free].push_back(&block);
     }
 }
 
@@ -23,10 +23,11 @@ BlockRing::~BlockRing()
         std::free(block.data);
 }
 
-BlockRing::Block *BlockRing::take(std::deque<Block *> &queue)
+BlockRing::Block *BlockRing::take(Stage stage)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_stopped || !queue.empty(); });
+    std::deque<Block *> &queue = m_queues[stage];
+    m_changed[stage].wait(lock, [&] { return m_stopped || !queue.empty(); });
     if (m_stopped)
         return nullptr;
     Block *block = queue.front();
@@ -34,25 +35,16 @@ BlockRing::Block *BlockRing::take(std::deque<Block *> &queue)
     return block;
 }
 
-void BlockRing::put(std::deque<Block *> &queue, Block *block)
+void BlockRing::put(Stage stage, Block *block)
 {
+    if (stage == Free)
+        clear(*block);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        queue.push_back(block);
+        m_queues[stage].push_back(block);
     }
-    m_changed.notify_all();
-}
-
-BlockRing::Block *BlockRing::takeFree() { return take(m_free); }
-BlockRing::Block *BlockRing::takeFilled() { return take(m_filled); }
-void BlockRing::putFilled(Block *block) { put(m_filled, block); }
-
-void BlockRing::putFree(Block *block)
-{
-    block->filled = 0;
-    block->last = block->failed = false;
-    block->error.clear();
-    put(m_free, block);
+    // One thread waits at each stage.
+    m_changed[stage].notify_one();
 }
 
 void BlockRing::stop()
@@ -61,21 +53,27 @@ void BlockRing::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
     }
-    m_changed.notify_all();
+    for (std::condition_variable &changed : m_changed)
+        changed.notify_all();
+}
+
+void BlockRing::clear(Block &block)
+{
+    block.filled = 0;
+    block.last = block.failed = false;
+    block.error.clear();
 }
 
 void BlockRing::restart()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_free.clear();
-    m_filled.clear();
+    for (std::deque<Block *> &queue : m_queues)
+        queue.clear();
     for (Block &block : m_blocks) {
         if (!block.data)
             continue;
-        block.filled = 0;
-        block.last = block.failed = false;
-        block.error.clear();
-        m_free.push_back(&block);
+        clear(block);
+        m_queues[Free].push_back(&block);
     }
     m_stopped = false;
 }

@@ -15,13 +15,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr qint64 kBlockSize = 1 << 20;
-constexpr int kRingBlocks = 4;
+// The hash is the slowest stage: enough blocks wait for it that it keeps
+// going while the reader or the writer is held up for a few milliseconds (a
+// flush, a busy machine). Twelve keep the writer's memory well within 16 MiB.
+constexpr int kRingBlocks = 12;
 constexpr int kFlushEvery = 128;
 constexpr qint64 kWipeSpan = 1 << 20;
 
@@ -39,19 +44,44 @@ bool inheritsAny(const QMimeType &type, std::initializer_list<const char *> name
     return false;
 }
 
-// Stops the helper thread of a phase on every way out of it.
-struct PhaseThread
+// Stops the helper threads of a phase on every way out of it.
+struct PhaseThreads
 {
     BlockRing &ring;
-    std::thread thread;
-    ~PhaseThread() { finish(); }
+    std::vector<std::thread> threads;
+    ~PhaseThreads() { finish(); }
+    void start(std::function<void()> body) { threads.emplace_back(std::move(body)); }
+    // Lets the threads end by themselves, once they have handed on their last block.
+    void join()
+    {
+        for (std::thread &thread : threads) {
+            if (thread.joinable())
+                thread.join();
+        }
+    }
     void finish()
     {
         ring.stop();
-        if (thread.joinable())
-            thread.join();
+        join();
     }
 };
+
+// The hash stage of both phases: digests the read blocks in order and hands
+// them on to `next`, up to and including the block that ends the stream.
+void hashBlocks(BlockRing &ring, Blake2bDigest &digest, BlockRing::Stage next)
+{
+    for (;;) {
+        BlockRing::Block *block = ring.take(BlockRing::Read);
+        if (!block)
+            return;
+        const bool end = block->last || block->failed;
+        if (!end)
+            digest.add(block->data, size_t(block->filled));
+        ring.put(next, block);
+        if (end)
+            return;
+    }
+}
 
 } // namespace
 
@@ -104,8 +134,12 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
     }
     auto *file = new QFile(filename);
     qDebug() << "Open archive: " << filename;
-    if (file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        // Read once from start to end: a wider read-ahead keeps a cold image
+        // from stalling the writer.
+        adviseSequentialRead(*file);
         return file;
+    }
     emit error(QStringLiteral("Failed to open image file ") + filename);
     qDebug() << "Failed:" << file->errorString();
     delete file;
@@ -229,10 +263,12 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     int blocks = 0;
     Blake2bDigest digest;
     {
-        // The reader thread reads and hashes the next blocks while this one writes.
-        PhaseThread reader{ring, std::thread([&] {
+        // Reading (or decompressing), hashing and writing each run on their
+        // own thread; this one writes.
+        PhaseThreads stages{ring, {}};
+        stages.start([&] {
             for (;;) {
-                BlockRing::Block *block = ring.takeFree();
+                BlockRing::Block *block = ring.take(BlockRing::Free);
                 if (!block)
                     return;
                 qint64 filled = 0;
@@ -250,18 +286,17 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 }
                 block->filled = filled;
                 block->last = !block->failed && filled == 0;
-                if (filled > 0 && !block->failed)
-                    digest.add(block->data, size_t(filled));
                 const bool done = block->failed || block->last;
-                ring.putFilled(block);
+                ring.put(BlockRing::Read, block);
                 if (done)
                     return;
             }
-        })};
+        });
+        stages.start([&] { hashBlocks(ring, digest, BlockRing::Hashed); });
         for (;;) {
             if (cancelRequested())
                 break;
-            BlockRing::Block *block = ring.takeFilled();
+            BlockRing::Block *block = ring.take(BlockRing::Hashed);
             if (!block || block->last)
                 break;
             if (block->failed) {
@@ -287,7 +322,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 emit error(QStringLiteral("Failed to write to ") + path + QStringLiteral(": ") + text);
                 return;
             }
-            ring.putFree(block);
+            ring.put(BlockRing::Free, block);
             writtenBytes += n;
             diskOffset += length;
             emit progress(tr("Writing"), writtenBytes, totalBytes, timer.elapsed());
@@ -300,7 +335,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 blocks = 0;
             }
         }
-        reader.finish();
+        stages.finish();
     }
     if (cancelRequested()) {
         qDebug() << "Write cancelled by user";
@@ -333,26 +368,15 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     }
     ring.restart();
     {
-        // This thread reads the disk back; the hasher digests the block before.
-        PhaseThread hasher{ring, std::thread([&] {
-            for (;;) {
-                BlockRing::Block *block = ring.takeFilled();
-                if (!block)
-                    return;
-                const bool last = block->last;
-                if (!last)
-                    digest.add(block->data, size_t(block->filled));
-                ring.putFree(block);
-                if (last)
-                    return;
-            }
-        })};
+        // This thread reads the disk back; the hasher digests the blocks before.
+        PhaseThreads stages{ring, {}};
+        stages.start([&] { hashBlocks(ring, digest, BlockRing::Free); });
         qint64 position = 0;
         while (position < readBack && !cancelRequested()) {
             const qint64 chunk = qMin(readBack - position, kBlockSize);
             bool cut = false;
             const qint64 length = blockLength(chunk, position, &cut);
-            BlockRing::Block *block = ring.takeFree();
+            BlockRing::Block *block = ring.take(BlockRing::Free);
             if (!block)
                 break;
             const qint64 got = device->read(block->data, length);
@@ -363,16 +387,16 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             }
             block->filled = qMin(got, chunk);
             position += block->filled;
-            ring.putFilled(block);
+            ring.put(BlockRing::Read, block);
             emit progress(tr("Verify"), position, readBack, timer.elapsed());
         }
-        if (BlockRing::Block *end = ring.takeFree()) {
+        // The hasher must digest every block read before the ring stops.
+        if (BlockRing::Block *end = ring.take(BlockRing::Free)) {
             end->last = true;
-            ring.putFilled(end);
-            if (hasher.thread.joinable())
-                hasher.thread.join();
+            ring.put(BlockRing::Read, end);
+            stages.join();
         }
-        hasher.finish();
+        stages.finish();
     }
     if (cancelRequested()) {
         qDebug() << "Verification cancelled by user";

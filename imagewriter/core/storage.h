@@ -67,6 +67,9 @@ QList<DriveDescriptor> enumerateDrives(const StorageEnvironment &environment);
 QString busTypeName(int busType);
 // Whether this process may open disks for writing at all.
 bool canWriteDisks();
+// Tells the system that the open file is read once from start to end, so that
+// it reads ahead further.
+void adviseSequentialRead(QFile &file);
 
 // Reports that a disk arrived, went away or changed.
 class UsbMonitor : public QObject

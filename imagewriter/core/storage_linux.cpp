@@ -445,6 +445,12 @@ void UsbMonitor::readNotice()
     }
 }
 
+void adviseSequentialRead(QFile &file)
+{
+    if (file.handle() >= 0)
+        ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {

@@ -131,6 +131,10 @@ private slots:
                                                << "Image is too large for this device: image size is 976.56 KB, device size is 500.00 KB";
         QTest::newRow("too large, size unknown") << qint64(1000000) << quint64(1000) << "gzip" << qint64(0)
                                                  << "Image is too large for this device (device size is 500.00 KB)";
+        // More blocks than the stages hold between them: the failing writer
+        // must not leave the reader waiting for a free block.
+        QTest::newRow("too large, size unknown, many blocks") << qint64(24 * 1048576) << quint64(1000) << "gzip" << qint64(0)
+                                                              << "Image is too large for this device (device size is 500.00 KB)";
     }
     void writes()
     {
@@ -245,8 +249,9 @@ private slots:
     {
         QFETCH(QString, when);
         QFETCH(bool, synced);
-        addStick(20480);
-        const QString image = writeFile(QDir::temp().filePath(QStringLiteral("big.img")), pattern(6 * 1048576, 4));
+        // More blocks than the stages hold, so that they wait for each other.
+        addStick(61440);
+        const QString image = writeFile(QDir::temp().filePath(QStringLiteral("big.img")), pattern(24 * 1048576, 4));
         std::unique_ptr<UsbDisk> disk = diskNamed(QStringLiteral("sdx"));
         const Run result = writeImage(image, disk.get(), [&](DiskWriter &writer) {
             QObject::connect(&writer, &DiskWriter::progress, &writer, [&writer, when](const QString &status, qlonglong done) {
