@@ -1,7 +1,7 @@
 #include "editor/deletecommand.h"
 
-#include "app/widgets/dialogdeleteimpact.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/dialogdeleteimpact.h"
+#include "widgets/uiprompt.h"
 #include "editor/homepage.h"
 #include "editor/treeitems.h"
 #include "ioproperties/core/climateprogram.h"

@@ -1,7 +1,7 @@
 #include "ioproperties/dialogclimateprogram.h"
 
-#include "app/widgets/dialogdeleteimpact.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/dialogdeleteimpact.h"
+#include "widgets/uiprompt.h"
 #include "ioproperties/core/climateprogram.h"
 #include "ioproperties/core/deleteimpact.h"
 #include "ioproperties/dialogedittimerange.h"

@@ -1,4 +1,4 @@
-#include "app/widgets/dialogdeleteimpact.h"
+#include "widgets/dialogdeleteimpact.h"
 #include "model/textutils.h"
 
 #include "ioproperties/core/deleteimpact.h"
