@@ -5,7 +5,7 @@
 #include "editor/homepage.h"
 #include "editor/treeitems.h"
 #include "ioproperties/core/climateprogram.h"
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"

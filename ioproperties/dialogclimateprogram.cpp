@@ -3,7 +3,7 @@
 #include "widgets/dialogdeleteimpact.h"
 #include "widgets/uiprompt.h"
 #include "ioproperties/core/climateprogram.h"
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "ioproperties/dialogedittimerange.h"
 #include "ioproperties/wheelguard.h"
 #include "model/iobase.h"

@@ -3,7 +3,7 @@
 
 #include "widgets/dialogdeleteimpact.h"
 
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "model/iobase.h"
 #include "model/rule.h"
 

@@ -7,7 +7,7 @@
 #include "widgets/dialogdeleteimpact.h"
 #include "editor/deletecommand.h"
 #include "editor/formrules.h"
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "model/idregistry.h"
 
 #include <QLabel>
