@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "storage.h"
 #include "storagefixture.h"
+#include "texts.h"
 #include "usbdisk.h"
 
 #include <QProcess>
@@ -294,6 +295,41 @@ private slots:
         const Run result = writeImage(image, disk.get());
         QCOMPARE(result.errors, QStringList{error.arg(disk->physicalDevice())});
         QCOMPARE(readFile(node, 0, 4096), before);
+    }
+
+    // A disk that cannot be opened for want of rights says which rights.
+    void openRefused_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("rights");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("denied, no rights") << EACCES << false << true;
+        QTest::newRow("not permitted, no rights") << EPERM << false << true;
+        QTest::newRow("denied with rights") << EACCES << true << false;
+        QTest::newRow("busy, no rights") << EBUSY << false << false;
+    }
+    void openRefused()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, rights);
+        QFETCH(bool, hint);
+        addStick(8192);
+        std::unique_ptr<UsbDisk> disk = diskNamed(QStringLiteral("sdx"));
+        QVERIFY(disk);
+        StorageEnvironment env = m_fs->environment();
+        env.diskRights = [rights] { return rights; };
+        env.openDisk = [code](const char *, int) {
+            errno = code;
+            return -1;
+        };
+        StorageEnvironment::setCurrent(env);
+        QCOMPARE(canWriteDisks(), rights);
+        const QString image = writeFile(QDir::temp().filePath(QStringLiteral("small.img")), pattern(100000, 1));
+        const Run result = writeImage(image, disk.get());
+        QString reason = windowsErrorText(quint32(code));
+        if (hint)
+            reason += QStringLiteral(": writing a disk needs root or the \"disk\" group");
+        QCOMPARE(result.errors, QStringList{QStringLiteral("Unable to open storage device ") + disk->physicalDevice() + QStringLiteral(". ") + reason});
     }
 
     void cancel_data()
