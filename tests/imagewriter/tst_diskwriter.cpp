@@ -450,6 +450,30 @@ private slots:
         QCOMPARE(readFile(loop.backing(), 0, image.size()), image);
     }
 
+    // A loop device whose backing file was deleted is still a disk to write:
+    // it is offered, written and verified.
+    void loopWithDeletedBacking()
+    {
+        if (::geteuid() != 0)
+            QSKIP("loop devices need root");
+        LoopDevice loop(8 * 1048576);
+        QVERIFY2(loop.isValid(), qPrintable(loop.error()));
+        QVERIFY(loop.deleteBacking());
+        QVERIFY(loop.isOurs());
+        StorageEnvironment::setCurrent(loop.environment());
+        std::unique_ptr<UsbDisk> disk = diskNamed(loop.name());
+        QVERIFY(disk);
+        QCOMPARE(disk->size(), qlonglong(8 * 1048576));
+        const QByteArray image = pattern(2 * 1048576 + 5, 8);
+        const QString path = writeFile(QDir::temp().filePath(QStringLiteral("d.img")), image);
+        const Run result = writeImage(path, disk.get());
+        QCOMPARE(result.errors, QStringList());
+        QCOMPARE(result.finished, 1);
+        QFile device(loop.path());
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QVERIFY(device.read(image.size()) == image);
+    }
+
     // A mounted file system on the target is unmounted before the disk is
     // claimed exclusively, and the write goes through.
     void mountedLoopIsUnmounted()

@@ -184,8 +184,12 @@ private slots:
         qDeleteAll(disks);
     }
 
+    // Offered once named, also when its backing file was deleted.
     void namedLoop()
     {
+        const QString loopDir = m_fs->root() + QStringLiteral("/sys/block/loop3/loop");
+        QVERIFY(QDir().mkpath(loopDir));
+        FakeSysfs::write(loopDir + QStringLiteral("/backing_file"), m_fs->root() + QStringLiteral("/stick.img (deleted)"));
         StorageEnvironment env = m_fs->environment();
         env.loopDevices << QStringLiteral("loop3");
         StorageEnvironment::setCurrent(env);
