@@ -289,9 +289,9 @@ struct Writers
     QString self;
     QString other;
     // By writer (this build, the compared one) and run (warm, cold, big,
-    // then gz, xz and zstd images).
-    QList<double> write[2][6], verify[2][6];
-    double growth[2][6] = {};
+    // gz, xz and zstd images, the image beside the big one).
+    QList<double> write[2][7], verify[2][7];
+    double growth[2][7] = {};
     QString error;
 
     void run(int which, int slot, const QString &image, const QString &loop)
@@ -483,15 +483,15 @@ int main(int argc, char **argv)
         return 1;
     int rc = 0;
     const char *label[2] = {"this build", "compared"};
-    double warmWritePerGiB[2] = {0, 0};
     // The read-back never reads the image: its hash reference is the warm b2sum.
     double warmB2sum = 0;
+    // Lives on into the big write, whose rounds write the image beside it.
+    Loop loop(mib * MiB + 4 * MiB, 0);
+    if (!loop.isOurs()) {
+        std::fprintf(stderr, "no loop device\n");
+        return 1;
+    }
     {
-        Loop loop(mib * MiB + 4 * MiB, 0);
-        if (!loop.isOurs()) {
-            std::fprintf(stderr, "no loop device\n");
-            return 1;
-        }
         for (Cache cache : {Cache::Warm, Cache::Cold}) {
             const int c = int(cache);
             QList<double> dd, b2, ddRead;
@@ -524,8 +524,6 @@ int main(int argc, char **argv)
                 std::printf(" %s: write %.2f s, verify %.2f s\n", label[w], write, verify);
                 verdict("write / max(dd oflag=direct, b2sum)", write / slower, 1.10, true);
                 verdict("verify / (dd iflag=direct + warm b2sum)", verify / readHash, 1.15, true);
-                if (cache == Cache::Warm)
-                    warmWritePerGiB[w] = write * 1024.0 / double(mib);
             }
         }
         if (writers.error.isEmpty())
@@ -554,16 +552,18 @@ int main(int argc, char **argv)
     }
 
     if (bigMib > 0 && writers.error.isEmpty()) {
-        // The same kind of image, bigger; per GiB against the warm write above.
-        QFile::remove(image);
+        // The same kind of image, bigger; per GiB against the image written
+        // in the same rounds, so that both see the same load on the machine.
         const QString big = dir + QStringLiteral("/big.img");
         if (!makeImage(big, bigMib))
             return 1;
-        Loop loop(bigMib * MiB + 4 * MiB, 1);
+        Loop bigLoop(bigMib * MiB + 4 * MiB, 1);
         for (int r = 0; r < rounds && writers.error.isEmpty(); ++r) {
             for (int w = 0; w < writers.count(); ++w) {
                 prepare(Cache::Warm, big);
-                writers.run(w, 2, big, loop.path);
+                writers.run(w, 2, big, bigLoop.path);
+                prepare(Cache::Warm, image);
+                writers.run(w, 6, image, loop.path);
             }
         }
         if (!writers.error.isEmpty()) {
@@ -574,10 +574,10 @@ int main(int argc, char **argv)
             for (int w = 0; w < writers.count(); ++w) {
                 const double write = median(writers.write[w][2]);
                 const double perGiB = write * 1024.0 / double(bigMib);
-                std::printf(" %s: write %.2f s = %.2f s per GiB, verify %.2f s\n", label[w], write, perGiB,
-                            median(writers.verify[w][2]));
-                verdict(qPrintable(QStringLiteral("per GiB / per GiB of the %1 MiB write").arg(mib)),
-                        perGiB / warmWritePerGiB[w], 1.10, true);
+                const double imagePerGiB = median(writers.write[w][6]) * 1024.0 / double(mib);
+                std::printf(" %s: write %.2f s = %.2f s per GiB (the %lld MiB image beside it: %.2f s per GiB), verify %.2f s\n",
+                            label[w], write, perGiB, mib, imagePerGiB, median(writers.verify[w][2]));
+                verdict(qPrintable(QStringLiteral("per GiB / per GiB of the %1 MiB write").arg(mib)), perGiB / imagePerGiB, 1.10, true);
                 const double growth = writers.growth[w][2] / 1024.0;
                 std::printf("  %-44s %.1f MiB   goal <= 16.0 MiB%s\n", "memory growth (largest of these runs)", growth,
                             growth <= 16.0 ? "" : "   missed");
