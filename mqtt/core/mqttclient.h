@@ -55,6 +55,10 @@ public:
     bool keepClientId = false;
     quint16 keepAlive = 60;
     int connectTimeout = 0; // ms to CONNACK; 0 or less: no limit
+    // How long received packets are handled before the event loop runs again: a burst
+    // of retained messages neither holds the thread nor leaves the socket unread
+    // (the broker drops what it cannot send). Below 0: all at once.
+    int readSliceMs = 5;
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     State state() const { return m_state; }
@@ -99,6 +103,7 @@ private:
     void sendConnect();
     void send(const QByteArray &bytes);
     void onReadyRead();
+    void handleReceived(int budgetMs);
     void handlePacket(const MqttPacket &packet);
     void onSocketError(int code);
     void onKeepAliveTimeout();
@@ -120,6 +125,7 @@ private:
     QTimer m_connectTimer;
     QTimer m_keepAliveTimer;
     QTimer m_pingTimer;
+    QTimer m_continueTimer; // the next slice of handleReceived
     quint16 m_lastPacketId = 0;
     QHash<quint16, int> m_pendingSubscriptions;
     QSet<quint16> m_qos2Received;
