@@ -55,10 +55,11 @@ public:
     bool keepClientId = false;
     quint16 keepAlive = 60;
     int connectTimeout = 0; // ms to CONNACK; 0 or less: no limit
-    // How long received packets are handled before the event loop runs again: a burst
-    // of retained messages neither holds the thread nor leaves the socket unread
-    // (the broker drops what it cannot send). Below 0: all at once.
-    int readSliceMs = 5;
+    // How long received packets are handled before the event loop runs again and the
+    // socket is read: during a burst of retained messages mosquitto drops what its
+    // queue for the client cannot hold (1000 by default), which a few ms of handling
+    // already fill. Below 0: all at once.
+    int readSliceMs = 1;
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     State state() const { return m_state; }
