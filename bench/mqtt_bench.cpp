@@ -4,7 +4,7 @@
 // the same run. A 10 ms timer on the collecting thread shows how long the thread was
 // held at a stretch. Prints medians, ratios and goals; not a test.
 //
-// mqtt_bench [--sizes 10000,20000] [--runs 3]
+// mqtt_bench [--sizes 10000,20000] [--runs 3] [--slice-ms <the client's read slice>]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +31,7 @@ namespace {
 
 const QString kPrefix = QStringLiteral("homeassistant");
 constexpr int kTickMs = 10;
+constexpr int kDefaultSlice = -2; // the client's own
 constexpr qint64 kQuietLimitMs = 3000; // no delivery for this long: the rest was dropped
 
 double median(std::vector<double> values)
@@ -211,11 +212,13 @@ struct Collection
     QString error;
 };
 
-Collection collect(quint16 port, int deliveries)
+Collection collect(quint16 port, int deliveries, int sliceMs)
 {
     Collection result;
     HomeAssistantDiscovery::State state(kPrefix);
     MqttListener listener;
+    if (sliceMs != kDefaultSlice)
+        listener.client()->readSliceMs = sliceMs;
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 lastMessageNs = 0;
@@ -271,6 +274,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QList<int> sizes{10000, 20000};
     int runs = 3;
+    int sliceMs = kDefaultSlice;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args.at(i) == QLatin1String("--sizes")) {
@@ -279,6 +283,8 @@ int main(int argc, char **argv)
                 sizes << size.toInt();
         } else if (args.at(i) == QLatin1String("--runs")) {
             runs = std::max(1, args.at(i + 1).toInt());
+        } else if (args.at(i) == QLatin1String("--slice-ms")) {
+            sliceMs = args.at(i + 1).toInt();
         }
     }
 
@@ -306,9 +312,11 @@ int main(int argc, char **argv)
             const Reading sub = timeMosquittoSub(broker.port(), deliveries);
             if (sub.ms < 0)
                 return 2;
-            subTimes.push_back(sub.ms);
+            // Only runs in which it was sent everything make a reference.
+            if (sub.received == deliveries)
+                subTimes.push_back(sub.ms);
             subFewest = std::min(subFewest, sub.received);
-            const Collection c = collect(broker.port(), deliveries);
+            const Collection c = collect(broker.port(), deliveries, sliceMs);
             if (!c.error.isEmpty()) {
                 std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
                 return 2;
@@ -321,19 +329,20 @@ int main(int argc, char **argv)
         const double sub = median(subTimes);
         const double ours = median(ourTimes);
         collectionMedian.insert(size, ours);
-        // mosquitto_sub reads packet by packet: on a large burst the broker drops part of
-        // it, and its time is then no reference.
-        const bool subComplete = subFewest == deliveries;
+        // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
+        // of it, and such a run is no reference.
+        const bool subComplete = !subTimes.empty();
         const bool ratioOk = !subComplete || ours <= 2 * sub;
         const bool gapOk = longestGap <= 100;
         const bool listOk = median(listTimes) <= 100;
         const bool readAll = fewestReceived == deliveries;
         allMet = allMet && ratioOk && gapOk && listOk && readAll;
         std::printf("%d retained configs, %d deliveries, %d runs\n", size, deliveries, runs);
-        std::printf("  mosquitto_sub            median %9.1f ms   (%s)\n", sub, qPrintable(runsText(subTimes)));
+        std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
+                    qPrintable(runsText(subTimes)));
         std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
         std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub,
-                    subComplete ? verdict(ratioOk) : "not comparable: mosquitto_sub was not sent everything");
+                    subComplete ? verdict(ratioOk) : "no reference: mosquitto_sub was never sent everything");
         std::printf("  longest 10 ms timer gap         %9.1f ms   (goal <= 100 ms) %s\n", longestGap, verdict(gapOk));
         std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes), verdict(listOk));
         std::printf("  deliveries read (fewest of the runs): collection %lld, mosquitto_sub %lld, of %d "
