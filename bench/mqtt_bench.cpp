@@ -328,7 +328,8 @@ int main(int argc, char **argv)
         }
         const double sub = median(subTimes);
         const double ours = median(ourTimes);
-        collectionMedian.insert(size, ours);
+        if (fewestReceived == deliveries)
+            collectionMedian.insert(size, ours);
         // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
         // of it, and such a run is no reference.
         const bool subComplete = !subTimes.empty();
@@ -338,11 +339,16 @@ int main(int argc, char **argv)
         const bool readAll = fewestReceived == deliveries;
         allMet = allMet && ratioOk && gapOk && listOk && readAll;
         std::printf("%d retained configs, %d deliveries, %d runs\n", size, deliveries, runs);
-        std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
-                    qPrintable(runsText(subTimes)));
+        if (subTimes.empty())
+            std::printf("  mosquitto_sub            no run was sent everything\n");
+        else
+            std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
+                        qPrintable(runsText(subTimes)));
         std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
-        std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub,
-                    subComplete ? verdict(ratioOk) : "no reference: mosquitto_sub was never sent everything");
+        if (subComplete)
+            std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub, verdict(ratioOk));
+        else
+            std::printf("  collection / mosquitto_sub      no reference (goal <= 2x)\n");
         std::printf("  longest 10 ms timer gap         %9.1f ms   (goal <= 100 ms) %s\n", longestGap, verdict(gapOk));
         std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes), verdict(listOk));
         std::printf("  deliveries read (fewest of the runs): collection %lld, mosquitto_sub %lld, of %d "
@@ -352,6 +358,7 @@ int main(int argc, char **argv)
         std::printf("  discovery logic alone, no network  %9.1f ms\n", timeHandlingAlone(size));
         std::fflush(stdout);
     }
+    // Only sizes at which every delivery was read compare.
     if (collectionMedian.contains(10000) && collectionMedian.contains(20000)) {
         const double growth = collectionMedian.value(20000) / collectionMedian.value(10000);
         const bool ok = growth <= 2.2;
