@@ -7,10 +7,11 @@
 #include "flasher/core/firmwaremanager.h"
 #include "flasher/dialogflashconsole.h"
 #include "flasher/dialogflashdevice.h"
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 #include "model/appsettings.h"
 #include "peers/apitestserver.h"
 
+#include "testanswers.h"
 #include "testarchives.h"
 #include "testfiles.h"
 #include "testwidgets.h"
@@ -40,17 +41,6 @@ const QString kPanelId = QStringLiteral("waveshare-86-panel");
 const QString kLuckfox = QStringLiteral("Luckfox Pico 86 Panel");
 const QString kPort = QStringLiteral("/dev/ttyFAKE0");
 const QByteArray kApp("application image bytes");
-
-QJsonObject answer(int status, const QByteArray &body)
-{
-    return QJsonObject{{QStringLiteral("status"), status},
-                       {QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
-}
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 
 // An ESP32 package: the configuration partition and the application, in that order.
 QByteArray esp32Manifest(int baudrate, const QString &appOffset)

@@ -3,10 +3,11 @@
 
 #include "flasher/core/archiveextract.h"
 #include "flasher/core/httpclient.h"
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 #include "model/appsettings.h"
 #include "peers/apitestserver.h"
 
+#include "testanswers.h"
 #include "testarchives.h"
 #include "testfiles.h"
 
@@ -23,20 +24,6 @@
 #include <memory>
 
 namespace {
-
-QJsonObject answer(int status, const QByteArray &body, const QJsonObject &extra = QJsonObject())
-{
-    QJsonObject result{{QStringLiteral("status"), status},
-                       {QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        result.insert(it.key(), it.value());
-    return result;
-}
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 
 // The asset name of this host's build, as the release builds are named.
 QString hostAssetName(const QString &version)

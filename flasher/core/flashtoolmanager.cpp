@@ -1,4 +1,4 @@
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 
 #include "flasher/core/archiveextract.h"
 #include "flasher/core/esptoolrelease.h"
@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -351,30 +350,4 @@ bool FlashToolManager::replaceInstalledTool(const QString &target, const QString
         return fail(tr("Cannot install the tool into %1").arg(target));
     return fail(tr("Cannot install the tool into %1, and the previous one could not be put back: it is in %2.")
                     .arg(target, old));
-}
-
-QMessageBox *FlashToolManager::askToUpdate(const QString &tool, const QString &latest, const QString &installed,
-                                           QWidget *parent)
-{
-    auto *box = new QMessageBox(QMessageBox::Question,
-                                QCoreApplication::translate("ToolUpdatePrompt", "Update %1").arg(tool),
-                                QCoreApplication::translate("ToolUpdatePrompt",
-                                                            "A newer %1 is available: %2 (installed: %3).\n\n"
-                                                            "Download and use it?\nIf you decline, the installed "
-                                                            "one is used.")
-                                    .arg(tool, latest, installed),
-                                QMessageBox::Yes | QMessageBox::No, parent);
-    box->setTextFormat(Qt::PlainText);
-    return box;
-}
-
-QMessageBox *FlashToolManager::updateFailedBox(const QString &error, QWidget *parent)
-{
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, QCoreApplication::translate("ToolUpdatePrompt", "Update failed"),
-        QCoreApplication::translate("ToolUpdatePrompt", "The tool was not updated; the installed one is used.")
-            + QLatin1Char('\n') + error,
-        QMessageBox::Ok, parent);
-    box->setTextFormat(Qt::PlainText);
-    return box;
 }

@@ -10,8 +10,6 @@
 #include <functional>
 
 class HttpClient;
-class QMessageBox;
-class QWidget;
 
 // Provides the external flash program of a board: where it is (the user's own path,
 // the tool cache, the search path), which version the cache holds, and fetching it
@@ -62,10 +60,6 @@ public:
     // Swaps the staging folder in as the installed copy; the previous copy waits in
     // target + ".old" until the swap has succeeded and is put back when it fails.
     bool replaceInstalledTool(const QString &target, const QString &staging, QString *error);
-
-    static QMessageBox *askToUpdate(const QString &tool, const QString &latest, const QString &installed,
-                                    QWidget *parent);
-    static QMessageBox *updateFailedBox(const QString &error, QWidget *parent);
 
 signals:
     void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
