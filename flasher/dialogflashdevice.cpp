@@ -1,10 +1,10 @@
 #include "flasher/dialogflashdevice.h"
 
-#include "app/widgets/uiprompt.h"
 #include "flasher/core/flashrun.h"
 #include "flasher/core/flashtoolmanager.h"
 #include "flasher/dialogflashconsole.h"
 #include "flasher/toolupdateprompt.h"
+#include "widgets/uiprompt.h"
 
 #include <QAction>
 #include <QCheckBox>
