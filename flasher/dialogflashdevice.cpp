@@ -639,13 +639,20 @@ void DialogFlashDevice::onSaveConfigClicked()
         UiPrompt::warning(this, tr("Validation Error"), message);
         return;
     }
-    const QByteArray image = buildConfigImage(deviceConfig(), FlashRun::configPartitionSize);
+    const DeviceConfig settings = deviceConfig();
+    // Before the file is chosen: there would be nothing to write.
+    const QString tooLong = configImageError(settings, FlashRun::configPartitionSize);
+    if (!tooLong.isEmpty()) {
+        UiPrompt::warning(this, tr("Validation Error"), tooLong);
+        return;
+    }
+    const QByteArray image = buildConfigImage(settings, FlashRun::configPartitionSize);
     const QString path =
         UiPrompt::saveFileName(this, tr("Save config file"), QStringLiteral("config.bin"), tr("Binary files (*.bin)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    if (image.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
         UiPrompt::critical(this, tr("Error"), tr("Cannot write to %1").arg(path));
         return;
     }

@@ -21,6 +21,13 @@ QString FlashRun::workingFolder() const
 
 void FlashRun::start()
 {
+    // Settings the partition cannot hold are refused before anything is fetched.
+    const QString tooLong = configImageError(m_host->deviceConfig(), configPartitionSize);
+    if (!tooLong.isEmpty()) {
+        idle();
+        m_host->warning(tr("Validation Error"), tooLong);
+        return;
+    }
     startFlashPreflight();
 }
 
@@ -184,11 +191,17 @@ void FlashRun::prepareAndFlash(const QString &zipPath)
         failRun(tr("Firmware error"), error);
         return;
     }
+    // The settings may have grown while the downloads ran.
+    const DeviceConfig settings = m_host->deviceConfig();
+    const QString tooLong = configImageError(settings, configPartitionSize);
+    if (!tooLong.isEmpty()) {
+        failRun(tr("Error"), tooLong);
+        return;
+    }
     // Replaces a file of that name that came with the package.
-    const QByteArray image = buildConfigImage(m_host->deviceConfig(), configPartitionSize);
+    const QByteArray image = buildConfigImage(settings, configPartitionSize);
     QSaveFile config(m_tempDir->path() + QLatin1Char('/') + board->configPartitionName);
-    if (image.isEmpty() || !config.open(QIODevice::WriteOnly) || config.write(image) != image.size()
-        || !config.commit()) {
+    if (!config.open(QIODevice::WriteOnly) || config.write(image) != image.size() || !config.commit()) {
         failRun(tr("Error"), tr("Failed to write config image."));
         return;
     }

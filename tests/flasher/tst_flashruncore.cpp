@@ -134,6 +134,7 @@ private slots:
     void localPackageReachesTheConsole();
     void cancelledFirmwareDownloadEndsQuietly();
     void declinedToolDownloadStaysIdle();
+    void settingsGrownDuringTheDownloads();
 
 private:
     ApiTestServer m_server;
@@ -230,6 +231,23 @@ void TestFlashRunCore::declinedToolDownloadStaysIdle()
     QCOMPARE(host.events,
              (QStringList{"question: Download required|esptool is required for flashing. Download now?", "idle"}));
     QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestFlashRunCore::settingsGrownDuringTheDownloads()
+{
+    // The form stays editable while the downloads run: the preparation checks again.
+    RecordingHost host;
+    host.localPath = m_dir.filePath(QStringLiteral("grown.zip"));
+    QVERIFY(!esp32Package(host.localPath).isEmpty());
+    host.config.wifiSsid = QString(70000, QLatin1Char('s'));
+    const QString reason = configImageError(host.config, FlashRun::configPartitionSize);
+    QVERIFY(!reason.isEmpty());
+    FirmwareManager firmware;
+    FlashToolManager tools;
+    FlashRun run(&host, &firmware, &tools);
+    run.prepareAndFlash(host.localPath);
+    QCOMPARE(host.events, (QStringList{"idle", "critical: Error|" + reason}));
+    QVERIFY(host.commands.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFlashRunCore)
