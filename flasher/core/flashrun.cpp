@@ -128,6 +128,11 @@ void FlashRun::onToolDownloaded(bool ok, const QString &text)
     }
     if (ok && !text.isEmpty()) {
         m_toolUpdateChecked = true;
+        // Nothing published vouches for a direct download: the user sees what ran.
+        const BoardProfile *board = m_host->board();
+        const FlashToolManager::DownloadedArchive archive = m_toolManager->lastDownload();
+        if (board && !board->flash.toolGithubRelease && !archive.sha256.isEmpty())
+            m_consoleNotes << tr("SHA-256 of the downloaded %1: %2").arg(archive.name, archive.sha256);
         m_host->toolChanged();
         startFlashPreflight();
         return;
@@ -258,6 +263,8 @@ void FlashRun::runFlashTool(const QString &folder, const FirmwareManifest &manif
         idle();
         return;
     }
-    m_host->runConsole(commands, board->name, QStringList());
+    const QStringList notes = m_consoleNotes;
+    m_consoleNotes.clear();
+    m_host->runConsole(commands, board->name, notes);
     idle();
 }

@@ -95,5 +95,6 @@ private:
     FlashToolManager *m_toolManager;
     bool m_toolUpdateChecked = false;
     bool m_cancelRequested = false;
+    QStringList m_consoleNotes; // shown before the next run of the tool
     std::unique_ptr<QTemporaryDir> m_tempDir;
 };

@@ -135,6 +135,7 @@ private slots:
     void cancelledFirmwareDownloadEndsQuietly();
     void declinedToolDownloadStaysIdle();
     void settingsGrownDuringTheDownloads();
+    void directToolDownloadShowsItsDigest();
 
 private:
     ApiTestServer m_server;
@@ -248,6 +249,52 @@ void TestFlashRunCore::settingsGrownDuringTheDownloads()
     run.prepareAndFlash(host.localPath);
     QCOMPARE(host.events, (QStringList{"idle", "critical: Error|" + reason}));
     QVERIFY(host.commands.isEmpty());
+}
+
+void TestFlashRunCore::directToolDownloadShowsItsDigest()
+{
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+    const QString toolZip = m_dir.filePath(QStringLiteral("upgrade_tool.zip"));
+    QVERIFY(writeArchive(toolZip, {Entry(QStringLiteral("upgrade_tool"),
+                                         TestFiles::read(kFixtures + QStringLiteral("/fake-flash-tool")))}));
+    const QByteArray toolArchive = TestFiles::read(toolZip);
+    m_server.script(answer(200, toolArchive));
+
+    RecordingHost host;
+    host.boardProfile.id = QStringLiteral("luckfox-86-panel");
+    host.boardProfile.name = QStringLiteral("Linux panel");
+    host.boardProfile.platform = QStringLiteral("linux");
+    host.boardProfile.configPartitionName = QStringLiteral("config_network");
+    host.boardProfile.flash = FlashConfig();
+    host.boardProfile.flash.tool = QStringLiteral("upgrade_tool");
+    host.boardProfile.flash.toolUrls.insert(
+        currentOsKey(), QStringLiteral("https://127.0.0.1:%1/tools/upgrade_tool_v2.17.zip").arg(m_server.httpsPort()));
+    host.localPath = m_dir.filePath(QStringLiteral("linux-flash.zip"));
+    const QJsonObject manifest{{QStringLiteral("schema_version"), 1},
+                               {QStringLiteral("board"), QStringLiteral("luckfox-86-panel")}};
+    QVERIFY(writeArchive(host.localPath, {Entry(QStringLiteral("manifest.json"), QJsonDocument(manifest).toJson()),
+                                          Entry(QStringLiteral("update.img"), "image")}));
+    FirmwareManager firmware;
+    FlashToolManager tools;
+    FlashRun run(&host, &firmware, &tools);
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Downloaded flash tool archive: upgrade_tool_v2.17.zip "
+                                                              "SHA-256: ")
+                                               + sha256(toolArchive)));
+    run.start();
+    QTRY_VERIFY_WITH_TIMEOUT(host.events.contains(QStringLiteral("console: Linux panel")), 15000);
+    QCOMPARE(host.events.first(),
+             QStringLiteral("question: Download required|upgrade_tool is required for flashing. Download now?"));
+    QCOMPARE(host.notes, QStringList{QStringLiteral("SHA-256 of the downloaded upgrade_tool_v2.17.zip: ")
+                                     + sha256(toolArchive)});
+    QCOMPARE(host.commands.first().arguments.first(), FlashToolManager::toolsDir() + QStringLiteral("/upgrade_tool/upgrade_tool"));
+
+    // Shown before the tool's first run only.
+    host.events.clear();
+    run.start();
+    QCOMPARE(host.events.last(), QStringLiteral("idle"));
+    QVERIFY(host.events.contains(QStringLiteral("console: Linux panel")));
+    QVERIFY(host.notes.isEmpty());
+    QCOMPARE(m_server.requests().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFlashRunCore)
