@@ -179,12 +179,20 @@ QString toolExecutableName(const QString &toolName)
 #endif
 }
 
-bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason)
+bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason,
+                     bool *unsafeEntry)
 {
+    if (unsafeEntry)
+        *unsafeEntry = false;
     const auto fail = [reason](const QString &why) {
         if (reason)
             *reason = why;
         return false;
+    };
+    const auto unsafe = [&fail, unsafeEntry](const QString &why) {
+        if (unsafeEntry)
+            *unsafeEntry = true;
+        return fail(why);
     };
     root = ArchiveNode();
     ArchivePtr a = openArchive(path);
@@ -212,6 +220,9 @@ bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNo
                 implicit.name = parts[i];
                 folder->children.push_back(implicit);
                 next = &folder->children.back();
+            } else if (next->type == ArchiveNode::Link) {
+                // Written through the link, the file would land wherever it points.
+                return unsafe(QStringLiteral("path through a link: ") + parts.join(QLatin1Char('/')));
             } else if (next->type != ArchiveNode::Folder) {
                 return fail(QStringLiteral("path through a file: ") + parts.join(QLatin1Char('/')));
             }
@@ -222,6 +233,8 @@ bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNo
             // anything else given twice would overwrite what was checked.
             if (existing->type == ArchiveNode::Folder && type == ArchiveNode::Folder)
                 continue;
+            if (existing->type == ArchiveNode::Link || type == ArchiveNode::Link)
+                return unsafe(QStringLiteral("link over another entry: ") + parts.join(QLatin1Char('/')));
             return fail(QStringLiteral("path given twice: ") + parts.join(QLatin1Char('/')));
         }
         ArchiveNode node;
@@ -274,8 +287,12 @@ bool unpackArchive(const QString &archivePath, const QString &destination, const
     }
     ArchiveNode root;
     QString reason;
-    if (!readArchiveTree(archivePath, limits, root, &reason)) {
-        qWarning() << (zip ? "Cannot open zip archive:" : "Cannot open tar archive:") << archivePath << reason;
+    bool unsafe = false;
+    if (!readArchiveTree(archivePath, limits, root, &reason, &unsafe)) {
+        if (unsafe)
+            qWarning() << "Unsafe entry in archive:" << archivePath << reason;
+        else
+            qWarning() << (zip ? "Cannot open zip archive:" : "Cannot open tar archive:") << archivePath << reason;
         return false;
     }
     qint64 bytes = limits.maxExtractedBytes;
