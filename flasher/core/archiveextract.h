@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/archivesafety.h"
+
 #include <QString>
 
 #include <vector>
@@ -24,7 +26,11 @@ struct ArchiveLimits
 // that only appears inside a path is an entry too; nothing is cleaned.
 struct ArchiveNode
 {
-    enum Type { Folder, File, Link, Other };
+    using Type = ArchiveSafety::EntryType;
+    static constexpr Type Folder = Type::Folder;
+    static constexpr Type File = Type::File;
+    static constexpr Type Link = Type::Link;
+    static constexpr Type Other = Type::Other;
     QString name;
     Type type = Folder;
     qint64 size = 0;
