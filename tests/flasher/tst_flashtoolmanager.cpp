@@ -127,6 +127,7 @@ private slots:
     void directDownload();
     void directDownloadRedirects_data();
     void directDownloadRedirects();
+    void directDownloadChecksTheCertificate();
 
     void updateOffer();
     void updateOfferSkipped_data();
@@ -569,6 +570,29 @@ void TestFlashToolManager::directDownloadRedirects()
     QCOMPARE(m_server.requests().size(), 1);
     QCOMPARE(result.text, QStringLiteral("Redirect to another address refused: ")
                               + QUrl(target).toDisplayString(QUrl::RemovePath));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
+}
+
+void TestFlashToolManager::directDownloadChecksTheCertificate()
+{
+    // Nothing pinned: the certificate is all that vouches for the server.
+    QString error;
+    QVERIFY2(m_server.makeCertificate(QStringLiteral("stranger"), &error), qPrintable(error));
+    QVERIFY(m_server.useCertificate(QStringLiteral("stranger")));
+    m_server.script(answer(200, upgradeToolArchive()));
+    const FlashConfig config =
+        directConfig(QStringLiteral("https://127.0.0.1:%1/tools/upgrade_tool.zip").arg(m_server.httpsPort()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download error:")));
+    const ToolResult result = run([config](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(config, cb);
+    });
+    QVERIFY(m_server.useCertificate(QStringLiteral("server")));
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.text.isEmpty());
+    QVERIFY(m_server.requests().isEmpty());
+    const QString folder = FlashToolManager::toolsDir() + QStringLiteral("/upgrade_tool");
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
 }
