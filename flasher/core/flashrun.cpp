@@ -2,13 +2,12 @@
 
 #include "flasher/core/flashtoolmanager.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 FlashRun::FlashRun(FlashRunHost *host, FirmwareManager *firmwareManager, FlashToolManager *toolManager)
-    : m_host(host)
-    , m_firmwareManager(firmwareManager)
-    , m_toolManager(toolManager)
+    : m_host(host), m_firmwareManager(firmwareManager), m_toolManager(toolManager)
 {
 }
 
@@ -25,7 +24,7 @@ void FlashRun::start()
     const QString tooLong = configImageError(m_host->deviceConfig(), configPartitionSize);
     if (!tooLong.isEmpty()) {
         idle();
-        m_host->warning(tr("Validation Error"), tooLong);
+        m_host->warning(QCoreApplication::translate("DialogFlashDevice", "Validation Error"), tooLong);
         return;
     }
     startFlashPreflight();
@@ -76,8 +75,9 @@ void FlashRun::startFlashPreflight()
     const QString path = FlashToolManager::findTool(flash.tool);
     if (path.isEmpty()) {
         if (flash.toolGithubRelease || flash.hasDirectUrl()) {
-            if (!m_host->question(tr("Download required"),
-                                  tr("%1 is required for flashing. Download now?").arg(flash.tool))) {
+            if (!m_host->question(QCoreApplication::translate("DialogFlashDevice", "Download required"),
+                    QCoreApplication::translate("DialogFlashDevice", "%1 is required for flashing. Download now?")
+                        .arg(flash.tool))) {
                 idle();
                 return;
             }
@@ -85,9 +85,10 @@ void FlashRun::startFlashPreflight()
             m_toolManager->downloadTool(flash, [this](bool ok, const QString &text) { onToolDownloaded(ok, text); });
         } else {
             idle();
-            m_host->warning(tr("Tool not found"),
-                            tr("%1 was not found. Use the Browse button to locate it, or visit the download page.")
-                                .arg(flash.tool));
+            m_host->warning(QCoreApplication::translate("DialogFlashDevice", "Tool not found"),
+                QCoreApplication::translate("DialogFlashDevice",
+                    "%1 was not found. Use the Browse button to locate it, or visit the download page.")
+                    .arg(flash.tool));
         }
         return;
     }
@@ -97,9 +98,8 @@ void FlashRun::startFlashPreflight()
         const QString tool = flash.tool;
         m_toolManager->updateCachedTool(
             flash,
-            [this, tool](const QString &latest, const QString &installed) {
-                return askForToolUpdate(tool, latest, installed);
-            },
+            [this, tool](
+                const QString &latest, const QString &installed) { return askForToolUpdate(tool, latest, installed); },
             [this](bool, const QString &, const QString &error) { onToolUpdateFinished(error); });
         return;
     }
@@ -110,8 +110,8 @@ void FlashRun::startFlashPreflight()
             return;
         }
         startCancellableStep();
-        m_firmwareManager->downloadFirmware(*release,
-                                            [this](bool ok, const QString &zip) { onFirmwareDownloaded(ok, zip); });
+        m_firmwareManager->downloadFirmware(
+            *release, [this](bool ok, const QString &zip) { onFirmwareDownloaded(ok, zip); });
     } else if (m_host->localFileSelected()) {
         m_host->setBusy(true);
         prepareAndFlash(m_host->localFirmwarePath());
@@ -132,19 +132,24 @@ void FlashRun::onToolDownloaded(bool ok, const QString &text)
         const BoardProfile *board = m_host->board();
         const FlashToolManager::DownloadedArchive archive = m_toolManager->lastDownload();
         if (board && !board->flash.toolGithubRelease && !archive.sha256.isEmpty())
-            m_consoleNotes << tr("SHA-256 of the downloaded %1: %2").arg(archive.name, archive.sha256);
+            m_consoleNotes << QCoreApplication::translate("DialogFlashDevice", "SHA-256 of the downloaded %1: %2")
+                                  .arg(archive.name, archive.sha256);
         m_host->toolChanged();
         startFlashPreflight();
         return;
     }
-    failRun(tr("Download failed"), tr("Failed to download the flash tool.") + QLatin1Char('\n')
-                                       + (text.isEmpty() ? tr("Check your internet connection.") : text));
+    failRun(QCoreApplication::translate("DialogFlashDevice", "Download failed"),
+        QCoreApplication::translate("DialogFlashDevice", "Failed to download the flash tool.") + QLatin1Char('\n')
+            + (text.isEmpty() ? QCoreApplication::translate("DialogFlashDevice", "Check your internet connection.")
+                              : text));
 }
 
 bool FlashRun::askForToolUpdate(const QString &tool, const QString &latest, const QString &installed)
 {
     idle();
-    const QString shown = installed.isEmpty() || installed == QLatin1String("latest") ? tr("unknown version") : installed;
+    const QString shown = installed.isEmpty() || installed == QLatin1String("latest")
+        ? QCoreApplication::translate("DialogFlashDevice", "unknown version")
+        : installed;
     const bool yes = m_host->askToolUpdate(tool, latest, shown);
     startCancellableStep();
     return yes;
@@ -169,7 +174,9 @@ void FlashRun::onFirmwareDownloaded(bool ok, const QString &path)
         return;
     }
     if (!ok) {
-        failRun(tr("Download failed"), tr("Failed to download firmware. Check your internet connection."));
+        failRun(QCoreApplication::translate("DialogFlashDevice", "Download failed"),
+            QCoreApplication::translate(
+                "DialogFlashDevice", "Failed to download firmware. Check your internet connection."));
         return;
     }
     prepareAndFlash(path);
@@ -186,28 +193,30 @@ void FlashRun::prepareAndFlash(const QString &zipPath)
     m_tempDir.reset();
     m_tempDir = std::make_unique<QTemporaryDir>();
     if (!m_tempDir->isValid()) {
-        failRun(tr("Error"), tr("Failed to create temporary directory."));
+        failRun(QCoreApplication::translate("DialogFlashDevice", "Error"),
+            QCoreApplication::translate("DialogFlashDevice", "Failed to create temporary directory."));
         return;
     }
     FirmwareManifest manifest;
     manifest.baudrate = 921600;
     QString error;
     if (!m_firmwareManager->extractFirmware(zipPath, *board, manifest, *m_tempDir, error)) {
-        failRun(tr("Firmware error"), error);
+        failRun(QCoreApplication::translate("DialogFlashDevice", "Firmware error"), error);
         return;
     }
     // The settings may have grown while the downloads ran.
     const DeviceConfig settings = m_host->deviceConfig();
     const QString tooLong = configImageError(settings, configPartitionSize);
     if (!tooLong.isEmpty()) {
-        failRun(tr("Error"), tooLong);
+        failRun(QCoreApplication::translate("DialogFlashDevice", "Error"), tooLong);
         return;
     }
     // Replaces a file of that name that came with the package.
     const QByteArray image = buildConfigImage(settings, configPartitionSize);
     QSaveFile config(m_tempDir->path() + QLatin1Char('/') + board->configPartitionName);
     if (!config.open(QIODevice::WriteOnly) || config.write(image) != image.size() || !config.commit()) {
-        failRun(tr("Error"), tr("Failed to write config image."));
+        failRun(QCoreApplication::translate("DialogFlashDevice", "Error"),
+            QCoreApplication::translate("DialogFlashDevice", "Failed to write config image."));
         return;
     }
     runFlashTool(m_tempDir->path(), manifest);
@@ -222,7 +231,8 @@ void FlashRun::runFlashTool(const QString &folder, const FirmwareManifest &manif
     }
     const QString tool = FlashToolManager::findTool(board->flash.tool);
     if (tool.isEmpty()) {
-        failRun(tr("Error"), tr("Flash tool not found."));
+        failRun(QCoreApplication::translate("DialogFlashDevice", "Error"),
+            QCoreApplication::translate("DialogFlashDevice", "Flash tool not found."));
         return;
     }
     QList<FlashCommand> commands;
@@ -240,23 +250,26 @@ void FlashRun::runFlashTool(const QString &folder, const FirmwareManifest &manif
         for (const FirmwareBinary &binary : manifest.binaries) {
             // The offset stands where the tool reads its options: only a number may go there.
             if (!FlashCommands::isFlashOffset(binary.offset)) {
-                failRun(tr("Firmware error"), tr("Invalid flash offset \"%1\" for %2 in manifest.json.")
-                                                  .arg(binary.offset, binary.filename));
+                failRun(QCoreApplication::translate("DialogFlashDevice", "Firmware error"),
+                    QCoreApplication::translate(
+                        "DialogFlashDevice", "Invalid flash offset \"%1\" for %2 in manifest.json.")
+                        .arg(binary.offset, binary.filename));
                 return;
             }
-            run.images.append({binary.offset, folder + QLatin1Char('/') + binary.filename});
+            run.images.append({ binary.offset, folder + QLatin1Char('/') + binary.filename });
         }
         commands = FlashCommands::esptoolCommands(run, m_host->eraseFirst());
     } else if (board->platform == QLatin1String("linux")) {
         QString error;
         commands = FlashCommands::upgradeToolCommands(tool, folder, board->configPartitionName, &error);
         if (commands.isEmpty()) {
-            failRun(tr("Error"), error);
+            failRun(QCoreApplication::translate("DialogFlashDevice", "Error"), error);
             return;
         }
         // Without it the console could only report a program that does not start.
         if (FlashCommands::findElevationProgram().isEmpty()) {
-            failRun(tr("Error"), FlashCommands::missingElevationText(board->flash.tool));
+            failRun(QCoreApplication::translate("DialogFlashDevice", "Error"),
+                FlashCommands::missingElevationText(board->flash.tool));
             return;
         }
     } else {

@@ -5,7 +5,6 @@
 #include "flasher/core/firmwaremanager.h"
 #include "flasher/core/flashcommands.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,9 +56,6 @@ public:
 // the preflight when done, which finds that step done and takes the next one.
 class FlashRun
 {
-    // The run's texts belong to the form that shows them.
-    Q_DECLARE_TR_FUNCTIONS(DialogFlashDevice)
-
 public:
     FlashRun(FlashRunHost *host, FirmwareManager *firmwareManager, FlashToolManager *toolManager);
     ~FlashRun();
