@@ -426,6 +426,41 @@ private slots:
         QTRY_COMPARE(r.calls, QStringList{QStringLiteral("WAGO_DALI_GET_ADDR|WAGO_INPUT 3 0")});
     }
 
+    void lateAnswerToAnotherCommand_data()
+    {
+        QTest::addColumn<QByteArray>("late");
+        QTest::newRow("echo of a command sent without slot") << QByteArray("WAGO_DALI_ADDRESSING_ADD 1 1");
+        QTest::newRow("heartbeat answer") << QByteArray("WAGO_GET_VERSION 2.3 750-881");
+    }
+
+    void lateAnswerToAnotherCommand()
+    {
+        QVERIFY(connectToSim());
+        events.clear();
+        QFETCH(QByteArray, late);
+        // The late datagram reaches the link after the awaited command went out,
+        // before that command's own answer.
+        sim->queueSilence(QStringLiteral("WAGO_DALI_ADDRESSING_ADD"));
+        sim->setHandler(QStringLiteral("WAGO_DALI_ADDRESSING_STATUS"), [this, late](const QString &) {
+            sim->sendUnsolicited(late);
+            return QByteArray("WAGO_DALI_ADDRESSING_STATUS 1");
+        });
+        Receiver r;
+        link().SendCommand(QStringLiteral("WAGO_DALI_ADDRESSING_ADD 1 1"));
+        link().SendCommand(QStringLiteral("WAGO_DALI_ADDRESSING_STATUS 1"), &r, QStringLiteral("reply_cb"));
+        link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
+        QVERIFY(QTest::qWaitFor([&] { return r.calls.size() == 2; }, 10000));
+        // Each reply reaches its own command; the late one is told as a report.
+        QCOMPARE(r.calls, QStringList({QStringLiteral("WAGO_DALI_ADDRESSING_STATUS 1|WAGO_DALI_ADDRESSING_STATUS 1"),
+                                       QStringLiteral("WAGO_DALI_GET_ADDR|WAGO_DALI_GET_ADDR ")
+                                           + sim->dali().presenceText()}));
+        QCOMPARE(events.mid(0, 2), QStringList({QStringLiteral("response |") + QString::fromUtf8(late),
+                                                QStringLiteral("response WAGO_DALI_ADDRESSING_STATUS 1|"
+                                                               "WAGO_DALI_ADDRESSING_STATUS 1")}));
+        QVERIFY(link().isConnected());
+        QVERIFY(!events.contains(QStringLiteral("error 1")));
+    }
+
     // ---- connect and disconnect ----
 
     void connectWhileProbingRestartsCleanly()
