@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(events.filter(QStringLiteral("error 3")).size(), 1);
         // The first attempt's socket has been released.
         QUdpSocket probe;
-        QVERIFY2(probe.bind(QHostAddress::Any, firstPort, QAbstractSocket::DontShareAddress),
+        QVERIFY2(probe.bind(QHostAddress::LocalHost, firstPort, QAbstractSocket::DontShareAddress),
                  qPrintable(probe.errorString()));
     }
 
