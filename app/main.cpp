@@ -11,7 +11,7 @@
 #include "app/mainwindow.h"
 #include "app/platform.h"
 #include "app/servertrust.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/textutils.h"
 #include "model/usernotice.h"
 

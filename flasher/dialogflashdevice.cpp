@@ -1,6 +1,6 @@
 #include "flasher/dialogflashdevice.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "flasher/dialogflashconsole.h"
 #include "flasher/flashcommands.h"
 #include "flasher/flashtoolmanager.h"

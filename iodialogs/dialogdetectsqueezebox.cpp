@@ -1,6 +1,6 @@
 #include "iodialogs/dialogdetectsqueezebox.h"
 
-#include "app/widgets/qanimationlabel.h"
+#include "widgets/qanimationlabel.h"
 #include "iodialogs/newiodialog.h"
 #include "iodialogs/squeezeserver.h"
 #include "model/endpoints.h"

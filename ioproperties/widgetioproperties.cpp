@@ -1,7 +1,7 @@
 #include "ioproperties/widgetioproperties.h"
 #include "ui_widgetioproperties.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "ioproperties/balloontip.h"
 #include "ioproperties/plainnumber.h"
 #include "ioproperties/wheelguard.h"

@@ -1,6 +1,6 @@
 #include "remoteui/dialogremoteuieditor.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"

@@ -1,6 +1,6 @@
 #include "flasher/core/httpclient.h"
 
-#include "iodialogs/core/replyerrortext.h"
+#include "common/core/replyerrortext.h"
 #include "model/endpoints.h"
 
 #include <QCoreApplication>

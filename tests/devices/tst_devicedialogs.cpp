@@ -1,5 +1,5 @@
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "devices/core/devicetemplates.h"
 #include "devices/deviceedit.h"
 #include "devices/dialogdeviceinfo.h"

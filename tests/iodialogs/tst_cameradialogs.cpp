@@ -2,13 +2,13 @@
 // error text, against the HTTP test peer on 127.0.0.1.
 
 #include "common/scriptedprompts.h"
-#include "iodialogs/core/replyerrortext.h"
+#include "common/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
-#include "iodialogs/core/tlstrust.h"
+#include "common/core/tlstrust.h"
 #include "iodialogs/dialogcameraview.h"
 #include "iodialogs/dialognewcamera.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"

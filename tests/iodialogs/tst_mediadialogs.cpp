@@ -6,7 +6,7 @@
 #include "iodialogs/dialognewaudio.h"
 #include "iodialogs/squeezeserver.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"

@@ -5,7 +5,7 @@
 #include "ioproperties/balloontip.h"
 #include "ioproperties/widgetioproperties.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 
 #include <QAction>

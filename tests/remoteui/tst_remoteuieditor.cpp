@@ -3,7 +3,7 @@
 // panel, and OK writing the panel's IO.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "remoteui/core/remoteuimodel.h"
 #include "remoteui/dialogioselector.h"
 #include "remoteui/dialogremoteuieditor.h"

@@ -2,7 +2,7 @@
 // HTML, the PDF export, and the formatting commands.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "common/testproject.h"
 #include "model/iobase.h"
 #include "model/iofactory.h"
