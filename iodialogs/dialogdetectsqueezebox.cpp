@@ -4,6 +4,7 @@
 #include "iodialogs/newiodialog.h"
 #include "iodialogs/squeezeserver.h"
 #include "model/endpoints.h"
+#include "plc/udpbind.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -135,7 +136,7 @@ void DialogDetectSqueezebox::on_buttonRefresh_clicked()
     m_timer->start(m_settings.windowMs);
 
     m_udp = new QUdpSocket(this);
-    m_udp->bind(QHostAddress::Any, m_settings.bindPort); // a failure only loses the answers
+    bindUdp(m_udp, m_settings.bindPort); // a failure only loses the answers
     connect(m_udp, &QUdpSocket::readyRead, this, &DialogDetectSqueezebox::readUDPDatagrams);
     m_udp->writeDatagram(discoveryRequest(), m_settings.discoveryAddress, m_settings.discoveryPort);
 }

@@ -58,6 +58,10 @@ inline constexpr Endpoint WagoFtpPort{"controller FTP port", "HAVREL_WAGO_FTP_PO
 inline constexpr Endpoint WagoHost{"controller address", nullptr, Endpoint::Host, "10.0.0.123",
                                    "havrel/wago_host"};
 
+// --- every UDP socket of the program ------------------------------------------------
+// The local address they bind to; unset, all local addresses. Tests bind loopback.
+inline constexpr Endpoint UdpBindAddress{"UDP bind address", "HAVREL_UDP_BIND_ADDR", Endpoint::Host, nullptr};
+
 // --- the server -------------------------------------------------------------------
 // Discovery: the request goes to this address and port, answers come back to it.
 inline constexpr Endpoint DiscoveryAddress{"discovery address", "HAVREL_DISCOVERY_ADDR", Endpoint::Host,

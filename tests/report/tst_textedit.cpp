@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -296,8 +297,14 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir.path());
         convert.setProcessEnvironment(env);
+        // Its profile and the shared extension cache, which it would otherwise
+        // write into its installation when run as root, stay in the test's folder.
+        const auto url = [&dir](const char *name) {
+            return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name))).toString();
+        };
         convert.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("lo")),
+                                QStringLiteral("-env:UserInstallation=") + url("lo"),
+                                QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=") + url("lo-shared"),
                                 QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
                                 dir.path(), dir.filePath(QStringLiteral("list.odt"))});
         QVERIFY(convert.waitForFinished(120000));
