@@ -326,6 +326,13 @@ void digestFigures(int rounds, qint64 mib)
         }
         return median(speeds);
     };
+    {
+        // Untimed, so that the first candidate does not pay for the clock
+        // rising from idle.
+        Blake2bDigest warmUp;
+        for (int i = 0; i < 256; ++i)
+            warmUp.add(block.constData(), size_t(block.size()));
+    }
     std::printf("  %-24s %6.0f\n", "ours (Blake2bDigest)", measure([&] {
         Blake2bDigest d;
         for (qint64 i = 0; i < mib; ++i)
