@@ -4,6 +4,7 @@
 #include "iodialogs/core/replyerrortext.h"
 #include "iodialogs/newiodialog.h"
 #include "model/iobase.h"
+#include "resources/icons/icons.h"
 
 #include <QAuthenticator>
 #include <QDebug>
@@ -45,7 +46,7 @@ DialogCameraView::DialogCameraView(Havrel::IOBase *camera, QWidget *parent)
     label_2 = NewIODialog::named<QLabel>(this, "label_2");
     label_2->setFixedSize(680, 518);
     label_2->setAlignment(Qt::AlignCenter); // the placeholder stands in the middle of the picture's place
-    label_2->setPixmap(QPixmap(QStringLiteral(":/img/camera_big_border.png")));
+    label_2->setPixmap(pictogram(QStringLiteral(":/img/camera_big_border.png"), 48, label_2->devicePixelRatioF()));
     label_cam = NewIODialog::named<QLabel>(this, "label_cam");
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Horizontal, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));

@@ -5,6 +5,7 @@
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
+#include "resources/icons/icons.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -98,7 +99,7 @@ void WizardHue::buildForm()
     auto *label_2 = named<QLabel>(bridgeDetectionPage, "label_2");
     label_2->setText(tr("Press the link button on the bridge."));
     auto *label = named<QLabel>(bridgeDetectionPage, "label");
-    label->setPixmap(QPixmap(QStringLiteral(":/img/hue_find_bridge.png")));
+    label->setPixmap(pictogram(QStringLiteral(":/img/hue_find_bridge.png"), 48, label->devicePixelRatioF()));
     detect->addWidget(label_2);
     detect->addWidget(label);
     stackedWidget->addWidget(bridgeDetectionPage);

@@ -28,8 +28,8 @@ namespace {
 QString spinBoxStyle()
 {
     return QStringLiteral(
-        "#frameContent QDoubleSpinBox::down-arrow { image: url(:/img/1downarrow.png); }\n"
-        "#frameContent QDoubleSpinBox::up-arrow { image: url(:/img/1uparrow.png); }\n"
+        "#frameContent QDoubleSpinBox::down-arrow { image: url(:/img/1downarrow.png); width: 8px; height: 8px; }\n"
+        "#frameContent QDoubleSpinBox::up-arrow { image: url(:/img/1uparrow.png); width: 8px; height: 8px; }\n"
         "#frameContent QDoubleSpinBox::up-button, #frameContent QDoubleSpinBox::down-button { "
         "subcontrol-origin: border; width: 18px; border: none; border-left: 1px solid darkgray; }\n"
         "#frameContent QDoubleSpinBox::up-button { subcontrol-position: top right; }\n"
