@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +22,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.camera.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.camera", QtInfoMsg)
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -112,7 +116,7 @@ void DialogCameraView::startCamera()
     if (m_stopped)
         return;
     QUrl url = QUrl(snapshotAddress(camera), QUrl::TolerantMode);
-    qDebug() << "DialogCameraView: snapshot" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    qCDebug(lcTrace) << "DialogCameraView: snapshot" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 
     // A project from elsewhere may name any address: only the web is fetched.
     const QString scheme = url.scheme().toLower();

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkDatagram>
 #include <QNetworkReply>
@@ -32,6 +33,9 @@
 using NewIODialog::named;
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.hue.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.hue", QtInfoMsg)
 // Rows of the chosen list that stand for outputs the project already has.
 constexpr int ExistingRole = Qt::UserRole + 1;
 constexpr int MaxAnswerDelaySeconds = 3;
@@ -182,7 +186,7 @@ void WizardHue::readPendingDatagrams()
         if (!ok)
             continue;
         bridgeAddress = QHostAddress(v4);
-        qDebug() << "found bridge :" << bridgeAddress.toString();
+        qCDebug(lcTrace) << "found bridge :" << bridgeAddress.toString();
         bridgeFound = true;
         createUser();
     }
@@ -205,7 +209,7 @@ void WizardHue::apiKeyReceived()
         return;
     reply->deleteLater();
     const QByteArray body = reply->readAll();
-    qDebug() << "create user finished";
+    qCDebug(lcTrace) << "create user finished";
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -19,12 +19,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.ruleforms.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.ruleforms", QtInfoMsg)
 QString spinBoxStyle()
 {
     return QStringLiteral(
@@ -288,7 +292,7 @@ void FormActionStd::onModeButtonClicked()
 
 void FormActionStd::menuAction(RuleActionMenu *action)
 {
-    qDebug().noquote() << "Set action: " + action->value;
+    qCDebug(lcTrace).noquote() << "Set action: " + action->value;
     m_editValue->setText(action->value);
 }
 
