@@ -3,6 +3,7 @@
 // for clipped texts, empty frames and texts left untranslated.
 
 #include "common/scriptedprompts.h"
+#include "common/shots.h"
 #include "common/testproject.h"
 #include "devices/core/devicetemplates.h"
 #include "editor/addmenu.h"
@@ -30,9 +31,7 @@ namespace {
 
 QString shotFolder(const QString &language)
 {
-    const QString folder = QStringLiteral(HAVREL_BINARY_DIR "/screenshots/windows/") + language;
-    QDir().mkpath(folder);
-    return folder;
+    return Shots::folder(QStringLiteral(HAVREL_BINARY_DIR "/screenshots"), QStringLiteral("windows/") + language);
 }
 
 QJsonObject templateOf(const QString &id)
