@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QTranslator>
 #include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
@@ -236,15 +237,27 @@ private slots:
     {
         QTest::addColumn<bool>("byRoom");
         QTest::addColumn<bool>("printed");
-        QTest::newRow("I/O list, window") << false << false;
-        QTest::newRow("by room, window") << true << false;
-        QTest::newRow("I/O list, A4") << false << true;
-        QTest::newRow("by room, A4") << true << true;
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            const QByteArray suffix = ", " + language.toLatin1();
+            QTest::newRow("I/O list, window" + suffix) << false << false << language;
+            QTest::newRow("by room, window" + suffix) << true << false << language;
+            QTest::newRow("I/O list, A4" + suffix) << false << true << language;
+            QTest::newRow("by room, A4" + suffix) << true << true << language;
+        }
     }
     void wordsStayWhole()
     {
         QFETCH(bool, byRoom);
         QFETCH(bool, printed);
+        QFETCH(QString, language);
+        // French has the longer words ("mémorisation", "Indicateurs").
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(HAVREL_BINARY_DIR "/app/havrel_installer_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         buildWideProject();
         TextEdit window;
         window.resize(700, 700);
@@ -255,6 +268,8 @@ private slots:
         else
             window.showIoList(QStringLiteral("Home"));
         QTextDocument *document = window.editor()->document();
+        if (language == QLatin1String("fr"))
+            QVERIFY(document->toPlainText().contains(QStringLiteral("mémorisation")));
         const QImage icon = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral(":/img/temp.png"))).value<QImage>();
         QCOMPARE(icon.deviceIndependentSize(), QSizeF(24, 24));
         QVERIFY(icon.width() >= 48);
