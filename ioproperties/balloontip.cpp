@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QLoggingCategory>
 #include <QScreen>
 
 namespace {
