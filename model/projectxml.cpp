@@ -9,6 +9,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "model/params.h"
+
 namespace Havrel {
 
 const QString projectNamespaceUri = QStringLiteral(HAVREL_PROJECT_NAMESPACE_URI);
@@ -307,21 +313,122 @@ bool isXmlText(const QString &text)
     return true;
 }
 
+namespace {
+
+// The text of a model string in a reused buffer; ASCII, the common case, is
+// widened in place.
+void assignUtf8(QString &out, const std::string &text)
+{
+    const qsizetype size = static_cast<qsizetype>(text.size());
+    out.resize(size);
+    QChar *to = out.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+        if (c >= 0x80) {
+            out = QString::fromUtf8(text.data(), size);
+            return;
+        }
+        to[i] = QChar(c);
+    }
+}
+
+struct AttributeBuffers
+{
+    QString name;
+    QString value;
+};
+
+AttributeBuffers &attributeBuffers()
+{
+    thread_local AttributeBuffers buffers;
+    return buffers;
+}
+
+} // namespace
+
+void writeTextAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value)
+{
+    QString &buffer = attributeBuffers().value;
+    assignUtf8(buffer, value);
+    writer.writeAttribute(name, buffer);
+}
+
+void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value)
+{
+    AttributeBuffers &buffers = attributeBuffers();
+    assignUtf8(buffers.name, name);
+    assignUtf8(buffers.value, value);
+    writer.writeAttribute(buffers.name, buffers.value);
+}
+
+void writeIntAttribute(QXmlStreamWriter &writer, const QString &name, long long value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    QString &buffer = attributeBuffers().value;
+    buffer.resize(end.ptr - digits);
+    QChar *to = buffer.data();
+    for (const char *c = digits; c != end.ptr; ++c)
+        *to++ = QLatin1Char(*c);
+    writer.writeAttribute(name, buffer);
+}
+
+void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey)
+{
+    for (const auto &entry : params) {
+        if (skipKey && entry.first == skipKey)
+            continue;
+        writeTextAttribute(writer, entry.first, entry.second);
+    }
+}
+
 void setupProjectXmlWriter(QXmlStreamWriter &writer)
 {
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
 }
 
+namespace {
+
+// Appends what the writer gives to a byte array: the writer hands over many small
+// pieces, and a buffer's bookkeeping of position and signals for each is wasted.
+class AppendDevice : public QIODevice
+{
+public:
+    explicit AppendDevice(QByteArray &data) : m_data(data) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    // Cuts the array to what was written.
+    void finish() { m_data.truncate(m_used); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qsizetype length = static_cast<qsizetype>(size);
+        // The array is grown ahead in doubling steps and filled up to m_used.
+        if (length > m_data.size() - m_used)
+            m_data.resize(std::max(m_used + length, 2 * m_data.size() + 4096));
+        std::memcpy(m_data.data() + m_used, data, static_cast<std::size_t>(length));
+        m_used += length;
+        return size;
+    }
+
+private:
+    QByteArray &m_data;
+    qsizetype m_used = 0;
+};
+
+} // namespace
+
 bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODevice *))
 {
     data.clear();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
+    AppendDevice device(data);
+    QXmlStreamWriter writer(&device);
     setupProjectXmlWriter(writer);
-    const bool ok = write(writer, &buffer);
-    return ok && !writer.hasError();
+    const bool ok = write(writer, &device) && !writer.hasError();
+    device.finish();
+    return ok;
 }
 
 bool renderProjectDocument(const QString &path, const char *saver, const QString &problem,
@@ -451,19 +558,28 @@ QString XmlLoadResult::message() const
     return errorString;
 }
 
-bool readProjectFile(const QString &path, QByteArray &data, XmlLoadResult *result)
+bool openProjectFile(QFile &file, XmlLoadResult *result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (result) {
-            *result = XmlLoadResult();
-            result->status = XmlLoadResult::NotOpened;
-            result->errorString = file.errorString();
-        }
-        return false;
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (result) {
+        *result = XmlLoadResult();
+        result->status = XmlLoadResult::NotOpened;
+        result->errorString = file.errorString();
     }
-    data = file.readAll();
-    return true;
+    return false;
+}
+
+bool raiseReadError(QXmlStreamReader &reader, const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const bool failed = (file && file->error() != QFileDevice::NoError)
+                        || (!device.isSequential() && !device.atEnd());
+    if (failed) {
+        reader.raiseError(QCoreApplication::translate("QObject", "The file could not be read to its end: %1")
+                              .arg(device.errorString()));
+    }
+    return failed;
 }
 
 } // namespace Havrel

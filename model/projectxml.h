@@ -4,6 +4,8 @@
 
 #include <string>
 
+class Params;
+class QFile;
 class QIODevice;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -58,6 +60,15 @@ bool isRulesXmlAttributeName(const std::string &name);
 bool isXmlText(const std::string &text);
 bool isXmlText(const QString &text);
 
+// Attributes from model texts (UTF-8), written without a Qt text made for each:
+// the name and the value pass through buffers that every call reuses.
+void writeTextAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value);
+void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value);
+void writeIntAttribute(QXmlStreamWriter &writer, const QString &name, long long value);
+// Every entry of the map in key order, name = key, value = value; skipKey (when
+// given) is left out.
+void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey = nullptr);
+
 // A stream writer on the device with the project files' formatting.
 void setupProjectXmlWriter(QXmlStreamWriter &writer);
 
@@ -110,8 +121,13 @@ struct XmlLoadResult
     QString message() const;
 };
 
-// Reads a whole project file into data; when it cannot be opened, fills result
-// (if given) as NotOpened with the reason and returns false.
-bool readProjectFile(const QString &path, QByteArray &data, XmlLoadResult *result);
+// Opens a project file for reading; when it cannot be opened, fills result (if
+// given) as NotOpened with the reason and returns false.
+bool openProjectFile(QFile &file, XmlLoadResult *result);
+
+// After a reader has gone through the device without an error: when the device
+// stopped giving data before its end (a read error), raises that as the reader's
+// error and returns true, since what was read is not the whole file.
+bool raiseReadError(QXmlStreamReader &reader, const QIODevice &device);
 
 } // namespace Havrel

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/idindex.h"
 #include "model/idregistry.h"
 #include "model/ioxml.h"
 #include "model/iobase.h"
@@ -54,9 +55,9 @@ PlaceholderStore &store()
 
 // ---- Writing ----------------------------------------------------------------
 
-void startElement(QXmlStreamWriter &writer, const char *name)
+void startElement(QXmlStreamWriter &writer, const QString &name)
 {
-    writer.writeStartElement(projectNamespaceUri, QLatin1String(name));
+    writer.writeStartElement(projectNamespaceUri, name);
 }
 
 QString cdataText(const std::string &text)
@@ -68,7 +69,7 @@ QString cdataText(const std::string &text)
 
 void writeScript(QXmlStreamWriter &writer, const std::string &script)
 {
-    startElement(writer, "script");
+    startElement(writer, QStringLiteral("script"));
     writer.writeAttribute(QStringLiteral("type"), QStringLiteral("lua"));
     writer.writeCDATA(cdataText(script));
     writer.writeEndElement();
@@ -76,11 +77,11 @@ void writeScript(QXmlStreamWriter &writer, const std::string &script)
 
 // The per-IO maps are keyed by the IO's "id"; an IO without one (an audio
 // player) is keyed by the identifier the rule names it with, or else by "".
-std::string entryFor(const Params &map, const std::string &referenceId, const IOBase *io)
+const std::string &entryFor(const Params &map, const std::string &referenceId, const IOBase *io)
 {
     if (const std::string *value = map.find(referenceId))
         return *value;
-    return map.get(io->param("id"));
+    return map.getRef(io->params().getRef("id"));
 }
 
 QString triggerText(bool trigger)
@@ -92,8 +93,8 @@ QString triggerText(bool trigger)
 
 struct ResolveIndex
 {
-    std::unordered_map<std::string, IOBase *> inputs;
-    std::unordered_map<std::string, IOBase *> outputs;
+    IdIndex inputs;
+    IdIndex outputs;
 };
 
 // The same answers as RoomList::findInput and findOutput (first IO in project
@@ -104,18 +105,14 @@ void buildIndex(ResolveIndex &index)
         for (IOBase *io : room->inputs) {
             if (!io)
                 continue;
-            if (const std::string *id = io->params().find("id"); id && !id->empty())
-                index.inputs.emplace(*id, io);
-            if (const std::string *iid = io->params().find("iid"); iid && !iid->empty())
-                index.inputs.emplace(*iid, io);
+            index.inputs.add(io, io->params(), Params::HotId);
+            index.inputs.add(io, io->params(), Params::HotIid);
         }
         for (IOBase *io : room->outputs) {
             if (!io)
                 continue;
-            if (const std::string *id = io->params().find("id"); id && !id->empty())
-                index.outputs.emplace(*id, io);
-            if (const std::string *oid = io->params().find("oid"); oid && !oid->empty())
-                index.outputs.emplace(*oid, io);
+            index.outputs.add(io, io->params(), Params::HotId);
+            index.outputs.add(io, io->params(), Params::HotOid);
         }
     }
 }
@@ -257,10 +254,8 @@ IOBase *RulesReader::resolve(const std::string &id, bool asInput, const std::str
 {
     if (id.empty())
         return nullptr;
-    const auto &map = asInput ? m_index.inputs : m_index.outputs;
-    const auto it = map.find(id);
-    if (it != map.end())
-        return it->second;
+    if (IOBase *io = (asInput ? m_index.inputs : m_index.outputs).find(id))
+        return io;
     return missingIOPlaceholder(id, asInput ? 1 : 2, ruleName);
 }
 
@@ -275,7 +270,7 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
             if (named("havrel:input")) {
                 IOBase *io = resolve(attribute("id"), true, ruleName);
                 if (io) {
-                    const std::string key = ruleReferenceId(io, true);
+                    const std::string &key = ruleReferenceId(io, true);
                     condition->inputs.push_back(io);
                     condition->values.add(key, attribute("val"));
                     condition->operators.add(key, attribute("oper"));
@@ -337,7 +332,7 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
             if (named("havrel:output")) {
                 IOBase *io = resolve(attribute("id"), false, ruleName);
                 if (io) {
-                    const std::string key = ruleReferenceId(io, false);
+                    const std::string &key = ruleReferenceId(io, false);
                     action->outputs.push_back(io);
                     action->values.add(key, attribute("val"));
                     const std::string valueVar = attribute("val_var");
@@ -402,14 +397,16 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
 
 } // namespace
 
-std::string ruleReferenceId(const IOBase *io, bool asInput)
+const std::string &ruleReferenceId(const IOBase *io, bool asInput)
 {
+    static const std::string none;
     if (!io)
-        return std::string();
-    const std::string id = io->param("id");
+        return none;
+    const Params &params = io->params();
+    const std::string &id = params.getRef("id");
     if (!id.empty())
         return id;
-    return io->param(asInput ? "iid" : "oid");
+    return params.getRef(asInput ? "iid" : "oid");
 }
 
 // ---- Writing ------------------------------------------------------------------
@@ -424,38 +421,34 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
             for (const IOBase *io : condition->inputs) {
                 if (!io)
                     continue;
-                const std::string id = ruleReferenceId(io, true);
-                startElement(writer, "condition");
-                QXmlStreamAttributes attributes;
-                attributes.append(QStringLiteral("type"), QStringLiteral("standard"));
-                attributes.append(QStringLiteral("trigger"), triggerText(condition->trigger));
-                writer.writeAttributes(attributes);
-                startElement(writer, "input");
-                QXmlStreamAttributes inputAttributes;
-                inputAttributes.append(QStringLiteral("id"), fromStd(id));
-                inputAttributes.append(QStringLiteral("oper"), fromStd(entryFor(condition->operators, id, io)));
-                inputAttributes.append(QStringLiteral("val"), fromStd(entryFor(condition->values, id, io)));
-                const std::string valueVar = entryFor(condition->valueVars, id, io);
+                const std::string &id = ruleReferenceId(io, true);
+                startElement(writer, QStringLiteral("condition"));
+                writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
+                writer.writeAttribute(QStringLiteral("trigger"), triggerText(condition->trigger));
+                startElement(writer, QStringLiteral("input"));
+                writeTextAttribute(writer, QStringLiteral("id"), id);
+                writeTextAttribute(writer, QStringLiteral("oper"), entryFor(condition->operators, id, io));
+                writeTextAttribute(writer, QStringLiteral("val"), entryFor(condition->values, id, io));
+                const std::string &valueVar = entryFor(condition->valueVars, id, io);
                 if (!valueVar.empty())
-                    inputAttributes.append(QStringLiteral("val_var"), fromStd(valueVar));
-                writer.writeAttributes(inputAttributes);
+                    writeTextAttribute(writer, QStringLiteral("val_var"), valueVar);
                 writer.writeEndElement();
                 writer.writeEndElement();
             }
             break;
         case Condition::Start:
-            startElement(writer, "condition");
+            startElement(writer, QStringLiteral("condition"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("start"));
             writer.writeEndElement();
             break;
         case Condition::Script:
-            startElement(writer, "condition");
+            startElement(writer, QStringLiteral("condition"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("script"));
             for (const IOBase *io : condition->scriptInputs) {
                 if (!io)
                     continue;
-                startElement(writer, "input");
-                writer.writeAttribute(QStringLiteral("id"), fromStd(ruleReferenceId(io, true)));
+                startElement(writer, QStringLiteral("input"));
+                writeTextAttribute(writer, QStringLiteral("id"), ruleReferenceId(io, true));
                 writer.writeEndElement();
             }
             writeScript(writer, condition->script);
@@ -466,19 +459,15 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
                 qWarning() << "Skipping an output condition without any output";
                 break;
             }
-            startElement(writer, "condition");
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("type"), QStringLiteral("output"));
-            attributes.append(QStringLiteral("trigger"), triggerText(condition->trigger));
-            writer.writeAttributes(attributes);
-            startElement(writer, "output");
-            QXmlStreamAttributes outputAttributes;
-            outputAttributes.append(QStringLiteral("id"), fromStd(ruleReferenceId(condition->output, false)));
-            outputAttributes.append(QStringLiteral("oper"), fromStd(condition->outputOperator));
-            outputAttributes.append(QStringLiteral("val"), fromStd(condition->outputValue));
+            startElement(writer, QStringLiteral("condition"));
+            writer.writeAttribute(QStringLiteral("type"), QStringLiteral("output"));
+            writer.writeAttribute(QStringLiteral("trigger"), triggerText(condition->trigger));
+            startElement(writer, QStringLiteral("output"));
+            writeTextAttribute(writer, QStringLiteral("id"), ruleReferenceId(condition->output, false));
+            writeTextAttribute(writer, QStringLiteral("oper"), condition->outputOperator);
+            writeTextAttribute(writer, QStringLiteral("val"), condition->outputValue);
             if (!condition->outputValueVar.empty())
-                outputAttributes.append(QStringLiteral("val_var"), fromStd(condition->outputValueVar));
-            writer.writeAttributes(outputAttributes);
+                writeTextAttribute(writer, QStringLiteral("val_var"), condition->outputValueVar);
             writer.writeEndElement();
             writer.writeEndElement();
             break;
@@ -499,58 +488,50 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
             for (const IOBase *io : action->outputs) {
                 if (!io)
                     continue;
-                const std::string id = ruleReferenceId(io, false);
-                startElement(writer, "action");
+                const std::string &id = ruleReferenceId(io, false);
+                startElement(writer, QStringLiteral("action"));
                 writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
-                startElement(writer, "output");
-                QXmlStreamAttributes attributes;
-                attributes.append(QStringLiteral("id"), fromStd(id));
-                attributes.append(QStringLiteral("val"), fromStd(entryFor(action->values, id, io)));
-                const std::string valueVar = entryFor(action->valueVars, id, io);
+                startElement(writer, QStringLiteral("output"));
+                writeTextAttribute(writer, QStringLiteral("id"), id);
+                writeTextAttribute(writer, QStringLiteral("val"), entryFor(action->values, id, io));
+                const std::string &valueVar = entryFor(action->valueVars, id, io);
                 if (!valueVar.empty())
-                    attributes.append(QStringLiteral("val_var"), fromStd(valueVar));
-                writer.writeAttributes(attributes);
+                    writeTextAttribute(writer, QStringLiteral("val_var"), valueVar);
                 writer.writeEndElement();
                 writer.writeEndElement();
             }
             break;
-        case Action::Mail: {
-            startElement(writer, "action");
+        case Action::Mail:
+            startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("mail"));
-            startElement(writer, "mail");
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("sender"), fromStd(action->mailSender));
-            attributes.append(QStringLiteral("recipients"), fromStd(action->mailRecipients));
-            attributes.append(QStringLiteral("subject"), fromStd(action->mailSubject));
-            attributes.append(QStringLiteral("attachment"), fromStd(action->attachment));
-            writer.writeAttributes(attributes);
+            startElement(writer, QStringLiteral("mail"));
+            writeTextAttribute(writer, QStringLiteral("sender"), action->mailSender);
+            writeTextAttribute(writer, QStringLiteral("recipients"), action->mailRecipients);
+            writeTextAttribute(writer, QStringLiteral("subject"), action->mailSubject);
+            writeTextAttribute(writer, QStringLiteral("attachment"), action->attachment);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
             break;
-        }
         case Action::Script:
-            startElement(writer, "action");
+            startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("script"));
             writeScript(writer, action->script);
             writer.writeEndElement();
             break;
-        case Action::Touchscreen: {
-            startElement(writer, "action");
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("type"), QStringLiteral("touchscreen"));
-            attributes.append(QStringLiteral("action"), fromStd(action->touchscreenAction));
+        case Action::Touchscreen:
+            startElement(writer, QStringLiteral("action"));
+            writer.writeAttribute(QStringLiteral("type"), QStringLiteral("touchscreen"));
+            writeTextAttribute(writer, QStringLiteral("action"), action->touchscreenAction);
             if (action->touchscreenAction == "view_camera")
-                attributes.append(QStringLiteral("camera"), fromStd(action->touchscreenCamera));
-            writer.writeAttributes(attributes);
+                writeTextAttribute(writer, QStringLiteral("camera"), action->touchscreenCamera);
             writer.writeEndElement();
             break;
-        }
         case Action::Push:
-            startElement(writer, "action");
+            startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("push"));
-            startElement(writer, "push");
-            writer.writeAttribute(QStringLiteral("attachment"), fromStd(action->attachment));
+            startElement(writer, QStringLiteral("push"));
+            writeTextAttribute(writer, QStringLiteral("attachment"), action->attachment);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
@@ -565,11 +546,8 @@ void writeRule(QXmlStreamWriter &writer, const Rule *rule)
 {
     if (!rule)
         return;
-    startElement(writer, "rule");
-    QXmlStreamAttributes attributes;
-    for (const auto &entry : rule->params)
-        attributes.append(fromStd(entry.first), fromStd(entry.second));
-    writer.writeAttributes(attributes);
+    startElement(writer, QStringLiteral("rule"));
+    writeParamsAttributes(writer, rule->params);
     writeConditions(writer, rule);
     writeActions(writer, rule);
     writer.writeEndElement();
@@ -581,7 +559,7 @@ bool writeRules(QXmlStreamWriter &writer, QIODevice *device)
         writer.setDevice(device);
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeNamespace(projectNamespaceUri, QString::fromLatin1(projectNamespacePrefix));
-    startElement(writer, "rules");
+    startElement(writer, QStringLiteral("rules"));
     for (const Rule *rule : RuleList::instance()->rules)
         writeRule(writer, rule);
     writer.writeEndDocument();
@@ -624,15 +602,16 @@ QString rulesXmlWriteProblem()
     for (const Rule *rule : RuleList::instance()->rules) {
         if (!rule)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "rule \"%1\"").arg(fromStd(rule->params.get("name")));
+        // Named only when there is something to tell.
+        const auto owner = [rule] { return QCoreApplication::translate("QObject", "rule \"%1\"").arg(fromStd(rule->params.get("name"))); };
         for (const auto &entry : rule->params) {
             if (!isRulesXmlAttributeName(entry.first)) {
                 return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                    .arg(fromStd(entry.first), owner);
+                    .arg(fromStd(entry.first), owner());
             }
             if (!isXmlText(entry.second)) {
                 return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                    .arg(fromStd(entry.first), owner);
+                    .arg(fromStd(entry.first), owner());
             }
         }
         for (const Condition *c : rule->conditions) {
@@ -643,7 +622,7 @@ QString rulesXmlWriteProblem()
                 && idsOk(c->scriptInputs, true)
                 && (!c->output || isXmlText(ruleReferenceId(c->output, false)));
             if (!ok)
-                return QCoreApplication::translate("QObject", "A condition of %1 holds a character that XML cannot store.").arg(owner);
+                return QCoreApplication::translate("QObject", "A condition of %1 holds a character that XML cannot store.").arg(owner());
         }
         for (const Action *a : rule->actions) {
             if (!a)
@@ -652,7 +631,7 @@ QString rulesXmlWriteProblem()
                                      &a->message, &a->script, &a->touchscreenAction, &a->touchscreenCamera})
                 && mapOk(a->values) && mapOk(a->valueVars) && idsOk(a->outputs, false);
             if (!ok)
-                return QCoreApplication::translate("QObject", "An action of %1 holds a character that XML cannot store.").arg(owner);
+                return QCoreApplication::translate("QObject", "An action of %1 holds a character that XML cannot store.").arg(owner());
         }
     }
     return QString();
@@ -762,7 +741,10 @@ bool isMissingIOPlaceholder(const IOBase *io)
     return io && store().alive.count(io) != 0;
 }
 
-bool loadRulesXml(const QString &path, XmlLoadResult *result)
+namespace {
+
+// Empties the bookkeeping of the last load; returns how many placeholders stay.
+std::size_t beginRulesLoad()
 {
     PlaceholderStore &s = store();
     s.byKey.clear();
@@ -771,17 +753,19 @@ bool loadRulesXml(const QString &path, XmlLoadResult *result)
     // Earlier placeholders go only when no rule is left that could point at one.
     if (RuleList::instance()->count() == 0)
         s.forget(0);
-    const std::size_t ownedBefore = s.owned.size();
+    return s.owned.size();
+}
 
+bool readRulesXml(QIODevice &device, const QString &path, std::size_t ownedBefore, XmlLoadResult *result)
+{
+    PlaceholderStore &s = store();
     XmlLoadResult outcome;
-    QByteArray data;
-    if (!readProjectFile(path, data, result))
-        return false;
-
-    QXmlStreamReader reader(data);
+    // Straight from the device; the rules read are held apart until the end, so a
+    // broken file adds none.
+    QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
     RulesReader rulesReader(reader);
-    if (!rulesReader.read()) {
+    if (!rulesReader.read() || raiseReadError(reader, device)) {
         // Nothing of a broken file reaches the model.
         rulesReader.rules().clear();
         s.byKey.clear();
@@ -805,6 +789,22 @@ bool loadRulesXml(const QString &path, XmlLoadResult *result)
     if (result)
         *result = outcome;
     return true;
+}
+
+} // namespace
+
+bool loadRulesXml(const QString &path, XmlLoadResult *result)
+{
+    const std::size_t ownedBefore = beginRulesLoad();
+    QFile file(path);
+    if (!openProjectFile(file, result))
+        return false;
+    return readRulesXml(file, path, ownedBefore, result);
+}
+
+bool loadRulesXml(QIODevice &device, const QString &path, XmlLoadResult *result)
+{
+    return readRulesXml(device, path, beginRulesLoad(), result);
 }
 
 } // namespace Havrel
