@@ -267,16 +267,16 @@ void writeTimeRanges(QXmlStreamWriter &writer, const std::vector<TimeRange> &ran
 {
     for (const TimeRange &range : ranges) {
         startElement(writer, QStringLiteral("plage"));
-        writeTextAttribute(writer, QStringLiteral("start_hour"), range.start_hour);
-        writeTextAttribute(writer, QStringLiteral("start_min"), range.start_min);
-        writeTextAttribute(writer, QStringLiteral("start_sec"), range.start_sec);
-        writeIntAttribute(writer, QStringLiteral("start_type"), range.start_type);
-        writeIntAttribute(writer, QStringLiteral("start_offset"), range.start_offset);
-        writeTextAttribute(writer, QStringLiteral("end_hour"), range.end_hour);
-        writeTextAttribute(writer, QStringLiteral("end_min"), range.end_min);
-        writeTextAttribute(writer, QStringLiteral("end_sec"), range.end_sec);
-        writeIntAttribute(writer, QStringLiteral("end_type"), range.end_type);
-        writeIntAttribute(writer, QStringLiteral("end_offset"), range.end_offset);
+        writeTextAttribute(writer, "start_hour", range.start_hour);
+        writeTextAttribute(writer, "start_min", range.start_min);
+        writeTextAttribute(writer, "start_sec", range.start_sec);
+        writeIntAttribute(writer, "start_type", range.start_type);
+        writeIntAttribute(writer, "start_offset", range.start_offset);
+        writeTextAttribute(writer, "end_hour", range.end_hour);
+        writeTextAttribute(writer, "end_min", range.end_min);
+        writeTextAttribute(writer, "end_sec", range.end_sec);
+        writeIntAttribute(writer, "end_type", range.end_type);
+        writeIntAttribute(writer, "end_offset", range.end_offset);
         writer.writeEndElement();
     }
 }
@@ -365,16 +365,16 @@ void writeDevice(QXmlStreamWriter &writer, const Device *device)
     }
     for (const DeviceLink &link : device->links) {
         startElement(writer, QStringLiteral("link"));
-        writeTextAttribute(writer, QStringLiteral("name"), link.role);
-        writeTextAttribute(writer, QStringLiteral("io"), link.io);
+        writeTextAttribute(writer, "name", link.role);
+        writeTextAttribute(writer, "io", link.io);
         if (!link.commandIo.empty())
-            writeTextAttribute(writer, QStringLiteral("command_io"), link.commandIo);
+            writeTextAttribute(writer, "command_io", link.commandIo);
         writer.writeEndElement();
     }
     for (const DeviceParam &param : device->deviceParams) {
         startElement(writer, QStringLiteral("param"));
-        writeTextAttribute(writer, QStringLiteral("name"), param.name);
-        writeTextAttribute(writer, QStringLiteral("value"), param.value);
+        writeTextAttribute(writer, "name", param.name);
+        writeTextAttribute(writer, "value", param.value);
         writer.writeEndElement();
     }
     for (const QString &kept : device->keptXml)
@@ -387,9 +387,9 @@ void writeRoom(QXmlStreamWriter &writer, const Room *room)
     if (!room)
         return;
     startElement(writer, QStringLiteral("room"));
-    writeTextAttribute(writer, QStringLiteral("name"), room->name);
-    writeTextAttribute(writer, QStringLiteral("type"), room->type);
-    writeIntAttribute(writer, QStringLiteral("hits"), room->hits);
+    writeTextAttribute(writer, "name", room->name);
+    writeTextAttribute(writer, "type", room->type);
+    writeIntAttribute(writer, "hits", room->hits);
 
     std::unordered_set<const Device *> written;
     auto pass = [&](const std::vector<IOBase *> &list, void (*writeElement)(QXmlStreamWriter &, const IOBase *)) {

@@ -315,6 +315,129 @@ bool isXmlText(const QString &text)
 
 namespace {
 
+// Appends what the writer gives to a byte array: the writer hands over many small
+// pieces, and a buffer's bookkeeping of position and signals for each is wasted.
+class AppendDevice : public QIODevice
+{
+public:
+    explicit AppendDevice(QByteArray &data) : m_data(data) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    // Cuts the array to what was written.
+    void finish() { m_data.truncate(m_used); }
+    bool isSequential() const override { return true; }
+
+    // Appends ` name="value"` as the stream writer would, for an ASCII name and a
+    // value of printable ASCII, tabs and line breaks; false, with nothing written,
+    // for any other.
+    bool appendAttribute(const char *name, std::size_t nameLength, const std::string &value)
+    {
+        for (std::size_t i = 0; i < nameLength; ++i) {
+            if (static_cast<unsigned char>(name[i]) >= 0x80)
+                return false;
+        }
+        std::size_t escaped = 0;
+        for (const char c : value) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u >= 0x80 || (u < 0x20 && u != '\t' && u != '\n' && u != '\r'))
+                return false;
+            if (u == '<' || u == '>' || u == '&' || u == '"' || u < 0x20)
+                ++escaped;
+        }
+        char *out = reserve(nameLength + value.size() + 6 * escaped + 4);
+        *out++ = ' ';
+        std::memcpy(out, name, nameLength);
+        out += nameLength;
+        *out++ = '=';
+        *out++ = '"';
+        for (const char c : value) {
+            switch (c) {
+            case '<': out = put(out, "&lt;"); break;
+            case '>': out = put(out, "&gt;"); break;
+            case '&': out = put(out, "&amp;"); break;
+            case '"': out = put(out, "&quot;"); break;
+            case '\t': out = put(out, "&#9;"); break;
+            case '\n': out = put(out, "&#10;"); break;
+            case '\r': out = put(out, "&#13;"); break;
+            default: *out++ = c; break;
+            }
+        }
+        *out++ = '"';
+        m_used = out - m_data.data();
+        return true;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const auto length = static_cast<std::size_t>(size);
+        std::memcpy(reserve(length), data, length);
+        m_used += static_cast<qsizetype>(length);
+        return size;
+    }
+
+private:
+    template<std::size_t N>
+    static char *put(char *out, const char (&text)[N])
+    {
+        std::memcpy(out, text, N - 1);
+        return out + N - 1;
+    }
+
+    // Room for at least length more bytes after m_used; the array grows ahead in
+    // doubling steps and is filled up to m_used.
+    char *reserve(std::size_t length)
+    {
+        const auto needed = static_cast<qsizetype>(length);
+        if (needed > m_data.size() - m_used)
+            m_data.resize(std::max(m_used + needed, 2 * m_data.size() + 4096));
+        return m_data.data() + m_used;
+    }
+
+    QByteArray &m_data;
+    qsizetype m_used = 0;
+};
+
+// The writer that renderProjectXml is running on its append device: its
+// attributes may go straight to the device.
+thread_local const QXmlStreamWriter *t_directWriter = nullptr;
+thread_local AppendDevice *t_directDevice = nullptr;
+
+// Whether attributes appended beside the writer give exactly its own bytes (its
+// escaping, and its writing each piece through at once), tried once.
+bool directAttributesMatch()
+{
+    static const bool match = [] {
+        const std::string value = "a<b>&\"c\td\ne\rf 'g'";
+        QByteArray viaWriter;
+        QByteArray direct;
+        for (QByteArray *data : {&viaWriter, &direct}) {
+            AppendDevice device(*data);
+            QXmlStreamWriter writer(&device);
+            setupProjectXmlWriter(writer);
+            writer.writeStartDocument(QStringLiteral("1.0"));
+            writer.writeNamespace(projectNamespaceUri, QString::fromLatin1(projectNamespacePrefix));
+            writer.writeStartElement(projectNamespaceUri, QStringLiteral("e"));
+            if (data == &viaWriter) {
+                writer.writeAttribute(QStringLiteral("k"), QString::fromStdString(value));
+                writer.writeAttribute(QStringLiteral("n"), QString());
+            } else {
+                device.appendAttribute("k", 1, value);
+                device.appendAttribute("n", 1, std::string());
+            }
+            writer.writeStartElement(projectNamespaceUri, QStringLiteral("f"));
+            writer.writeEndDocument();
+            device.finish();
+        }
+        return viaWriter == direct;
+    }();
+    return match;
+}
+
+AppendDevice *directDevice(const QXmlStreamWriter &writer)
+{
+    return &writer == t_directWriter ? t_directDevice : nullptr;
+}
+
 // The text of a model string in a reused buffer; ASCII, the common case, is
 // widened in place.
 void assignUtf8(QString &out, const std::string &text)
@@ -344,33 +467,36 @@ AttributeBuffers &attributeBuffers()
     return buffers;
 }
 
-} // namespace
-
-void writeTextAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value)
+void writeAttributeText(QXmlStreamWriter &writer, const char *name, std::size_t nameLength,
+                        const std::string &value)
 {
-    QString &buffer = attributeBuffers().value;
-    assignUtf8(buffer, value);
-    writer.writeAttribute(name, buffer);
-}
-
-void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value)
-{
+    if (AppendDevice *device = directDevice(writer)) {
+        if (device->appendAttribute(name, nameLength, value))
+            return;
+    }
     AttributeBuffers &buffers = attributeBuffers();
-    assignUtf8(buffers.name, name);
+    buffers.name = QString::fromUtf8(name, static_cast<qsizetype>(nameLength));
     assignUtf8(buffers.value, value);
     writer.writeAttribute(buffers.name, buffers.value);
 }
 
-void writeIntAttribute(QXmlStreamWriter &writer, const QString &name, long long value)
+} // namespace
+
+void writeTextAttribute(QXmlStreamWriter &writer, const char *name, const std::string &value)
+{
+    writeAttributeText(writer, name, std::strlen(name), value);
+}
+
+void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value)
+{
+    writeAttributeText(writer, name.data(), name.size(), value);
+}
+
+void writeIntAttribute(QXmlStreamWriter &writer, const char *name, long long value)
 {
     char digits[24];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    QString &buffer = attributeBuffers().value;
-    buffer.resize(end.ptr - digits);
-    QChar *to = buffer.data();
-    for (const char *c = digits; c != end.ptr; ++c)
-        *to++ = QLatin1Char(*c);
-    writer.writeAttribute(name, buffer);
+    writeAttributeText(writer, name, std::strlen(name), std::string(digits, end.ptr));
 }
 
 void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey)
@@ -388,45 +514,21 @@ void setupProjectXmlWriter(QXmlStreamWriter &writer)
     writer.setAutoFormattingIndent(4);
 }
 
-namespace {
-
-// Appends what the writer gives to a byte array: the writer hands over many small
-// pieces, and a buffer's bookkeeping of position and signals for each is wasted.
-class AppendDevice : public QIODevice
-{
-public:
-    explicit AppendDevice(QByteArray &data) : m_data(data) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    // Cuts the array to what was written.
-    void finish() { m_data.truncate(m_used); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qsizetype length = static_cast<qsizetype>(size);
-        // The array is grown ahead in doubling steps and filled up to m_used.
-        if (length > m_data.size() - m_used)
-            m_data.resize(std::max(m_used + length, 2 * m_data.size() + 4096));
-        std::memcpy(m_data.data() + m_used, data, static_cast<std::size_t>(length));
-        m_used += length;
-        return size;
-    }
-
-private:
-    QByteArray &m_data;
-    qsizetype m_used = 0;
-};
-
-} // namespace
-
 bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODevice *))
 {
     data.clear();
     AppendDevice device(data);
     QXmlStreamWriter writer(&device);
     setupProjectXmlWriter(writer);
+    const QXmlStreamWriter *previousWriter = t_directWriter;
+    AppendDevice *previousDevice = t_directDevice;
+    if (directAttributesMatch()) {
+        t_directWriter = &writer;
+        t_directDevice = &device;
+    }
     const bool ok = write(writer, &device) && !writer.hasError();
+    t_directWriter = previousWriter;
+    t_directDevice = previousDevice;
     device.finish();
     return ok;
 }

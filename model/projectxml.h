@@ -62,9 +62,10 @@ bool isXmlText(const QString &text);
 
 // Attributes from model texts (UTF-8), written without a Qt text made for each:
 // the name and the value pass through buffers that every call reuses.
-void writeTextAttribute(QXmlStreamWriter &writer, const QString &name, const std::string &value);
+// While renderProjectXml runs, plain ASCII values go straight to its device.
+void writeTextAttribute(QXmlStreamWriter &writer, const char *name, const std::string &value);
 void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value);
-void writeIntAttribute(QXmlStreamWriter &writer, const QString &name, long long value);
+void writeIntAttribute(QXmlStreamWriter &writer, const char *name, long long value);
 // Every entry of the map in key order, name = key, value = value; skipKey (when
 // given) is left out.
 void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey = nullptr);

@@ -426,12 +426,12 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
                 writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
                 writer.writeAttribute(QStringLiteral("trigger"), triggerText(condition->trigger));
                 startElement(writer, QStringLiteral("input"));
-                writeTextAttribute(writer, QStringLiteral("id"), id);
-                writeTextAttribute(writer, QStringLiteral("oper"), entryFor(condition->operators, id, io));
-                writeTextAttribute(writer, QStringLiteral("val"), entryFor(condition->values, id, io));
+                writeTextAttribute(writer, "id", id);
+                writeTextAttribute(writer, "oper", entryFor(condition->operators, id, io));
+                writeTextAttribute(writer, "val", entryFor(condition->values, id, io));
                 const std::string &valueVar = entryFor(condition->valueVars, id, io);
                 if (!valueVar.empty())
-                    writeTextAttribute(writer, QStringLiteral("val_var"), valueVar);
+                    writeTextAttribute(writer, "val_var", valueVar);
                 writer.writeEndElement();
                 writer.writeEndElement();
             }
@@ -448,7 +448,7 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
                 if (!io)
                     continue;
                 startElement(writer, QStringLiteral("input"));
-                writeTextAttribute(writer, QStringLiteral("id"), ruleReferenceId(io, true));
+                writeTextAttribute(writer, "id", ruleReferenceId(io, true));
                 writer.writeEndElement();
             }
             writeScript(writer, condition->script);
@@ -463,11 +463,11 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("output"));
             writer.writeAttribute(QStringLiteral("trigger"), triggerText(condition->trigger));
             startElement(writer, QStringLiteral("output"));
-            writeTextAttribute(writer, QStringLiteral("id"), ruleReferenceId(condition->output, false));
-            writeTextAttribute(writer, QStringLiteral("oper"), condition->outputOperator);
-            writeTextAttribute(writer, QStringLiteral("val"), condition->outputValue);
+            writeTextAttribute(writer, "id", ruleReferenceId(condition->output, false));
+            writeTextAttribute(writer, "oper", condition->outputOperator);
+            writeTextAttribute(writer, "val", condition->outputValue);
             if (!condition->outputValueVar.empty())
-                writeTextAttribute(writer, QStringLiteral("val_var"), condition->outputValueVar);
+                writeTextAttribute(writer, "val_var", condition->outputValueVar);
             writer.writeEndElement();
             writer.writeEndElement();
             break;
@@ -492,11 +492,11 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
                 startElement(writer, QStringLiteral("action"));
                 writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
                 startElement(writer, QStringLiteral("output"));
-                writeTextAttribute(writer, QStringLiteral("id"), id);
-                writeTextAttribute(writer, QStringLiteral("val"), entryFor(action->values, id, io));
+                writeTextAttribute(writer, "id", id);
+                writeTextAttribute(writer, "val", entryFor(action->values, id, io));
                 const std::string &valueVar = entryFor(action->valueVars, id, io);
                 if (!valueVar.empty())
-                    writeTextAttribute(writer, QStringLiteral("val_var"), valueVar);
+                    writeTextAttribute(writer, "val_var", valueVar);
                 writer.writeEndElement();
                 writer.writeEndElement();
             }
@@ -505,10 +505,10 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
             startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("mail"));
             startElement(writer, QStringLiteral("mail"));
-            writeTextAttribute(writer, QStringLiteral("sender"), action->mailSender);
-            writeTextAttribute(writer, QStringLiteral("recipients"), action->mailRecipients);
-            writeTextAttribute(writer, QStringLiteral("subject"), action->mailSubject);
-            writeTextAttribute(writer, QStringLiteral("attachment"), action->attachment);
+            writeTextAttribute(writer, "sender", action->mailSender);
+            writeTextAttribute(writer, "recipients", action->mailRecipients);
+            writeTextAttribute(writer, "subject", action->mailSubject);
+            writeTextAttribute(writer, "attachment", action->attachment);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
@@ -522,16 +522,16 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
         case Action::Touchscreen:
             startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("touchscreen"));
-            writeTextAttribute(writer, QStringLiteral("action"), action->touchscreenAction);
+            writeTextAttribute(writer, "action", action->touchscreenAction);
             if (action->touchscreenAction == "view_camera")
-                writeTextAttribute(writer, QStringLiteral("camera"), action->touchscreenCamera);
+                writeTextAttribute(writer, "camera", action->touchscreenCamera);
             writer.writeEndElement();
             break;
         case Action::Push:
             startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("push"));
             startElement(writer, QStringLiteral("push"));
-            writeTextAttribute(writer, QStringLiteral("attachment"), action->attachment);
+            writeTextAttribute(writer, "attachment", action->attachment);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
