@@ -250,19 +250,20 @@ void IOFactory::registerType(std::string name, Creator creator, bool deprecated)
     name = lowerTypeName(std::move(name));
     if (deprecated)
         m_deprecated.insert(name);
-    m_creators[std::move(name)] = Entry{std::move(creator), nullptr};
+    const bool minMax = minMaxTypes().count(name) != 0;
+    m_creators[std::move(name)] = Entry{std::move(creator), nullptr, minMax};
 }
 
 IOBase *IOFactory::create(std::string type, Params &params, int kind, std::string value, bool take)
 {
     const std::string lower = lowerTypeName(std::move(type));
+    const auto it = m_creators.find(lower);
 
-    if (minMaxTypes().count(lower) != 0) {
+    if (it != m_creators.end() ? it->second.stripsMinMax : minMaxTypes().count(lower) != 0) {
         params.remove("min");
         params.remove("max");
     }
 
-    const auto it = m_creators.find(lower);
     if (it != m_creators.end()) {
         if (it->second.row)
             return createBuiltin(static_cast<const TypeRow *>(it->second.row), params, take);

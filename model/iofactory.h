@@ -63,6 +63,7 @@ private:
         Creator creator;
         // The built-in row behind the creator; null once another replaced it.
         const void *row = nullptr;
+        bool stripsMinMax = false;
     };
     std::unordered_map<std::string, Entry> m_creators;
     std::set<std::string> m_deprecated;

@@ -134,9 +134,9 @@ private:
     void readAction(Rule *rule, const std::string &ruleName);
     QString readText();
     IOBase *resolve(const std::string &id, bool asInput, const std::string &ruleName);
-    std::string attribute(const char *name) const
+    static std::string attribute(const QXmlStreamAttributes &attributes, const char *name)
     {
-        return toStd(m_reader.attributes().value(QLatin1String(name)));
+        return toStd(attributes.value(QLatin1String(name)));
     }
     bool named(const char *qualifiedName) const
     {
@@ -216,8 +216,8 @@ void RulesReader::readRule()
     const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute &a : attributes)
         params.add(toStd(a.qualifiedName()), toStd(a.value()));
-    auto rule = std::make_unique<Rule>(params);
     const std::string ruleName = params.get("name");
+    auto rule = std::make_unique<Rule>(std::move(params));
     while (m_reader.readNextStartElement()) {
         if (named("havrel:condition"))
             readCondition(rule.get(), ruleName);
@@ -261,20 +261,22 @@ IOBase *RulesReader::resolve(const std::string &id, bool asInput, const std::str
 
 void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
 {
-    const QString type = m_reader.attributes().value(QLatin1String("type")).toString();
-    const bool trigger = m_reader.attributes().value(QLatin1String("trigger")) != QLatin1String("false");
+    const QXmlStreamAttributes own = m_reader.attributes();
+    const QStringView type = own.value(QLatin1String("type"));
+    const bool trigger = own.value(QLatin1String("trigger")) != QLatin1String("false");
     if (type == QLatin1String("standard") || type.isEmpty()) {
         auto *condition = new Condition(Condition::Standard);
         condition->trigger = trigger;
         while (m_reader.readNextStartElement()) {
             if (named("havrel:input")) {
-                IOBase *io = resolve(attribute("id"), true, ruleName);
+                const QXmlStreamAttributes a = m_reader.attributes();
+                IOBase *io = resolve(attribute(a, "id"), true, ruleName);
                 if (io) {
                     const std::string &key = ruleReferenceId(io, true);
                     condition->inputs.push_back(io);
-                    condition->values.add(key, attribute("val"));
-                    condition->operators.add(key, attribute("oper"));
-                    const std::string valueVar = attribute("val_var");
+                    condition->values.add(key, attribute(a, "val"));
+                    condition->operators.add(key, attribute(a, "oper"));
+                    const std::string valueVar = attribute(a, "val_var");
                     if (!valueVar.empty())
                         condition->valueVars.add(key, valueVar);
                 }
@@ -287,12 +289,13 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
         condition->trigger = trigger;
         while (m_reader.readNextStartElement()) {
             if (named("havrel:output")) {
-                IOBase *io = resolve(attribute("id"), false, ruleName);
+                const QXmlStreamAttributes a = m_reader.attributes();
+                IOBase *io = resolve(attribute(a, "id"), false, ruleName);
                 if (io) {
                     condition->output = io;
-                    condition->outputOperator = attribute("oper");
-                    condition->outputValue = attribute("val");
-                    const std::string valueVar = attribute("val_var");
+                    condition->outputOperator = attribute(a, "oper");
+                    condition->outputValue = attribute(a, "val");
+                    const std::string valueVar = attribute(a, "val_var");
                     if (!valueVar.empty())
                         condition->outputValueVar = valueVar;
                 }
@@ -307,7 +310,7 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
         auto *condition = new Condition(Condition::Script);
         while (m_reader.readNextStartElement()) {
             if (named("havrel:input")) {
-                if (IOBase *io = resolve(attribute("id"), true, ruleName))
+                if (IOBase *io = resolve(attribute(m_reader.attributes(), "id"), true, ruleName))
                     condition->scriptInputs.push_back(io);
                 m_reader.skipCurrentElement();
             } else if (named("havrel:script")) {
@@ -325,17 +328,18 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
 void RulesReader::readAction(Rule *rule, const std::string &ruleName)
 {
     const QXmlStreamAttributes own = m_reader.attributes();
-    const QString type = own.value(QLatin1String("type")).toString();
+    const QStringView type = own.value(QLatin1String("type"));
     if (type == QLatin1String("standard") || type.isEmpty()) {
         auto *action = new Action(Action::Standard);
         while (m_reader.readNextStartElement()) {
             if (named("havrel:output")) {
-                IOBase *io = resolve(attribute("id"), false, ruleName);
+                const QXmlStreamAttributes a = m_reader.attributes();
+                IOBase *io = resolve(attribute(a, "id"), false, ruleName);
                 if (io) {
                     const std::string &key = ruleReferenceId(io, false);
                     action->outputs.push_back(io);
-                    action->values.add(key, attribute("val"));
-                    const std::string valueVar = attribute("val_var");
+                    action->values.add(key, attribute(a, "val"));
+                    const std::string valueVar = attribute(a, "val_var");
                     if (!valueVar.empty())
                         action->valueVars.add(key, valueVar);
                 }
@@ -349,10 +353,11 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
         while (m_reader.readNextStartElement()) {
             if (!found && named("havrel:mail")) {
                 found = true;
-                action->mailSender = attribute("sender");
-                action->mailRecipients = attribute("recipients");
-                action->mailSubject = attribute("subject");
-                action->attachment = attribute("attachment");
+                const QXmlStreamAttributes a = m_reader.attributes();
+                action->mailSender = attribute(a, "sender");
+                action->mailRecipients = attribute(a, "recipients");
+                action->mailSubject = attribute(a, "subject");
+                action->attachment = attribute(a, "attachment");
                 action->message = readText().toStdString();
             } else {
                 m_reader.skipCurrentElement();
@@ -383,7 +388,7 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
         while (m_reader.readNextStartElement()) {
             if (!found && named("havrel:push")) {
                 found = true;
-                action->attachment = attribute("attachment");
+                action->attachment = attribute(m_reader.attributes(), "attachment");
                 action->message = readText().toStdString();
             } else {
                 m_reader.skipCurrentElement();
