@@ -858,16 +858,15 @@ bool loadIOXml(QIODevice &device, const QString &path, XmlLoadResult *result)
     const QString formatBefore = rooms->format;
 
     // Straight from the device: the file is never held whole beside its model.
-    QXmlStreamReader reader(&device);
-    bool ok = readIOConfig(reader, nullptr);
-    if (ok && raiseReadError(reader, device))
-        ok = false;
+    ProjectInput input(device);
+    QXmlStreamReader reader(&input);
+    const bool ok = readIOConfig(reader, nullptr) && !input.failed();
 
     outcome.status = ok ? XmlLoadResult::Loaded : XmlLoadResult::Failed;
     outcome.modelChanged = rooms->rooms.size() != roomsBefore || rooms->keptXml.size() != keptBefore
         || rooms->format != formatBefore;
     if (!ok) {
-        outcome.errorString = reader.errorString();
+        outcome.errorString = input.failed() ? input.failure() : reader.errorString();
         outcome.lineNumber = reader.lineNumber();
         outcome.columnNumber = reader.columnNumber();
         qWarning().noquote() << "loadIOXml():" << path << outcome.message()

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSaveFile>
@@ -672,16 +671,36 @@ bool openProjectFile(QFile &file, XmlLoadResult *result)
     return false;
 }
 
-bool raiseReadError(QXmlStreamReader &reader, const QIODevice &device)
+ProjectInput::ProjectInput(QIODevice &source)
+    : m_source(source)
 {
-    const auto *file = qobject_cast<const QFileDevice *>(&device);
-    const bool failed = (file && file->error() != QFileDevice::NoError)
-                        || (!device.isSequential() && !device.atEnd());
-    if (failed) {
-        reader.raiseError(QCoreApplication::translate("QObject", "The file could not be read to its end: %1")
-                              .arg(device.errorString()));
-    }
-    return failed;
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+QString ProjectInput::failure() const
+{
+    return QCoreApplication::translate("QObject", "The file could not be read to its end: %1").arg(m_source.errorString());
+}
+
+bool ProjectInput::atEnd() const
+{
+    return m_failed || m_source.atEnd();
+}
+
+qint64 ProjectInput::bytesAvailable() const
+{
+    return m_failed ? 0 : m_source.bytesAvailable();
+}
+
+qint64 ProjectInput::readData(char *data, qint64 maxSize)
+{
+    if (m_failed)
+        return 0;
+    const qint64 count = m_source.read(data, maxSize);
+    if (count >= 0)
+        return count;
+    m_failed = true;
+    return 0;
 }
 
 } // namespace Havrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include <string>
@@ -126,9 +127,28 @@ struct XmlLoadResult
 // given) as NotOpened with the reason and returns false.
 bool openProjectFile(QFile &file, XmlLoadResult *result);
 
-// After a reader has gone through the device without an error: when the device
-// stopped giving data before its end (a read error), raises that as the reader's
-// error and returns true, since what was read is not the whole file.
-bool raiseReadError(QXmlStreamReader &reader, const QIODevice &device);
+// The device the project readers read a file through. A read error of the file
+// ends the input there, as the end of the file does: a stream reader on the file
+// itself would take the error for data still to come and wait for ever. failed()
+// then tells that what was read is not the whole file.
+class ProjectInput : public QIODevice
+{
+public:
+    explicit ProjectInput(QIODevice &source);
+    bool failed() const { return m_failed; }
+    // "The file could not be read to its end: <the source's error>".
+    QString failure() const;
+    bool isSequential() const override { return true; }
+    bool atEnd() const override;
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_source;
+    bool m_failed = false;
+};
 
 } // namespace Havrel

@@ -767,10 +767,11 @@ bool readRulesXml(QIODevice &device, const QString &path, std::size_t ownedBefor
     XmlLoadResult outcome;
     // Straight from the device; the rules read are held apart until the end, so a
     // broken file adds none.
-    QXmlStreamReader reader(&device);
+    ProjectInput input(device);
+    QXmlStreamReader reader(&input);
     reader.setNamespaceProcessing(false);
     RulesReader rulesReader(reader);
-    if (!rulesReader.read() || raiseReadError(reader, device)) {
+    if (!rulesReader.read() || input.failed()) {
         // Nothing of a broken file reaches the model.
         rulesReader.rules().clear();
         s.byKey.clear();
@@ -778,7 +779,12 @@ bool readRulesXml(QIODevice &device, const QString &path, std::size_t ownedBefor
         s.forget(ownedBefore);
         IdRegistry::instance()->clear();
         outcome.status = XmlLoadResult::Failed;
-        outcome.errorString = reader.hasError() ? reader.errorString() : QCoreApplication::translate("QObject", "The file holds no root element.");
+        if (input.failed())
+            outcome.errorString = input.failure();
+        else if (reader.hasError())
+            outcome.errorString = reader.errorString();
+        else
+            outcome.errorString = QCoreApplication::translate("QObject", "The file holds no root element.");
         outcome.lineNumber = reader.lineNumber();
         outcome.columnNumber = reader.columnNumber();
         qWarning().noquote() << "loadRulesXml():" << path << outcome.message();

@@ -55,8 +55,8 @@ const std::string &ruleReferenceId(const IOBase *io, bool asInput);
 // when the file was opened and parsed whole; on false no rule is added. Empties
 // the missing-IO bookkeeping and IdRegistry first, also when it fails.
 bool loadRulesXml(const QString &path, XmlLoadResult *result = nullptr);
-// The same over an open device (path only names it in the log). A device that
-// stops giving data before its end fails the load.
+// The same over an open device (path only names it in the log). A read error
+// fails the load and adds no rule.
 bool loadRulesXml(QIODevice &device, const QString &path, XmlLoadResult *result = nullptr);
 
 // The placeholder of a referenced identifier that no IO carries (kind 1 input, 2
