@@ -2,6 +2,7 @@
 #include "ui_dialogautodetect.h"
 
 #include "model/endpoints.h"
+#include "plc/udpbind.h"
 
 #include <QListWidgetItem>
 #include <QNetworkDatagram>
@@ -66,7 +67,7 @@ void DialogAutoDetect::changeEvent(QEvent *event)
 
 void DialogAutoDetect::sendDiscover()
 {
-    // The first send binds the socket to an ephemeral port; answers come back there.
+    bindUdp(m_socket); // once, to a free port: the answers come back there
     m_socket->writeDatagram(kRequest, m_target, m_port);
 }
 

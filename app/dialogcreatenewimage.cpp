@@ -1,7 +1,7 @@
 #include "app/dialogcreatenewimage.h"
 #include "ui_dialogcreatenewimage.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/endpoints.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "app/adminsessioncache.h"
 #include "app/onlinesession.h"
-#include "app/widgets/qanimationlabel.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/qanimationlabel.h"
+#include "widgets/uiprompt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

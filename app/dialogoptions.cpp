@@ -1,7 +1,7 @@
 #include "app/dialogoptions.h"
 #include "ui_dialogoptions.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 #include "app/dialogonlinelogin.h"
 #include "app/onlineconfig.h"
 #include "app/onlinesession.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 
 #include <QDir>
 #include <QEvent>

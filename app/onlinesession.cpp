@@ -1,13 +1,11 @@
 #include "app/onlinesession.h"
 
+#include "app/httppost.h"
 #include "app/onlineconfig.h"
 #include "app/servertrust.h"
 #include "model/endpoints.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTimer>
 
@@ -28,7 +26,6 @@ QByteArray madeUpReply(const char *code)
 
 OnlineSession::OnlineSession(QObject *parent)
     : QObject(parent),
-      m_manager(new QNetworkAccessManager(this)),
       m_watchdog(new QTimer(this)),
       m_deadline(new QTimer(this)),
       m_trust(&ServerTrust::instance()),
@@ -38,8 +35,6 @@ OnlineSession::OnlineSession(QObject *parent)
     connect(m_watchdog, &QTimer::timeout, this, &OnlineSession::onInactivity);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &OnlineSession::onDeadline);
-    connect(m_manager, &QNetworkAccessManager::sslErrors, this, &OnlineSession::onSslErrors);
-    connect(m_manager, &QNetworkAccessManager::encrypted, this, &OnlineSession::onEncrypted);
 }
 
 OnlineSession::~OnlineSession()
@@ -47,13 +42,10 @@ OnlineSession::~OnlineSession()
     m_password.wipe();
     m_adminPassword.wipe();
     m_adminSession.wipe();
-    m_manager->disconnect(this);
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
     }
-    delete m_manager;
-    m_manager = nullptr;
 }
 
 void OnlineSession::setServerTrust(ServerTrust *trust)
@@ -150,55 +142,40 @@ void OnlineSession::send(Kind kind)
     wipeString(password);
     wipeString(session);
 
-    QNetworkRequest request(m_apiUrl);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    // The credentials travel in the body, never in a header. This is the
-    // content type Qt puts on a POST without one; naming it keeps the same
-    // bytes on the wire without Qt's warning at every request.
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QByteArrayLiteral("application/x-www-form-urlencoded"));
     // A remembered certificate is the only authority for its server: it
     // verifies by itself, and any other certificate fails verification.
+    std::optional<QSslConfiguration> tls;
     const QSslCertificate pinned = m_trust->pinnedCertificate(m_apiUrl);
     if (!pinned.isNull()) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setCaCertificates({pinned});
-        request.setSslConfiguration(tls);
+        tls = QSslConfiguration::defaultConfiguration();
+        tls->setCaCertificates({pinned});
     }
     m_abortReason.clear();
     m_trustRefused = false;
-    QNetworkReply *reply = m_manager->post(request, body);
+    auto *reply = new HttpPost(this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, kind] { onReply(reply, kind); });
+    connect(reply, &HttpPost::finished, this, [this, reply, kind] { onReply(reply, kind); });
+    connect(reply, &HttpPost::sslErrors, this,
+            [this, reply](const QList<QSslError> &errors) { onSslErrors(reply, errors); });
+    connect(reply, &HttpPost::encrypted, this, [this, reply] { onEncrypted(reply); });
     const int timeout = kind == AdminLogin ? m_loginTimeout : m_inactivityTimeout;
     if (timeout > 0) {
         m_watchdog->setInterval(timeout);
         m_watchdog->start();
         // Any movement on the wire keeps the request alive.
-        auto keepAlive = [this] {
+        connect(reply, &HttpPost::moved, this, [this] {
             if (m_watchdog->isActive())
                 m_watchdog->start();
-        };
-        connect(reply, &QNetworkReply::uploadProgress, this, keepAlive);
-        connect(reply, &QNetworkReply::downloadProgress, this, keepAlive);
-        connect(reply, &QNetworkReply::metaDataChanged, this, keepAlive);
+        });
     }
     if (m_totalTimeout > 0)
         m_deadline->start(m_totalTimeout);
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this, reply](qint64 received, qint64 total) {
-                if (reply == m_reply)
-                    onDownloadProgress(received, total);
-            });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        if (reply != m_reply)
-            return;
-        bool ok = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        if (ok)
-            onDownloadProgress(0, length);
+    connect(reply, &HttpPost::bodyProgress, this, [this, reply](qint64 received, qint64 total) {
+        if (reply == m_reply)
+            onDownloadProgress(received, total);
     });
+    // The credentials travel in the body, never in a header.
+    reply->start(m_apiUrl, QByteArrayLiteral("application/x-www-form-urlencoded"), body, tls);
     // The body may hold passwords; drop our copy of it.
     if (body.isDetached())
         body.fill('\0');
@@ -243,12 +220,12 @@ void OnlineSession::onDownloadProgress(qint64 received, qint64 total)
              .arg(m_maxReplySize));
 }
 
-void OnlineSession::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+void OnlineSession::onSslErrors(HttpPost *reply, const QList<QSslError> &errors)
 {
     if (reply != m_reply)
         return;
     const QUrl url = reply->url();
-    const QSslCertificate shown = reply->sslConfiguration().peerCertificate();
+    const QSslCertificate shown = reply->peerCertificate();
     switch (m_trust->check(url, shown)) {
     case ServerTrust::FirstUse:
         if (shown.isNull())
@@ -269,12 +246,12 @@ void OnlineSession::onSslErrors(QNetworkReply *reply, const QList<QSslError> &er
     }
 }
 
-void OnlineSession::onEncrypted(QNetworkReply *reply)
+void OnlineSession::onEncrypted(HttpPost *reply)
 {
     if (reply != m_reply)
         return;
     const QUrl url = reply->url();
-    const QSslCertificate shown = reply->sslConfiguration().peerCertificate();
+    const QSslCertificate shown = reply->peerCertificate();
     switch (m_trust->check(url, shown)) {
     case ServerTrust::FirstUse:
         m_trust->pin(url, shown);
@@ -312,7 +289,7 @@ void OnlineSession::finish(bool reached, const QByteArray &body, const QString &
         emit getFinished(reached, body, networkError);
 }
 
-void OnlineSession::onReply(QNetworkReply *reply, Kind kind)
+void OnlineSession::onReply(HttpPost *reply, Kind kind)
 {
     reply->deleteLater();
     if (reply != m_reply)
@@ -325,7 +302,7 @@ void OnlineSession::onReply(QNetworkReply *reply, Kind kind)
     m_abortReason.clear();
     m_trustRefused = false;
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() != HttpPost::NoError) {
         // A refused certificate is told as such, never hidden behind an
         // earlier answer.
         if (trustRefused) {
@@ -342,7 +319,7 @@ void OnlineSession::onReply(QNetworkReply *reply, Kind kind)
     }
 
     m_heldReply.clear();
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->body();
     const QString code = OnlineConfig::errorCode(body);
 
     if (code == QLatin1String("https_required") && upgradeToHttps()) {

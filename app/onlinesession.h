@@ -10,8 +10,7 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpPost;
 class QTimer;
 class ServerTrust;
 
@@ -76,20 +75,19 @@ private:
     // Clears the state of the previous get or put; false while one runs.
     bool begin(const char *what);
     void send(Kind kind);
-    void onReply(QNetworkReply *reply, Kind kind);
+    void onReply(HttpPost *reply, Kind kind);
     bool upgradeToHttps();
     void finish(bool reached, const QByteArray &body, const QString &networkError);
-    void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
-    void onEncrypted(QNetworkReply *reply);
+    void onSslErrors(HttpPost *reply, const QList<QSslError> &errors);
+    void onEncrypted(HttpPost *reply);
     void onInactivity();
     void onDeadline();
     void onDownloadProgress(qint64 received, qint64 total);
     void stop(const QString &reason);
 
-    QNetworkAccessManager *m_manager = nullptr;
     QTimer *m_watchdog = nullptr;
     QTimer *m_deadline = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<HttpPost> m_reply;
     ServerTrust *m_trust = nullptr;
 
     QString m_host;

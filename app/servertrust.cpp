@@ -1,6 +1,6 @@
 #include "app/servertrust.h"
 
-#include "iodialogs/core/tlstrust.h"
+#include "common/core/tlstrust.h"
 
 #include "app/onlineconfig.h"
 #include "model/appsettings.h"

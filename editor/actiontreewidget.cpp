@@ -1,6 +1,6 @@
 #include "editor/actiontreewidget.h"
 
-#include "app/widgets/twolineitemdelegate.h"
+#include "widgets/twolineitemdelegate.h"
 #include "editor/rulerows.h"
 #include "editor/treeitems.h"
 #include "model/iobase.h"

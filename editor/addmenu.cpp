@@ -1,6 +1,6 @@
 #include "editor/addmenu.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "editor/homepage.h"
 #include "editor/iofromparams.h"

@@ -1,6 +1,6 @@
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 
 #include <QCoreApplication>
 #include "editor/openers_iodialogs.h"

@@ -2,8 +2,8 @@
 #include "model/textutils.h"
 #include "ui_formrules.h"
 
-#include "app/widgets/twolineitemdelegate.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/twolineitemdelegate.h"
+#include "widgets/uiprompt.h"
 #include "editor/actiontreewidget.h"
 #include "editor/conditiontreewidget.h"
 #include "editor/addmenu.h"

@@ -1,7 +1,7 @@
 #include "editor/homecommands.h"
 #include "model/textutils.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "editor/homepage.h"
 #include "editor/hometreewidget.h"

@@ -1,6 +1,6 @@
 #include "editor/iofromparams.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "editor/homepage.h"
 #include "model/iobase.h"

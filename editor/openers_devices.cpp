@@ -1,6 +1,6 @@
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "devices/core/devicetemplates.h"
 #include "devices/dialogdeviceinfo.h"
 #include "devices/dialogeditdevice.h"

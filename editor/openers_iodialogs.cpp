@@ -1,6 +1,6 @@
 #include "editor/openers_iodialogs.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "iodialogs/dialogcameraview.h"
 #include "iodialogs/dialognewanalog.h"

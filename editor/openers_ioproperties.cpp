@@ -2,7 +2,7 @@
 
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "iodialogs/dialogioproperties.h"
 
 void installIOPropertiesOpeners(DialogOpeners &openers)

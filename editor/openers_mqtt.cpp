@@ -1,10 +1,10 @@
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/room.h" // before the templates header, which declares Room * a meta-type
 #include "devices/core/devicetemplates.h"
 #include "model/textutils.h"
-#include "mqtt/gui/dialoghomeassistantmqtt.h"
+#include "mqtt/dialoghomeassistantmqtt.h"
 
 void installMqttOpeners(DialogOpeners &openers)
 {

@@ -1,6 +1,6 @@
 // The wall-panel dialogs, opened by the editor page by class name.
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "remoteui/dialognewremoteuirelay.h"
 #include "remoteui/dialogremoteui.h"

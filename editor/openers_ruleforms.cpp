@@ -1,7 +1,7 @@
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/formdialogs.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/formdialogs.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogiolist.h"
 
 // The IO chooser of the rule forms' variable values. The request's io is the

@@ -1,6 +1,6 @@
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/formdialogs.h"
+#include "widgets/formdialogs.h"
 #include "model/iobase.h"
 
 // The IO properties that the script editor's tree shows, through the page's

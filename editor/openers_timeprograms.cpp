@@ -2,7 +2,7 @@
 
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "ioproperties/dialogclimateprogram.h"
 #include "ioproperties/dialogedittimerange.h"
 #include "ioproperties/dialoglistproperties.h"

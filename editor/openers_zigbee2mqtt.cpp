@@ -1,6 +1,6 @@
 #include "editor/dialogopeners.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "mqtt/dialogzigbee2mqtt.h"
 
 void installZigbee2mqttOpeners(DialogOpeners &openers)

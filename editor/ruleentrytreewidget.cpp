@@ -1,6 +1,6 @@
 #include "editor/ruleentrytreewidget.h"
 
-#include "app/widgets/twolineitemdelegate.h"
+#include "widgets/twolineitemdelegate.h"
 
 #include <QAbstractItemDelegate>
 #include <QMimeData>

@@ -1,7 +1,7 @@
 #include "editor/treeitems.h"
 #include "model/textutils.h"
 
-#include "app/widgets/roomicon.h"
+#include "widgets/roomicon.h"
 
 #include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"

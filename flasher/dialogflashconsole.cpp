@@ -1,6 +1,6 @@
 #include "flasher/dialogflashconsole.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "flasher/qansitextedit.h"
 
 #include <QApplication>

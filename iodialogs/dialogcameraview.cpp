@@ -1,7 +1,7 @@
 #include "iodialogs/dialogcameraview.h"
 
-#include "app/widgets/uiprompt.h"
-#include "iodialogs/core/replyerrortext.h"
+#include "widgets/uiprompt.h"
+#include "common/core/replyerrortext.h"
 #include "iodialogs/newiodialog.h"
 #include "model/iobase.h"
 

@@ -1,9 +1,10 @@
 #include "iodialogs/dialogdetectsqueezebox.h"
 
-#include "app/widgets/qanimationlabel.h"
+#include "widgets/qanimationlabel.h"
 #include "iodialogs/newiodialog.h"
 #include "iodialogs/squeezeserver.h"
 #include "model/endpoints.h"
+#include "plc/udpbind.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -25,7 +26,7 @@ DialogDetectSqueezebox::Settings DialogDetectSqueezebox::Settings::fromEndpoints
     Settings s;
     s.discoveryAddress = QHostAddress(Endpoints::text(Endpoints::SqueezeDiscoveryAddress));
     s.discoveryPort = Endpoints::port(Endpoints::SqueezeDiscoveryPort, 3483);
-    s.bindPort = s.discoveryPort;
+    s.bindPort = Endpoints::port(Endpoints::SqueezeLocalPort, 3483);
     s.cliPort = Endpoints::port(Endpoints::SqueezeCliPort, 9090);
     s.windowMs = int(Endpoints::count(Endpoints::SqueezeDiscoveryWindow).value_or(2000));
     s.serverTimeoutMs = int(Endpoints::count(Endpoints::SqueezeServerTimeout).value_or(5000));
@@ -135,7 +136,7 @@ void DialogDetectSqueezebox::on_buttonRefresh_clicked()
     m_timer->start(m_settings.windowMs);
 
     m_udp = new QUdpSocket(this);
-    m_udp->bind(QHostAddress::Any, m_settings.bindPort); // a failure only loses the answers
+    bindUdp(m_udp, m_settings.bindPort); // a failure only loses the answers
     connect(m_udp, &QUdpSocket::readyRead, this, &DialogDetectSqueezebox::readUDPDatagrams);
     m_udp->writeDatagram(discoveryRequest(), m_settings.discoveryAddress, m_settings.discoveryPort);
 }

@@ -1,7 +1,7 @@
 #include "iodialogs/dialogioproperties.h"
 #include "ui_dialogioproperties.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "ioproperties/widgetioproperties.h"
 #include "model/iobase.h"
 

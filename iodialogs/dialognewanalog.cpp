@@ -1,6 +1,6 @@
 #include "iodialogs/dialognewanalog.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "ioproperties/formanalogproperties.h"
 #include "model/params.h"
 #include "model/roomlist.h"

@@ -1,6 +1,6 @@
 #include "iodialogs/dialognewaudio.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "iodialogs/dialogdetectsqueezebox.h"
 #include "model/params.h"
 #include "model/roomlist.h"

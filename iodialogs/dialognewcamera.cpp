@@ -1,9 +1,9 @@
 #include "iodialogs/dialognewcamera.h"
 
-#include "app/widgets/uiprompt.h"
-#include "iodialogs/core/replyerrortext.h"
+#include "widgets/uiprompt.h"
+#include "common/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
-#include "iodialogs/core/tlstrust.h"
+#include "common/core/tlstrust.h"
 #include "iodialogs/newiodialog.h"
 #include "model/params.h"
 #include "model/roomlist.h"

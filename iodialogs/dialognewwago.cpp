@@ -1,6 +1,6 @@
 #include "iodialogs/dialognewwago.h"
 
-#include "app/widgets/qanimationlabel.h"
+#include "widgets/qanimationlabel.h"
 #include "iodialogs/newiodialog.h"
 #include "model/iobase.h"
 #include "model/params.h"

@@ -2,6 +2,7 @@
 
 #include "iodialogs/newiodialog.h"
 #include "model/endpoints.h"
+#include "plc/udpbind.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
@@ -167,6 +168,7 @@ QUrl WizardHue::bridgeUrl(const QString &path) const
 
 void WizardHue::searchBridge()
 {
+    bindUdp(udpSocket); // once, to a free port: the bridges answer there
     udpSocket->writeDatagram(searchDatagram(), m_settings.searchAddress, m_settings.searchPort);
 }
 

@@ -1,9 +1,9 @@
 #include "ioproperties/dialogclimateprogram.h"
 
-#include "app/widgets/dialogdeleteimpact.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/dialogdeleteimpact.h"
+#include "widgets/uiprompt.h"
 #include "ioproperties/core/climateprogram.h"
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "ioproperties/dialogedittimerange.h"
 #include "ioproperties/wheelguard.h"
 #include "model/iobase.h"

@@ -1,6 +1,6 @@
 #include "ioproperties/dialogedittimerange.h"
 
-#include "app/widgets/twolineitemdelegate.h"
+#include "widgets/twolineitemdelegate.h"
 #include "model/iobase.h"
 #include "model/textutils.h"
 

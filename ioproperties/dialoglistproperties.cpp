@@ -1,7 +1,7 @@
 #include "ioproperties/dialoglistproperties.h"
 #include "model/textutils.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/room.h"
 #include "model/roomlist.h"
 

@@ -58,6 +58,10 @@ inline constexpr Endpoint WagoFtpPort{"controller FTP port", "HAVREL_WAGO_FTP_PO
 inline constexpr Endpoint WagoHost{"controller address", nullptr, Endpoint::Host, "10.0.0.123",
                                    "havrel/wago_host"};
 
+// --- every UDP socket of the program ------------------------------------------------
+// The local address they bind to; unset, all local addresses. Tests bind loopback.
+inline constexpr Endpoint UdpBindAddress{"UDP bind address", "HAVREL_UDP_BIND_ADDR", Endpoint::Host, nullptr};
+
 // --- the server -------------------------------------------------------------------
 // Discovery: the request goes to this address and port, answers come back to it.
 inline constexpr Endpoint DiscoveryAddress{"discovery address", "HAVREL_DISCOVERY_ADDR", Endpoint::Host,
@@ -84,6 +88,9 @@ inline constexpr Endpoint SqueezeDiscoveryAddress{"media server discovery addres
                                                   Endpoint::Host, "255.255.255.255"};
 inline constexpr Endpoint SqueezeDiscoveryPort{"media server discovery port", "HAVREL_SQUEEZE_DISCOVERY_PORT",
                                                Endpoint::Port, "3483"};
+// The local port the search sends from and hears the answers on.
+inline constexpr Endpoint SqueezeLocalPort{"media server discovery local port", "HAVREL_SQUEEZE_LOCAL_PORT",
+                                           Endpoint::Port, "3483"};
 inline constexpr Endpoint SqueezeCliPort{"media server command-line port", "HAVREL_SQUEEZE_CLI_PORT", Endpoint::Port,
                                          "9090"};
 // How long the answers are collected, and how long one server may take to answer.

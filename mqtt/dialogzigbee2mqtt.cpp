@@ -1,8 +1,8 @@
 #include "dialogzigbee2mqtt.h"
 #include "ui_dialogzigbee2mqtt.h"
 
-#include "app/widgets/qanimationlabel.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/qanimationlabel.h"
+#include "widgets/uiprompt.h"
 #include "model/endpoints.h"
 #include "mqtt/core/mqttbroker.h"
 #include "mqtt/core/mqttlistener.h"

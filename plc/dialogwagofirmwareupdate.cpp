@@ -1,8 +1,8 @@
 #include "dialogwagofirmwareupdate.h"
 #include "ui_dialogwagofirmwareupdate.h"
 
-#include "app/widgets/qanimationlabel.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/qanimationlabel.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "plc/ftpclient.h"
 

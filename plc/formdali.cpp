@@ -2,8 +2,8 @@
 
 #include "ui_formdali.h"
 
-#include "app/widgets/qanimationlabel.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/qanimationlabel.h"
+#include "widgets/uiprompt.h"
 #include "plc/dalicommands.h"
 #include "plc/dialogdalideviceconfig.h"
 #include "plc/wagoconnect.h"

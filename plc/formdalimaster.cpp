@@ -1,7 +1,7 @@
 #include "plc/formdalimaster.h"
 #include "ui_formdalimaster.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "plc/dialogdalimasteritem.h"
 #include "plc/ftpclient.h"

@@ -1,6 +1,6 @@
 #include "wagobootupdate.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "plc/dialogwagofirmwareupdate.h"
 #include "plc/wagoconnect.h"

@@ -2,6 +2,7 @@
 
 #include "model/endpoints.h"
 #include "plc/detectip.h"
+#include "plc/udpbind.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -14,6 +15,46 @@ namespace {
 
 const QString HeartbeatCommand = QStringLiteral("WAGO_GET_VERSION");
 const QString SimulatedHost = QStringLiteral("127.0.0.1");
+
+// Keywords of the commands the tool sends: a datagram that opens with one of
+// them speaks of that command.
+const QStringList CommandKeywords = {
+    QStringLiteral("WAGO_GET_VERSION"),
+    QStringLiteral("WAGO_SET_SERVER_IP"),
+    QStringLiteral("WAGO_SET_OUTTYPE"),
+    QStringLiteral("WAGO_SET_OUTADDR"),
+    QStringLiteral("WAGO_SET_OUTPUT"),
+    QStringLiteral("WAGO_SET_KNX_OUTPUT"),
+    QStringLiteral("WAGO_SET_DMX_IP"),
+    QStringLiteral("WAGO_DALI_ADDRESSING_STATUS"),
+    QStringLiteral("WAGO_DALI_GET_ADDR"),
+    QStringLiteral("WAGO_DALI_ADDRESSING_NEW"),
+    QStringLiteral("WAGO_DALI_ADDRESSING_ADD"),
+    QStringLiteral("WAGO_DALI_ADDRESSING_DEL"),
+    QStringLiteral("WAGO_DALI_ADDRESSING_CHANGE"),
+    QStringLiteral("WAGO_DALI_CENTRAL"),
+    QStringLiteral("WAGO_DALI_SET"),
+    QStringLiteral("WAGO_DALI_BLINK"),
+    QStringLiteral("WAGO_DALI_BLINK_STOP"),
+    QStringLiteral("WAGO_DALI_DEVICE_ADD_GROUP"),
+    QStringLiteral("WAGO_DALI_DEVICE_DEL_GROUP"),
+    QStringLiteral("WAGO_DALI_GET_DEVICE_GROUP"),
+    QStringLiteral("WAGO_DALI_GET_DEVICE_INFO"),
+    QStringLiteral("WAGO_DALI_SET_DEVICE_INFO"),
+};
+
+QString keyword(const QString &text)
+{
+    return text.section(QLatin1Char(' '), 0, 0);
+}
+
+// A late answer to an earlier command (its echo, say) must not be taken for the
+// reply that is awaited now: the replies after it would all shift by one.
+bool answersAnotherCommand(const QString &reply, const QString &awaited)
+{
+    const QString word = keyword(reply);
+    return word != keyword(awaited) && CommandKeywords.contains(word);
+}
 
 } // namespace
 
@@ -81,7 +122,7 @@ void WagoConnect::Connect(const QString &ip, bool withProxy)
     commands.clear();
 
     m_socket = new QUdpSocket(this);
-    if (!m_socket->bind(QHostAddress::Any, m_ports.local, QAbstractSocket::DefaultForPlatform))
+    if (!bindUdp(m_socket, m_ports.local))
         qDebug() << "WagoConnect::Connect(): bind failed:" << m_socket->errorString();
     connect(m_socket, &QUdpSocket::readyRead, this, &WagoConnect::readPendingDatagrams);
 
@@ -216,11 +257,18 @@ void WagoConnect::readPendingDatagrams()
         while (data.endsWith('\n') || data.endsWith('\r'))
             data.chop(1);
 
+        const QString text = QString::fromUtf8(data);
         // Taken out of `current` before any handler runs, so that a handler that
         // lets the event loop run (a modal question) cannot lose a command sent meanwhile.
-        WagoCommand answered = current;
-        answered.response = QString::fromUtf8(data);
-        current = WagoCommand();
+        WagoCommand answered;
+        if (awaitingReply() && answersAnotherCommand(text, current.command)) {
+            // Told as a report; the command in flight still waits for its own reply.
+            answered.response = text;
+        } else {
+            answered = current;
+            answered.response = text;
+            current = WagoCommand();
+        }
 
         ++m_handlerDepth;
         if (answered.receiver && !answered.slot.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "remoteui/dialogioselector.h"
 
-#include "app/widgets/clearlineedit.h"
+#include "widgets/clearlineedit.h"
 #include "ioproperties/core/climateprogram.h"
 #include "model/iobase.h"
 #include "model/room.h"

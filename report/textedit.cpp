@@ -1,6 +1,6 @@
 #include "report/textedit.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/projectxml.h"
 #include "model/room.h"

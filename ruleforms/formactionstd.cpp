@@ -1,7 +1,7 @@
 #include "ruleforms/formactionstd.h"
 
-#include "app/widgets/formdialogs.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/formdialogs.h"
+#include "widgets/uiprompt.h"
 #include "devices/devicecommandform.h"
 #include "model/iobase.h"
 #include "model/iocommands.h"

@@ -1,6 +1,6 @@
 #include "ruleforms/formconditionscript.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/rule.h"
 #include "ruleforms/dialoginputeventscript.h"
 #include "ruleforms/formhelpers.h"

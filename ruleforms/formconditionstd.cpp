@@ -1,7 +1,7 @@
 #include "ruleforms/formconditionstd.h"
 
-#include "app/widgets/formdialogs.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/formdialogs.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/rule.h"
 #include "ruleforms/ruleactionmenu.h"

@@ -1,6 +1,6 @@
 #include "ruleforms/formhelpers.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/roomlist.h"
 #include "ruleforms/dialogmailmessage.h"

@@ -1,6 +1,6 @@
 #include "ruleforms/ioline.h"
 
-#include "app/widgets/roomicon.h"
+#include "widgets/roomicon.h"
 #include "ioproperties/core/climateprogram.h"
 #include "model/room.h"
 #include "model/roomlist.h"

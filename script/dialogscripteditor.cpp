@@ -1,8 +1,8 @@
 #include "script/dialogscripteditor.h"
 
-#include "app/widgets/formdialogs.h"
-#include "app/widgets/roomicon.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/formdialogs.h"
+#include "widgets/roomicon.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"

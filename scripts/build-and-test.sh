@@ -4,7 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-# A test that fails is run once more before it counts as failed: a few peers'
-# timings can slip on a machine busy with the rest of the suite. A real fault
-# fails both runs.
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
+# Each test runs once: a test that fails the first time has found a fault, in
+# the program or in the test, and a retry would hide it.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

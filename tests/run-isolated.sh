@@ -20,6 +20,8 @@ export HAVREL_API_ADDR="${HAVREL_API_ADDR:-http://127.0.0.1:9/images}"
 export HAVREL_DISCOVERY_ADDR="${HAVREL_DISCOVERY_ADDR:-127.0.0.1}"
 export HAVREL_SQUEEZE_DISCOVERY_ADDR="${HAVREL_SQUEEZE_DISCOVERY_ADDR:-127.0.0.1}"
 export HAVREL_HUE_SSDP_ADDR="${HAVREL_HUE_SSDP_ADDR:-127.0.0.1}"
+# The program's own UDP sockets listen on loopback only.
+export HAVREL_UDP_BIND_ADDR="${HAVREL_UDP_BIND_ADDR:-127.0.0.1}"
 "$@"
 rc=$?
 rm -rf "$scratch"

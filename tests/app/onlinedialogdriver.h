@@ -5,7 +5,7 @@
 
 #include "app/adminsessioncache.h"
 #include "app/servertrust.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "common/scriptedprompts.h"
 #include "app/dialogcreatenewimage.h"
 #include "app/drivelist.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "peers/apitestserver.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The deletion preview: sections, entry texts, lead text and buttons for the
 // impact records of an IO, a device and a room.
 
-#include "app/widgets/dialogdeleteimpact.h"
+#include "widgets/dialogdeleteimpact.h"
 
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "model/iobase.h"
 #include "model/rule.h"
 

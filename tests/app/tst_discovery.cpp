@@ -4,7 +4,7 @@
 #include "common/scriptedprompts.h"
 #include "app/dialogautodetect.h"
 #include "app/mainwindow.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "peers/discoveryresponder.h"
 

@@ -2,7 +2,7 @@
 // editor page shows a project of every IO kind with them.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/formrules.h"
 #include "model/ioxml.h"
 #include "model/roomlist.h"

@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/onlineconfig.h"
 #include "app/projectlifecycle.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/formrules.h"
 #include "model/appsettings.h"
 #include "model/roomlist.h"

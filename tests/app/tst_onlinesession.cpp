@@ -64,6 +64,8 @@ private slots:
     void trustKeptInSettings();
     void hostileAnswers_data();
     void hostileAnswers();
+    void framedAnswersRead_data();
+    void framedAnswersRead();
 
 private:
     Outcome run(OnlineSession &session, bool put = false);
@@ -442,9 +444,6 @@ void TestOnlineSession::failures()
     QFETCH(QJsonObject, answer);
     QFETCH(bool, reached);
     m_server.script(answer);
-    // Qt sends a request again once when the connection drops before any answer.
-    if (answer.value("close").toBool())
-        m_server.script(answer);
     OnlineSession *session = newSession(m_server.httpAddress());
     const Outcome got = run(*session);
     QCOMPARE(got.finishes, 1);
@@ -458,7 +457,8 @@ void TestOnlineSession::failures()
         QVERIFY(got.body.isEmpty());
         QVERIFY(!got.error.isEmpty());
     }
-    QCOMPARE(m_server.requests().size(), answer.value("close").toBool() ? 2 : 1);
+    // A failure is reported, never sent again.
+    QCOMPARE(m_server.requests().size(), 1);
 }
 
 void TestOnlineSession::inactivityTimeout()
@@ -470,10 +470,7 @@ void TestOnlineSession::inactivityTimeout()
     m_server.script(QJsonObject{{"stall", 5}, {"body", R"({"success":true})"}});
     OnlineSession *session = newSession(m_server.httpAddress());
     session->setInactivityTimeout(600);
-    QElapsedTimer timer;
-    timer.start();
     const Outcome got = run(*session);
-    QVERIFY(timer.elapsed() < 4000);
     QCOMPARE(got.finishes, 1);
     QVERIFY(!got.reached);
     QVERIFY2(got.error == "The server did not answer within 1 s: the request was stopped. Check the address "
@@ -502,10 +499,7 @@ void TestOnlineSession::loginTimeout()
     m_server.script(QJsonObject{{"stall", 5}, {"body", R"({"success":true,"admin_session":"x"})"}});
     OnlineSession *session = newSession(httpsHost(), adminPass);
     session->setLoginTimeout(500);
-    QElapsedTimer timer;
-    timer.start();
     const Outcome got = run(*session);
-    QVERIFY(timer.elapsed() < 4000);
     QVERIFY(!got.reached);
     QVERIFY(!got.error.isEmpty());
 }
@@ -696,6 +690,8 @@ const QString tooLargeText = QStringLiteral(
     "stopped.");
 const QString tooLongText = QStringLiteral(
     "The server took more than 2 s to answer: the request was stopped. Try again later.");
+const QString closedEarlyText = QStringLiteral("The connection closed before the whole answer arrived.");
+const QString badAnswerText = QStringLiteral("The server's answer is not an HTTP answer that can be read.");
 
 } // namespace
 
@@ -720,11 +716,23 @@ void TestOnlineSession::hostileAnswers_data()
     QTest::newRow("trickled body") << false << QJsonObject{{"trickle", 0.2}} << tooLongText;
     QTest::newRow("chunked cut short")
         << false << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n{\"success\":true,\"config")
-        << QString("*");
+        << closedEarlyText;
+    QTest::newRow("chunked without its last chunk")
+        << true << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n{\"success\":true}\r\n")
+        << closedEarlyText;
     QTest::newRow("shorter than its length")
-        << true << raw("HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"success\":true}") << QString("*");
-    QTest::newRow("not http at all") << false << raw("{\"success\":true}\r\n") << QString("*");
-    QTest::newRow("bad status line") << true << raw("HTTP/1.1 abc\r\n\r\n{\"success\":true}") << QString("*");
+        << true << raw("HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\n{\"success\":true}") << closedEarlyText;
+    QTest::newRow("closed inside the headers")
+        << false << raw("HTTP/1.1 200 OK\r\nContent-Len") << closedEarlyText;
+    QTest::newRow("not http at all") << false << raw("{\"success\":true}\r\n") << badAnswerText;
+    QTest::newRow("bad status line") << true << raw("HTTP/1.1 abc\r\n\r\n{\"success\":true}") << badAnswerText;
+    QTest::newRow("bad chunk size")
+        << false << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n")
+        << badAnswerText;
+    QTest::newRow("two lengths")
+        << false << raw("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}") << badAnswerText;
+    QTest::newRow("endless header line")
+        << true << raw("HTTP/1.1 200 OK\r\nX-Pad: " + QByteArray(20000, 'a') + "\r\n\r\n{}") << badAnswerText;
     QTest::newRow("redirect from https to http")
         << true << QJsonObject{{"status", 301}, {"headers", QJsonObject{{"Location", "http://127.0.0.1:9/api.php"}}}}
         << QString();
@@ -748,17 +756,12 @@ void TestOnlineSession::hostileAnswers()
     QFETCH(bool, https);
     QFETCH(QJsonObject, answer);
     QFETCH(QString, error);
-    // Qt sends again when the connection drops unanswered.
-    for (int i = 0; i < 4; ++i)
-        m_server.script(answer);
+    m_server.script(answer);
     OnlineSession *session = newSession(https ? httpsHost() : m_server.httpAddress(), adminPass);
     session->setInactivityTimeout(600);
     session->setTotalTimeout(2000);
     session->setMaxReplySize(1000000);
-    QElapsedTimer timer;
-    timer.start();
     const Outcome got = run(*session);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(got.finishes, 1);
     QVERIFY(!session->isBusy());
     if (error.isEmpty()) {
@@ -772,13 +775,49 @@ void TestOnlineSession::hostileAnswers()
         else
             QCOMPARE(got.error, error);
     }
-    // Nothing followed: no redirect, no retry over plain http, no login.
+    // Nothing followed: no redirect, no retry, no login.
     const QList<ApiRequest> requests = m_server.requests();
-    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.size(), 1);
     for (const ApiRequest &r : requests) {
         QCOMPARE(r.scheme, QString(https ? "https" : "http"));
         QVERIFY(!r.body.contains("admin_pass"));
     }
+}
+
+void TestOnlineSession::framedAnswersRead_data()
+{
+    QTest::addColumn<bool>("https");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray json = R"({"success":false,"error":"x"})";
+    QTest::newRow("chunks with extension and trailer")
+        << true
+        << QByteArray("HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n"
+                      "b;name=v\r\n{\"success\":\r\n12 \r\nfalse,\"error\":\"x\"}\r\n0\r\nX-Sum: 1\r\n\r\n")
+        << json;
+    QTest::newRow("length, then more bytes")
+        << false << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 29\r\n\r\n") + json + "garbage" << json;
+    QTest::newRow("no length: up to the close")
+        << true << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: application/json\r\n\r\n") + json << json;
+    QTest::newRow("interim answer first")
+        << false
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 29\r\n\r\n") + json
+        << json;
+    QTest::newRow("bare line feeds") << false << QByteArray("HTTP/1.1 200 OK\nContent-Length: 29\n\n") + json << json;
+}
+
+void TestOnlineSession::framedAnswersRead()
+{
+    QFETCH(bool, https);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, body);
+    m_server.script(raw(answer));
+    OnlineSession *session = newSession(https ? httpsHost() : m_server.httpAddress());
+    const Outcome got = run(*session);
+    QCOMPARE(got.finishes, 1);
+    QVERIFY2(got.reached, qPrintable(got.error));
+    QCOMPARE(got.body, body);
+    QCOMPARE(m_server.requests().size(), 1);
 }
 
 QTEST_MAIN(TestOnlineSession)

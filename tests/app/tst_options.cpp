@@ -3,7 +3,7 @@
 #include "common/scriptedprompts.h"
 #include "app/dialogoptions.h"
 #include "app/mainwindow.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The small shared widgets and the prompt helper, with real widgets, headless.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/qanimationlabel.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/qanimationlabel.h"
+#include "widgets/uiprompt.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

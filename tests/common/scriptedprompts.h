@@ -5,7 +5,7 @@
 // passes without checking what the user was told. A test that causes prompts it
 // does not care about says so with a UiPrompt::AllowUnanswered in its scope.
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // Shared pieces of the home tree command tests: a small project, a home tree
 // with its page state, and dialog openers that record what was opened.
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "editor/homepage.h"
 #include "editor/treeitems.h"

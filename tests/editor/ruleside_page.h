@@ -5,8 +5,8 @@
 #include "common/scriptedprompts.h"
 #include "ruleside_fixture.h"
 
-#include "app/widgets/twolineitemdelegate.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/twolineitemdelegate.h"
+#include "widgets/uiprompt.h"
 #include "editor/actiontreewidget.h"
 #include "editor/conditiontreewidget.h"
 #include "editor/formrules.h"

@@ -6,7 +6,7 @@
 #include "ruleforms/formactionmail.h"
 #include "ruleforms/formactionstd.h"
 
-#include "app/widgets/twolineitemdelegate.h"
+#include "widgets/twolineitemdelegate.h"
 #include "editor/actiontreewidget.h"
 #include "editor/treeitems.h"
 #include "model/iobase.h"

@@ -6,7 +6,7 @@
 #include "ruleforms/formconditionstart.h"
 #include "ruleforms/formconditionstd.h"
 
-#include "app/widgets/twolineitemdelegate.h"
+#include "widgets/twolineitemdelegate.h"
 #include "editor/conditiontreewidget.h"
 #include "editor/hometreewidget.h"
 #include "editor/rulerows.h"

@@ -4,10 +4,10 @@
 #include "common/scriptedprompts.h"
 #include "homecmds_fixture.h"
 
-#include "app/widgets/dialogdeleteimpact.h"
+#include "widgets/dialogdeleteimpact.h"
 #include "editor/deletecommand.h"
 #include "editor/formrules.h"
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "model/idregistry.h"
 
 #include <QLabel>

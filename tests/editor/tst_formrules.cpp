@@ -1,7 +1,7 @@
 #include "common/scriptedprompts.h"
 #include "editor/formrules.h"
 
-#include "app/widgets/clearlineedit.h"
+#include "widgets/clearlineedit.h"
 #include "editor/actiontreewidget.h"
 #include "editor/conditiontreewidget.h"
 #include "editor/dialogopeners.h"
@@ -12,7 +12,7 @@
 #include "model/rulesxml.h"
 #include "ruleforms/formactionstd.h"
 #include "ruleforms/formconditionstd.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 
 #include <QEvent>
 #include <QHeaderView>

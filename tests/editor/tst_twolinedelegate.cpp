@@ -1,4 +1,4 @@
-#include "app/widgets/twolineitemdelegate.h"
+#include "widgets/twolineitemdelegate.h"
 
 #include <QApplication>
 #include <QImage>

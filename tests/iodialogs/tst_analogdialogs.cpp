@@ -5,7 +5,7 @@
 #include "iodialogs/dialognewanalog.h"
 #include "iodialogs/dialognewwebio.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"

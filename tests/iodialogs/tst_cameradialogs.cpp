@@ -2,13 +2,13 @@
 // error text, against the HTTP test peer on 127.0.0.1.
 
 #include "common/scriptedprompts.h"
-#include "iodialogs/core/replyerrortext.h"
+#include "common/core/replyerrortext.h"
 #include "iodialogs/core/synologyapi.h"
-#include "iodialogs/core/tlstrust.h"
+#include "common/core/tlstrust.h"
 #include "iodialogs/dialogcameraview.h"
 #include "iodialogs/dialognewcamera.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
@@ -398,13 +398,30 @@ private slots:
 
     // Credentials from the address go only when asked, once; the body that is no
     // picture warns once while the fetching goes on.
+    // The requests of this test's path: a viewer of an earlier test may still
+    // have one in flight when it closes, which the server answers late.
+    QList<ApiRequest> requestsFor(const QString &path)
+    {
+        QList<ApiRequest> mine;
+        for (const ApiRequest &r : server.requests())
+            if (r.path == path)
+                mine << r;
+        return mine;
+    }
+    void scriptFor(const QString &path, QJsonObject answer)
+    {
+        answer.insert(QStringLiteral("path"), path);
+        server.script(answer);
+    }
+
     void viewerFetches()
     {
-        server.script(answer(401, "", {{QStringLiteral("WWW-Authenticate"), QStringLiteral("Basic realm=\"cam\"")}}));
-        server.script(answer(200, jpeg(), {{QStringLiteral("Content-Type"), QStringLiteral("image/jpeg")}}));
-        server.script(answer(200, "not a picture", {{QStringLiteral("Content-Type"), QStringLiteral("text/plain")}}));
-        server.script(answer(200, "still not", {{QStringLiteral("Content-Type"), QStringLiteral("text/plain")}}));
-        server.script(answer(200, jpeg(), {{QStringLiteral("Content-Type"), QStringLiteral("image/jpeg")}}));
+        const QString path = QStringLiteral("/snap.jpg?size=2");
+        scriptFor(path, answer(401, "", {{QStringLiteral("WWW-Authenticate"), QStringLiteral("Basic realm=\"cam\"")}}));
+        scriptFor(path, answer(200, jpeg(), {{QStringLiteral("Content-Type"), QStringLiteral("image/jpeg")}}));
+        scriptFor(path, answer(200, "not a picture", {{QStringLiteral("Content-Type"), QStringLiteral("text/plain")}}));
+        scriptFor(path, answer(200, "still not", {{QStringLiteral("Content-Type"), QStringLiteral("text/plain")}}));
+        scriptFor(path, answer(200, jpeg(), {{QStringLiteral("Content-Type"), QStringLiteral("image/jpeg")}}));
         Params p;
         p.add("type", "standard_mjpeg");
         p.add("url_jpeg", QStringLiteral("http://us%40er:p%3Ass@127.0.0.1:%1/snap.jpg?size=2").arg(server.httpPort()).toStdString());
@@ -416,7 +433,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return viewer.snapshotsShown() >= 2; }, 10000));
             viewer.reject();
         }
-        const QList<ApiRequest> requests = server.requests();
+        const QList<ApiRequest> requests = requestsFor(path);
         QVERIFY(requests.size() >= 5);
         QVERIFY(!requests[0].hasHeader("Authorization"));
         QCOMPARE(requests[1].header("Authorization"), "Basic " + QByteArray("us@er:p:ss").toBase64());
@@ -446,8 +463,12 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QList<QJsonObject>, answers);
         QFETCH(QString, text);
+        // A path of the row's own.
+        static int row = 0;
+        const QString path = QStringLiteral("/s%1.jpg").arg(++row);
+        url.replace(QStringLiteral("/s.jpg"), path);
         for (const QJsonObject &a : answers)
-            server.script(a);
+            scriptFor(path, a);
         Params p;
         p.add("type", "standard_mjpeg");
         p.add("url_jpeg", url.arg(server.httpPort()).toStdString());
@@ -461,7 +482,7 @@ private slots:
         const UiPrompt::Record r = UiPrompt::lastRecord();
         QCOMPARE(r.title, QStringLiteral("Havrel Installer"));
         QVERIFY2(r.text.startsWith(QStringLiteral("Havrel Installer: Erreur !\n") + text), qPrintable(r.text));
-        QCOMPARE(server.requests().size(), answers.size());
+        QCOMPARE(requestsFor(path).size(), answers.size());
         QCOMPARE(viewer.snapshotsShown(), 0);
     }
 

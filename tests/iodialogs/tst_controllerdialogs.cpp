@@ -25,7 +25,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include "app/widgets/qanimationlabel.h"
+#include "widgets/qanimationlabel.h"
 #include <QTest>
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "common/testproject.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 // real widgets.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/dialogdeleteimpact.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/dialogdeleteimpact.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "ioproperties/core/climateprogram.h"
 #include "ioproperties/dialogclimateprogram.h"

@@ -1,4 +1,4 @@
-#include "mqtt/gui/dialoghomeassistantmqtt.h"
+#include "mqtt/dialoghomeassistantmqtt.h"
 
 #include "publishfixture.h"
 #include "common/scriptedprompts.h"

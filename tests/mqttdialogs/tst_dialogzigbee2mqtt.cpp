@@ -1,6 +1,6 @@
 #include "mqtt/dialogzigbee2mqtt.h"
 
-#include "app/widgets/qanimationlabel.h"
+#include "widgets/qanimationlabel.h"
 #include "common/scriptedprompts.h"
 #include "editor/dialogopeners.h"
 #include "iodialogs/dialogtesthelpers.h"

@@ -14,7 +14,9 @@ JSON command per line on stdin and answers each with one JSON line:
                                   "body" (text) or "body_b64", "headers",
                                   "stall" (seconds, at most 30), "close" (drop
                                   the connection unanswered), "scheme" (answer
-                                  only a request of that scheme), "raw_b64"
+                                  only a request of that scheme), "path"
+                                  (answer only a request of that path, query
+                                  included), "raw_b64"
                                   (these bytes instead of a whole answer,
                                   status line included), "stall_after"
                                   (seconds, at most 30, to wait after the
@@ -142,7 +144,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             })
             answer = None
             for i, scripted in enumerate(state["script"]):
-                if scripted.get("scheme") in (None, self.scheme):
+                if (scripted.get("scheme") in (None, self.scheme)
+                        and scripted.get("path") in (None, self.path)):
                     answer = state["script"].pop(i)
                     break
         if answer is None:

@@ -2,7 +2,7 @@
 // controller simulator on 127.0.0.2, the update dialog driven as the user would.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "peers/controllersim.h"
 #include "peers/ftpserver.h"

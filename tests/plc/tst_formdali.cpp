@@ -2,8 +2,8 @@
 // link and the controller simulator's DALI line on loopback.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/qanimationlabel.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/qanimationlabel.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "peers/controllersim.h"
 #include "plc/dalicommands.h"

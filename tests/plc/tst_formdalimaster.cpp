@@ -1,5 +1,5 @@
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "peers/controllersim.h"
 #include "peers/ftpserver.h"

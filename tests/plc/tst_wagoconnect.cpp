@@ -47,6 +47,25 @@ class TestWagoConnect : public QObject
         link().setHeartbeatInterval(heartbeatMs);
     }
 
+    // The timers never fire by themselves: the test ticks the link, so that
+    // what it checks is counted in ticks, whatever the machine's load.
+    void ticksByHand(int timeoutTicks = 100)
+    {
+        link().setTickInterval(3600 * 1000);
+        link().setHeartbeatInterval(3600 * 1000);
+        link().setReplyTimeoutTicks(timeoutTicks);
+    }
+
+    // connectToSim() with ticks by hand: one tick each time the events were handled.
+    bool connectByHand()
+    {
+        link().Connect(SimHost, false);
+        return QTest::qWaitFor([this] {
+            link().mainTick();
+            return link().isConnected() && events.filter(QStringLiteral("response WAGO_SET_SERVER_IP")).size() == 1;
+        }, 10000);
+    }
+
     // Connected, and the local address announcement answered, so that what a
     // test sends next is not mixed with it.
     bool connectToSim()
@@ -209,16 +228,17 @@ private slots:
 
     void heartbeatWrongWordIgnored()
     {
-        fastTimings(10, 30, 150);
         sim->queueReply(QStringLiteral("WAGO_GET_VERSION"), QByteArray("WAGO_GET_VERSON 2.3 750-881"));
         link().Connect(SimHost, false);
-        QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_GET_VERSION"), 1));
-        QTest::qWait(60);
+        QVERIFY(QTest::qWaitFor([this] {
+            return events.contains(QStringLiteral("response WAGO_GET_VERSION|WAGO_GET_VERSON 2.3 750-881"));
+        }, 10000));
         QVERIFY(!link().isConnected()); // ignored, not reported
         QVERIFY(events.filter(QStringLiteral("connected")).isEmpty());
         QVERIFY(events.filter(QStringLiteral("error")).isEmpty());
         // The next heartbeat is answered properly.
-        QTRY_VERIFY(link().isConnected());
+        link().heartbeatTick();
+        QVERIFY(QTest::qWaitFor([this] { return link().isConnected(); }, 10000));
         QCOMPARE(link().getWagoModel(), QStringLiteral("750-881"));
         QVERIFY(events.filter(QStringLiteral("error")).isEmpty());
     }
@@ -263,12 +283,14 @@ private slots:
         QVERIFY(connectToSim());
         events.clear();
         Receiver r;
-        sim->queueReply(QStringLiteral("WAGO_DALI_GET_ADDR"), QByteArray("WAGO_DALI_GET_ADDR 1"), 400);
+        sim->queueSilence(QStringLiteral("WAGO_DALI_GET_ADDR"));
         link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
         link().SendCommand(QStringLiteral("WAGO_DALI_CENTRAL 1 1"));
         QTRY_VERIFY(!link().isConnected());
         QCOMPARE(events, (QStringList{QStringLiteral("error 3"), QStringLiteral("disconnected")}));
-        QTest::qWait(250); // past the late reply (30 ticks of 10 ms, then 100 ms more)
+        // The reply comes after the time-out.
+        QVERIFY(sim->sendUnsolicited("WAGO_DALI_GET_ADDR 1"));
+        QTest::qWait(100);
         QVERIFY(r.calls.isEmpty()); // never called for a command that timed out
         // What was queued behind it was never sent and is dropped by the next Connect.
         QCOMPARE(sim->countReceived(QStringLiteral("WAGO_DALI_CENTRAL")), 0);
@@ -285,12 +307,15 @@ private slots:
         QVERIFY(connectToSim());
         events.clear();
         Receiver r;
-        sim->queueReply(QStringLiteral("WAGO_DALI_GET_ADDR"), QByteArray("WAGO_DALI_GET_ADDR 1"), 350);
+        sim->queueSilence(QStringLiteral("WAGO_DALI_GET_ADDR"));
         bool waited = false;
-        QMetaObject::Connection box = connect(&link(), &WagoConnect::error, this, [&waited](int e) {
+        QMetaObject::Connection box = connect(&link(), &WagoConnect::error, this, [this, &waited](int e) {
             if (e == 3 && !waited) {
-                waited = true;
-                QTest::qWait(250);
+                // The reply comes while the box is shown, and is read meanwhile.
+                sim->sendUnsolicited("WAGO_DALI_GET_ADDR 1");
+                waited = QTest::qWaitFor([this] {
+                    return events.contains(QStringLiteral("response |WAGO_DALI_GET_ADDR 1"));
+                }, 10000);
             }
         });
         link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
@@ -334,19 +359,19 @@ private slots:
     void replySlotHoldsQueue()
     {
         QVERIFY(connectToSim());
-        QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_SET_SERVER_IP")));
-        QTest::qWait(30);
         sim->clearReceived();
         events.clear();
 
         Receiver r;
         QStringList seenBySlot;
         r.onReply = [&] { seenBySlot = events; };
-        sim->queueReply(QStringLiteral("WAGO_DALI_GET_DEVICE_INFO"), QByteArray("WAGO_DALI_GET_DEVICE_INFO 7 3 254 1 100 90"), 200);
+        sim->queueSilence(QStringLiteral("WAGO_DALI_GET_DEVICE_INFO"));
         link().SendCommand(QStringLiteral("WAGO_DALI_GET_DEVICE_INFO 1 5"), &r, QStringLiteral("reply_cb"));
         link().SendCommand(QStringLiteral("WAGO_DALI_BLINK_STOP 1"));
-        QTest::qWait(150);
+        QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_DALI_GET_DEVICE_INFO")));
+        QTest::qWait(150); // ticks pass; the reply has not come
         QCOMPARE(sim->receivedCommands(), QStringList{QStringLiteral("WAGO_DALI_GET_DEVICE_INFO 1 5")});
+        QVERIFY(sim->sendUnsolicited("WAGO_DALI_GET_DEVICE_INFO 7 3 254 1 100 90"));
         QTRY_COMPARE(r.calls, QStringList{QStringLiteral("WAGO_DALI_GET_DEVICE_INFO 1 5|WAGO_DALI_GET_DEVICE_INFO 7 3 254 1 100 90")});
         QVERIFY(seenBySlot.isEmpty()); // the slot runs before responseReceived
         QCOMPARE(events.value(0), QStringLiteral("response WAGO_DALI_GET_DEVICE_INFO 1 5|WAGO_DALI_GET_DEVICE_INFO 7 3 254 1 100 90"));
@@ -355,21 +380,23 @@ private slots:
 
     void commandsWithoutSlotOneTickApart()
     {
-        fastTimings(50, 100);
-        QVERIFY(connectToSim());
-        QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_SET_SERVER_IP")));
-        QTest::qWait(60);
+        ticksByHand();
+        QVERIFY(connectByHand());
         sim->clearReceived();
         events.clear();
-        // The reply to the first comes after the second has left: it is taken as the second's.
-        sim->queueReply(QStringLiteral("WAGO_SET_OUTPUT"), QByteArray("ACK_FIRST"), 75);
-        sim->queueSilence(QStringLiteral("WAGO_SET_OUTPUT"));
+        sim->queueSilence(QStringLiteral("WAGO_SET_OUTPUT"), 2);
         link().SendCommand(QStringLiteral("WAGO_SET_OUTPUT 1 1"));
         link().SendCommand(QStringLiteral("WAGO_SET_OUTPUT 2 1"));
+        // One datagram per tick.
+        link().mainTick();
+        QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_SET_OUTPUT 1 1")));
+        QCOMPARE(link().queuedCommands(), 1);
+        link().mainTick();
         QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_SET_OUTPUT"), 2));
-        const QList<qint64> at = sim->receivedTimes();
-        QCOMPARE(at.size(), 2);
-        QVERIFY2(at[1] - at[0] >= 35 && at[1] - at[0] <= 120, qPrintable(QString::number(at[1] - at[0])));
+        QCOMPARE(sim->receivedCommands(),
+                 QStringList({QStringLiteral("WAGO_SET_OUTPUT 1 1"), QStringLiteral("WAGO_SET_OUTPUT 2 1")}));
+        // The reply to the first comes after the second has left: it is taken as the second's.
+        QVERIFY(sim->sendUnsolicited("ACK_FIRST"));
         QTRY_COMPARE(events, QStringList{QStringLiteral("response WAGO_SET_OUTPUT 2 1|ACK_FIRST")});
     }
 
@@ -398,12 +425,13 @@ private slots:
         QVERIFY(connectToSim());
         events.clear();
         Receiver r;
-        sim->queueReply(QStringLiteral("WAGO_DALI_GET_ADDR"), QByteArray("WAGO_DALI_GET_ADDR 1111"), 200);
+        sim->queueSilence(QStringLiteral("WAGO_DALI_GET_ADDR"));
         link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
         QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_DALI_GET_ADDR")));
         QVERIFY2(sim->sendFromOtherSender("WAGO_DALI_GET_ADDR 0000"), qPrintable(sim->errorString()));
         QTest::qWait(80);
         QVERIFY(r.calls.isEmpty());
+        QVERIFY(sim->sendUnsolicited("WAGO_DALI_GET_ADDR 1111"));
         QTRY_COMPARE(r.calls, QStringList{QStringLiteral("WAGO_DALI_GET_ADDR|WAGO_DALI_GET_ADDR 1111")});
     }
 
@@ -426,6 +454,41 @@ private slots:
         QTRY_COMPARE(r.calls, QStringList{QStringLiteral("WAGO_DALI_GET_ADDR|WAGO_INPUT 3 0")});
     }
 
+    void lateAnswerToAnotherCommand_data()
+    {
+        QTest::addColumn<QByteArray>("late");
+        QTest::newRow("echo of a command sent without slot") << QByteArray("WAGO_DALI_ADDRESSING_ADD 1 1");
+        QTest::newRow("heartbeat answer") << QByteArray("WAGO_GET_VERSION 2.3 750-881");
+    }
+
+    void lateAnswerToAnotherCommand()
+    {
+        QVERIFY(connectToSim());
+        events.clear();
+        QFETCH(QByteArray, late);
+        // The late datagram reaches the link after the awaited command went out,
+        // before that command's own answer.
+        sim->queueSilence(QStringLiteral("WAGO_DALI_ADDRESSING_ADD"));
+        sim->setHandler(QStringLiteral("WAGO_DALI_ADDRESSING_STATUS"), [this, late](const QString &) {
+            sim->sendUnsolicited(late);
+            return QByteArray("WAGO_DALI_ADDRESSING_STATUS 1");
+        });
+        Receiver r;
+        link().SendCommand(QStringLiteral("WAGO_DALI_ADDRESSING_ADD 1 1"));
+        link().SendCommand(QStringLiteral("WAGO_DALI_ADDRESSING_STATUS 1"), &r, QStringLiteral("reply_cb"));
+        link().SendCommand(QStringLiteral("WAGO_DALI_GET_ADDR"), &r, QStringLiteral("reply_cb"));
+        QVERIFY(QTest::qWaitFor([&] { return r.calls.size() == 2; }, 10000));
+        // Each reply reaches its own command; the late one is told as a report.
+        QCOMPARE(r.calls, QStringList({QStringLiteral("WAGO_DALI_ADDRESSING_STATUS 1|WAGO_DALI_ADDRESSING_STATUS 1"),
+                                       QStringLiteral("WAGO_DALI_GET_ADDR|WAGO_DALI_GET_ADDR ")
+                                           + sim->dali().presenceText()}));
+        QCOMPARE(events.mid(0, 2), QStringList({QStringLiteral("response |") + QString::fromUtf8(late),
+                                                QStringLiteral("response WAGO_DALI_ADDRESSING_STATUS 1|"
+                                                               "WAGO_DALI_ADDRESSING_STATUS 1")}));
+        QVERIFY(link().isConnected());
+        QVERIFY(!events.contains(QStringLiteral("error 1")));
+    }
+
     // ---- connect and disconnect ----
 
     void connectWhileProbingRestartsCleanly()
@@ -445,7 +508,7 @@ private slots:
         QCOMPARE(events.filter(QStringLiteral("error 3")).size(), 1);
         // The first attempt's socket has been released.
         QUdpSocket probe;
-        QVERIFY2(probe.bind(QHostAddress::Any, firstPort, QAbstractSocket::DontShareAddress),
+        QVERIFY2(probe.bind(QHostAddress::LocalHost, firstPort, QAbstractSocket::DontShareAddress),
                  qPrintable(probe.errorString()));
     }
 
@@ -520,25 +583,26 @@ private slots:
         QCOMPARE(frame.mid(2).toHex(), QByteArray("0000000601062040" "55aa"));
     }
 
-    void oneRealTiming()
+    void timeoutCountsTicks()
     {
-        // The production timings, once: the first heartbeat leaves on the first
-        // 50 ms tick, and a silent controller is given up after 100 ticks (5 s).
-        link().setTickInterval(50);
-        link().setReplyTimeoutTicks(100);
-        link().setHeartbeatInterval(4000);
+        // The production count: the first heartbeat leaves on the first tick, and a
+        // silent controller is given up on the 100th tick of waiting (5 s of 50 ms).
+        ticksByHand(100);
         sim->setSilent(true);
-        QElapsedTimer clock;
-        clock.start();
         link().Connect(SimHost, false);
+        QCOMPARE(sim->received().size(), 0);
+        link().mainTick();
         QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_GET_VERSION")));
-        const qint64 firstSent = clock.elapsed();
-        QVERIFY2(firstSent >= 40 && firstSent < 200, qPrintable(QString::number(firstSent)));
-        QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("error 3")), 8000);
-        const qint64 gaveUp = clock.elapsed();
-        QVERIFY2(gaveUp >= 4900 && gaveUp < 6500, qPrintable(QString::number(gaveUp)));
-        // The heartbeat timer ran once meanwhile (at 4 s) and queued a second heartbeat
-        // behind the one in flight; it was never sent.
+        for (int tick = 1; tick < 100; ++tick)
+            link().mainTick();
+        // The heartbeat timer's next round (at 4 s) queues behind the one in flight.
+        link().heartbeatTick();
+        QCOMPARE(link().queuedCommands(), 1);
+        QVERIFY(events.isEmpty());
+        QVERIFY(link().awaitingReply());
+        link().mainTick();
+        QCOMPARE(events, QStringList{QStringLiteral("error 3")});
+        QTest::qWait(50);
         QCOMPARE(sim->countReceived(QStringLiteral("WAGO_GET_VERSION")), 1);
     }
 

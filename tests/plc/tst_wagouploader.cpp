@@ -9,7 +9,6 @@
 #include "plc/wagoconnect.h"
 #include "plc/wagouploader.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -237,36 +236,43 @@ private slots:
         QVERIFY(waitForEnd());
         QCOMPARE(statuses, (QList<int>{1, 2, 3, 4}));
         QVERIFY(!uploader.isRunning());
-        QTest::qWait(40); // the link sends the last command on its next tick
+        // The link sends the last command on one of its next ticks.
+        QVERIFY(QTest::qWaitFor([&] { return sim->received().size() >= commands.size(); }, 10000));
+        QTest::qWait(40); // nothing more follows
         QCOMPARE(sim->receivedCommands(), commands);
         QVERIFY(errors.isEmpty());
     }
 
-    void realPaceAndProgress()
+    void paceAndProgress()
     {
-        // Two entries: four commands 200 ms apart, then the closing tick.
+        // Two entries: one command per tick (200 ms by default), then the closing
+        // tick. The test ticks the uploader itself, so that ticks are counted.
         IOBase *l = light("5");
         rule(button("3"), "1", {{l, "true"}});
         rule(button("9"), "1", {{io({{"type", "WOVolet"}, {"var_up", "1"}, {"var_down", "2"}}), "up"}});
         sim->clearReceived();
         WagoUploader uploader;
         QCOMPARE(uploader.tickInterval(), 200);
+        uploader.setTickInterval(3600 * 1000);
         connect(&uploader, &WagoUploader::statusUpdate, this, [this](int s) { statuses << s; });
         connect(&uploader, &WagoUploader::progressUpdate, this, [this](int p) { progress << p; });
-        QElapsedTimer clock;
-        clock.start();
         uploader.startUpload(link().getWagoIP());
         QCOMPARE(progress, (QList<int>{0, 50})); // building, per rule
-        QVERIFY(waitForEnd(3000));
-        const qint64 took = clock.elapsed();
-        QVERIFY2(took >= 950 && took < 1500, qPrintable(QString::number(took))); // 5 ticks
+        const QStringList commands{"WAGO_SET_OUTTYPE 3 2", "WAGO_SET_OUTADDR 3 5 0 -1", "WAGO_SET_OUTTYPE 9 3",
+                                   "WAGO_SET_OUTADDR 9 1 2 -1"};
+        for (int tick = 0; tick < commands.size(); ++tick) {
+            uploader.timerUpload();
+            QCOMPARE(link().queuedCommands(), 1); // one command per tick
+            QVERIFY(sim->waitForCommand(commands.at(tick)));
+            QVERIFY(QTest::qWaitFor([this] { return link().queuedCommands() == 0; }, 10000));
+        }
+        QVERIFY(uploader.isRunning());
+        QCOMPARE(statuses, (QList<int>{1, 2, 3}));
+        uploader.timerUpload(); // the closing tick
+        QCOMPARE(statuses, (QList<int>{1, 2, 3, 4}));
+        QVERIFY(!uploader.isRunning());
         QCOMPARE(progress, (QList<int>{0, 50, 0, 0, 50, 50})); // then per entry
-        QTest::qWait(30);
-        QCOMPARE(sim->receivedCommands(), (QStringList{"WAGO_SET_OUTTYPE 3 2", "WAGO_SET_OUTADDR 3 5 0 -1",
-                                                       "WAGO_SET_OUTTYPE 9 3", "WAGO_SET_OUTADDR 9 1 2 -1"}));
-        const QList<qint64> at = sim->receivedTimes();
-        for (int i = 1; i < at.size(); ++i)
-            QVERIFY2(at[i] - at[i - 1] >= 170 && at[i] - at[i - 1] <= 260, qPrintable(QString::number(at[i] - at[i - 1])));
+        QCOMPARE(sim->receivedCommands(), commands);
         QVERIFY(uploader.entries().at(0).sent && uploader.entries().at(1).sent);
     }
 

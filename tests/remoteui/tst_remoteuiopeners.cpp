@@ -1,7 +1,7 @@
 // The editor page opens the wall-panel dialogs by class name.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "remoteui_fixture.h"
 

@@ -2,7 +2,7 @@
 // HTML, the PDF export, and the formatting commands.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "common/testproject.h"
 #include "model/iobase.h"
 #include "model/iofactory.h"
@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -177,6 +178,20 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
+    // Names are text, not markup: a room named A<B shows as A<B, and a room's type
+    // (here a lower-case "internal", which is listed) is not shown.
+    void byRoomEscapesRoomNames()
+    {
+        TestProject::clear();
+        Havrel::Room *room = TestProject::room("A<B", "internal");
+        TestProject::io(room, "WagoInputSwitch", "i1", "Button", {{"var", "1"}, {"host", "10.0.0.10"}});
+        TextEdit window;
+        window.showByRoom(QString());
+        QCOMPARE(nonEmptyLines(plainText(window)),
+                 (QStringList{"By room", "Room : A<B", "Input", "Name", "Type", "Detail", "Flags", "1", "Button",
+                              "Digital inputs", "Push button", "Output", "Name", "Type", "Detail", "Flags"}));
+    }
+
     void saveNames_data()
     {
         QTest::addColumn<QString>("chosen");
@@ -282,8 +297,14 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir.path());
         convert.setProcessEnvironment(env);
+        // Its profile and the shared extension cache, which it would otherwise
+        // write into its installation when run as root, stay in the test's folder.
+        const auto url = [&dir](const char *name) {
+            return QUrl::fromLocalFile(dir.filePath(QString::fromLatin1(name))).toString();
+        };
         convert.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("lo")),
+                                QStringLiteral("-env:UserInstallation=") + url("lo"),
+                                QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=") + url("lo-shared"),
                                 QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
                                 dir.path(), dir.filePath(QStringLiteral("list.odt"))});
         QVERIFY(convert.waitForFinished(120000));

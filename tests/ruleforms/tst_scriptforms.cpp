@@ -4,7 +4,7 @@
 #include "common/scriptedprompts.h"
 #include "editor/ruleside_fixture.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "model/iobase.h"
 #include "model/roomlist.h"
 #include "ruleforms/dialoginputeventscript.h"

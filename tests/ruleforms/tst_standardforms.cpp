@@ -5,7 +5,7 @@
 #include "common/scriptedprompts.h"
 #include "editor/ruleside_fixture.h"
 
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "devices/devicecommandform.h"
 #include "editor/dialogopeners.h"
 #include "model/appsettings.h"

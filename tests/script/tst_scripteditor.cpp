@@ -2,7 +2,7 @@
 // the script editor dialog: its tree, checks and their coloured log lines.
 
 #include "common/scriptedprompts.h"
-#include "app/widgets/uiprompt.h"
+#include "widgets/uiprompt.h"
 #include "editor/dialogopeners.h"
 #include "model/iobase.h"
 #include "model/room.h"

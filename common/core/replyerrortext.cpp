@@ -1,4 +1,4 @@
-#include "iodialogs/core/replyerrortext.h"
+#include "common/core/replyerrortext.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "app/widgets/formdialogs.h"
+#include "widgets/formdialogs.h"
 
 namespace FormDialogs {
 namespace {

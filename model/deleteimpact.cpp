@@ -1,4 +1,4 @@
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 
 #include "model/iobase.h"
 #include "model/room.h"

@@ -1,7 +1,7 @@
-#include "app/widgets/dialogdeleteimpact.h"
+#include "widgets/dialogdeleteimpact.h"
 #include "model/textutils.h"
 
-#include "ioproperties/core/deleteimpact.h"
+#include "model/deleteimpact.h"
 #include "model/iobase.h"
 #include "model/rule.h"
 

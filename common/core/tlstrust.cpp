@@ -1,4 +1,4 @@
-#include "iodialogs/core/tlstrust.h"
+#include "common/core/tlstrust.h"
 
 namespace {
 TlsTrustDecision &decision()

@@ -1,4 +1,4 @@
-#include "app/widgets/roomicon.h"
+#include "widgets/roomicon.h"
 
 QString roomIconPath(const std::string &type)
 {
