@@ -1,5 +1,6 @@
 #include "app/backuparchive.h"
 
+#include "common/core/archivesafety.h"
 #include "model/projectxml.h"
 
 #include <QCoreApplication>
@@ -35,23 +36,8 @@ QString tooLargeText(const QString &path)
     return tr("%1 is larger than the 2 MiB allowed in a backup.").arg(path);
 }
 
-struct ArchiveCloser {
-    void operator()(struct archive *a) const { archive_read_free(a); }
-};
-using ArchivePtr = std::unique_ptr<struct archive, ArchiveCloser>;
-
-// A zip reader over bytes in memory; the central directory gives the sizes.
-ArchivePtr openZip(const QByteArray &data)
-{
-    ArchivePtr a(archive_read_new());
-    if (!a)
-        return a;
-    archive_read_support_format_zip_seekable(a.get());
-    archive_read_set_format_option(a.get(), "zip", "hdrcharset", "UTF-8");
-    if (archive_read_open_memory(a.get(), data.constData(), size_t(data.size())) != ARCHIVE_OK)
-        a.reset();
-    return a;
-}
+using ArchivePtr = ArchiveSafety::Reader;
+using ArchiveSafety::entryPath;
 
 // libarchive does not take a zip without any entry; it is still a zip.
 bool isEmptyZip(const QByteArray &data)
@@ -66,33 +52,16 @@ bool isEmptyZip(const QByteArray &data)
            && at + 22 + qsizetype(u16(20)) == data.size();
 }
 
-QString entryPath(struct archive_entry *entry)
-{
-    if (const char *utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *raw = archive_entry_pathname(entry))
-        return QString::fromUtf8(raw);
-    return QString();
-}
-
 } // namespace
 
 QString normalizedPath(const QString &path)
 {
-    QString result = path;
-    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return result;
+    return ArchiveSafety::normalizedPath(path);
 }
 
 bool isUnsafePath(const QString &path)
 {
-    const QString q = normalizedPath(path);
-    if (q.startsWith(QLatin1Char('/')))
-        return true;
-    if (q.size() > 1 && q.at(1) == QLatin1Char(':'))
-        return true;
-    const QStringList parts = q.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    return parts.contains(QStringLiteral(".."));
+    return ArchiveSafety::escapesFolder(path);
 }
 
 QPair<QString, QString> splitEntryPath(const QString &path)
@@ -122,7 +91,7 @@ bool samePath(const QString &a, const QString &b)
 bool readEntry(const ZipFileEntry &entry, QByteArray &bytes, QString &error)
 {
     bytes.clear();
-    ArchivePtr a = entry.archive ? openZip(*entry.archive) : ArchivePtr();
+    ArchivePtr a = entry.archive ? ArchiveSafety::openZip(*entry.archive) : ArchivePtr();
     struct archive_entry *header = nullptr;
     bool found = false;
     if (a) {
@@ -187,7 +156,7 @@ bool readArchive(const QString &archivePath, Contents &contents, QString &error)
         error = tr("This archive is larger than the 8 MiB allowed for a backup.");
         return false;
     }
-    ArchivePtr a = openZip(data);
+    ArchivePtr a = ArchiveSafety::openZip(data);
     if (!a && !isEmptyZip(data)) {
         error = notZip;
         return false;
@@ -217,9 +186,9 @@ bool readArchive(const QString &archivePath, Contents &contents, QString &error)
             error = notZip;
             return false;
         }
-        const mode_t type = archive_entry_filetype(header);
+        const ArchiveSafety::EntryType type = ArchiveSafety::entryType(header);
         QString path = entryPath(header);
-        const bool isFolder = type == AE_IFDIR;
+        const bool isFolder = type == ArchiveSafety::EntryType::Folder;
         while (isFolder && path.endsWith(QLatin1Char('/')))
             path.chop(1);
         // Links and other special entries too: nothing is extracted, but an
@@ -257,7 +226,7 @@ bool readArchive(const QString &archivePath, Contents &contents, QString &error)
         }
         if (!countEntry())
             return false;
-        if (type != AE_IFREG)
+        if (type != ArchiveSafety::EntryType::File)
             continue; // links and the like are never followed nor written
 
         const qint64 declared = archive_entry_size_is_set(header) ? archive_entry_size(header) : 0;

@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     window.show();
     if (arguments.size() > 1)
         window.openProject(arguments.at(1));
-    const int result = app.exec();
+    const int result = Platform::exec(app);
     Havrel::UserNotice::setHandler({});
     return result;
 }

@@ -118,6 +118,9 @@ QString createPrivateTempDir(const QString &base, const QString &prefix)
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
+// The exit status a termination signal asked for; 0 while none came. Written and
+// read on the window's thread only.
+int g_terminationStatus = 0;
 
 // Only async-signal-safe calls here: the number goes through the pipe and the
 // event loop does the rest.
@@ -146,7 +149,11 @@ void quitOnTerminationSignals(QCoreApplication &app)
             return;
         // Every event loop ends, modal ones too, and the window's teardown removes
         // the temporary folder; nothing is asked, as nobody is there to answer.
-        QCoreApplication::exit(128 + number);
+        // Before the application's loop runs, exit() has no loop to end: the
+        // status is kept for exec().
+        if (g_terminationStatus == 0)
+            g_terminationStatus = 128 + number;
+        QCoreApplication::exit(g_terminationStatus);
     });
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
@@ -155,9 +162,22 @@ void quitOnTerminationSignals(QCoreApplication &app)
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
 }
+
+int exec(QCoreApplication &app)
+{
+    // A signal whose byte is still in the pipe is read by the loop itself.
+    if (g_terminationStatus != 0)
+        return g_terminationStatus;
+    return app.exec();
+}
 #else
 void quitOnTerminationSignals(QCoreApplication &)
 {
+}
+
+int exec(QCoreApplication &app)
+{
+    return app.exec();
 }
 #endif
 

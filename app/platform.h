@@ -36,4 +36,9 @@ QString createPrivateTempDir(const QString &base, const QString &prefix);
 // temporary folder, and the exit status is 128 + the signal. Windows: nothing.
 void quitOnTerminationSignals(QCoreApplication &app);
 
+// The application's event loop, unless a termination signal was already taken
+// (while a project loaded before the loop, or in a box shown then): the request
+// holds, and its exit status is returned at once.
+int exec(QCoreApplication &app);
+
 } // namespace Platform

@@ -45,11 +45,11 @@ bool parsesAsInteger(const QString &text)
     return errno == 0 && end && *end == '\0';
 }
 
-// Number in the C syntax, finite.
+// Number in the C syntax, no group separators, finite.
 bool parsesAsNumber(const QString &text, double &value)
 {
     bool ok = false;
-    value = QLocale::c().toDouble(text, &ok);
+    value = plainNumberLocale().toDouble(text, &ok);
     return ok && std::isfinite(value);
 }
 

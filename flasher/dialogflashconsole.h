@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flasher/core/flashcommands.h"
+
 #include <QDialog>
 #include <QList>
 #include <QProcess>
@@ -9,15 +11,6 @@
 class QAnsiTextEdit;
 class QLabel;
 class QPushButton;
-
-// One run of the flash program: the executable and its arguments, handed to the
-// program one by one and never through a shell.
-struct FlashCommand
-{
-    QString program;
-    QStringList arguments;
-    bool operator==(const FlashCommand &o) const { return program == o.program && arguments == o.arguments; }
-};
 
 // The window in which a flash happens: runs its commands one after the other on one
 // process, shows their output live and reports once whether every one exited with 0.

@@ -1,9 +1,10 @@
 #include "flasher/dialogflashdevice.h"
 
-#include "widgets/uiprompt.h"
+#include "flasher/core/flashrun.h"
+#include "flasher/core/flashtoolmanager.h"
 #include "flasher/dialogflashconsole.h"
-#include "flasher/flashcommands.h"
-#include "flasher/flashtoolmanager.h"
+#include "flasher/toolupdateprompt.h"
+#include "widgets/uiprompt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QSerialPortInfo>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,8 +32,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int kConfigPartitionSize = 65536;
 
 template <typename T>
 T *named(T *widget, const char *name)
@@ -44,11 +42,71 @@ T *named(T *widget, const char *name)
 
 } // namespace
 
+class DialogFlashDevice::RunHost : public FlashRunHost
+{
+public:
+    explicit RunHost(DialogFlashDevice *dialog)
+        : d(dialog)
+    {
+    }
+
+    const BoardProfile *board() const override { return d->currentBoard(); }
+    bool downloadSelected() const override { return d->radioDownload->isChecked(); }
+    bool localFileSelected() const override { return d->radioLocalFile->isChecked(); }
+    const FirmwareRelease *selectedRelease() const override
+    {
+        const int index = d->comboFirmwareVersion->currentIndex();
+        return index >= 0 && index < d->releases.size() ? &d->releases.at(index) : nullptr;
+    }
+    QString localFirmwarePath() const override { return d->localFirmwarePath; }
+    DeviceConfig deviceConfig() const override { return d->deviceConfig(); }
+    QString serialPort() const override { return d->comboSerialPort->currentData().toString(); }
+    bool eraseFirst() const override { return d->checkEraseFlash->isChecked(); }
+
+    void setBusy(bool busy) override { d->setBusy(busy); }
+    void showCancel() override { d->cancelButton->show(); }
+    void hideCancel() override { d->cancelButton->hide(); }
+    void toolChanged() override { d->updateToolStatus(); }
+
+    bool question(const QString &title, const QString &text) override
+    {
+        return UiPrompt::question(d, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    void warning(const QString &title, const QString &text) override { UiPrompt::warning(d, title, text); }
+    void critical(const QString &title, const QString &text) override { UiPrompt::critical(d, title, text); }
+    bool askToolUpdate(const QString &tool, const QString &latest, const QString &installed) override
+    {
+        return d->runOwnedBox(ToolUpdatePrompt::askToUpdate(tool, latest, installed, d)) == QMessageBox::Yes;
+    }
+    void toolUpdateFailed(const QString &error) override
+    {
+        d->runOwnedBox(ToolUpdatePrompt::updateFailedBox(error, d));
+    }
+    void runConsole(const QList<FlashCommand> &commands, const QString &title, const QStringList &notes) override
+    {
+        auto *console = new DialogFlashConsole(d);
+        for (const QString &note : notes)
+            console->appendOutput(note + QLatin1Char('\n'));
+        if (commands.size() == 1)
+            console->startCommand(commands.first().program, commands.first().arguments, title);
+        else
+            console->startCommands(commands, title);
+        connect(console, &DialogFlashConsole::flashFinished, d, [this] { d->setBusy(false); });
+        UiPrompt::exec(console);
+        console->deleteLater();
+    }
+
+private:
+    DialogFlashDevice *d;
+};
+
 DialogFlashDevice::DialogFlashDevice(QWidget *parent)
     : QDialog(parent)
     , firmwareManager(new FirmwareManager(this))
     , toolManager(new FlashToolManager(this))
     , serialRefreshTimer(new QTimer(this))
+    , runHost(std::make_unique<RunHost>(this))
+    , flashRun(std::make_unique<FlashRun>(runHost.get(), firmwareManager, toolManager))
 {
     buildForm();
 
@@ -84,10 +142,7 @@ DialogFlashDevice::DialogFlashDevice(QWidget *parent)
     loadBoards();
 }
 
-DialogFlashDevice::~DialogFlashDevice()
-{
-    delete tempDir;
-}
+DialogFlashDevice::~DialogFlashDevice() = default;
 
 void DialogFlashDevice::buildForm()
 {
@@ -559,101 +614,7 @@ void DialogFlashDevice::onFlashClicked()
         UiPrompt::warning(this, tr("Validation Error"), message);
         return;
     }
-    startFlashPreflight();
-}
-
-void DialogFlashDevice::startCancellableStep()
-{
-    setBusy(true);
-    cancelButton->show();
-}
-
-bool DialogFlashDevice::takeCancelRequest()
-{
-    const bool requested = cancelRequested;
-    cancelRequested = false;
-    return requested;
-}
-
-void DialogFlashDevice::failRun(const QString &title, const QString &text)
-{
-    setBusy(false);
-    UiPrompt::critical(this, title, text);
-}
-
-void DialogFlashDevice::startFlashPreflight()
-{
-    // Re-entered after a step the form is busy: every way out without a next step
-    // leaves it idle.
-    const BoardProfile *board = currentBoard();
-    if (!board) {
-        setBusy(false);
-        return;
-    }
-    const FlashConfig flash = board->flash;
-    const QString path = FlashToolManager::findTool(flash.tool);
-    if (path.isEmpty()) {
-        if (flash.toolGithubRelease || flash.hasDirectUrl()) {
-            if (UiPrompt::question(this, tr("Download required"),
-                                   tr("%1 is required for flashing. Download now?").arg(flash.tool),
-                                   QMessageBox::Yes | QMessageBox::No)
-                != QMessageBox::Yes) {
-                setBusy(false);
-                return;
-            }
-            startCancellableStep();
-            toolManager->downloadTool(flash, [this](bool ok, const QString &text) { onToolDownloaded(ok, text); });
-        } else {
-            setBusy(false);
-            UiPrompt::warning(this, tr("Tool not found"),
-                              tr("%1 was not found. Use the Browse button to locate it, or visit the download page.")
-                                  .arg(flash.tool));
-        }
-        return;
-    }
-    if (!toolUpdateChecked && flash.toolGithubRelease) {
-        toolUpdateChecked = true;
-        startCancellableStep();
-        const QString tool = flash.tool;
-        toolManager->updateCachedTool(
-            flash,
-            [this, tool](const QString &latest, const QString &installed) {
-                return askForToolUpdate(tool, latest, installed);
-            },
-            [this](bool, const QString &, const QString &error) { onToolUpdateFinished(error); });
-        return;
-    }
-    if (radioDownload->isChecked()) {
-        const int index = comboFirmwareVersion->currentIndex();
-        if (index < 0 || index >= releases.size()) {
-            setBusy(false);
-            return;
-        }
-        startCancellableStep();
-        firmwareManager->downloadFirmware(releases.at(index),
-                                          [this](bool ok, const QString &zip) { onFirmwareDownloaded(ok, zip); });
-    } else if (radioLocalFile->isChecked()) {
-        setBusy(true);
-        prepareAndFlash(localFirmwarePath);
-    } else {
-        setBusy(false);
-    }
-}
-
-void DialogFlashDevice::onToolDownloaded(bool ok, const QString &text)
-{
-    if (takeCancelRequest()) {
-        setBusy(false);
-        return;
-    }
-    if (ok && !text.isEmpty()) {
-        toolUpdateChecked = true;
-        updateToolStatus();
-        startFlashPreflight();
-        return;
-    }
-    failRun(tr("Download failed"), tr("Failed to download the flash tool.") + QLatin1Char('\n')
-                                       + (text.isEmpty() ? tr("Check your internet connection.") : text));
+    flashRun->start();
 }
 
 int DialogFlashDevice::runOwnedBox(QMessageBox *box)
@@ -665,140 +626,10 @@ int DialogFlashDevice::runOwnedBox(QMessageBox *box)
     return button;
 }
 
-bool DialogFlashDevice::askForToolUpdate(const QString &tool, const QString &latest, const QString &installed)
-{
-    setBusy(false);
-    const QString shown = installed.isEmpty() || installed == QLatin1String("latest") ? tr("unknown version") : installed;
-    const bool yes = runOwnedBox(FlashToolManager::askToUpdate(tool, latest, shown, this)) == QMessageBox::Yes;
-    startCancellableStep();
-    return yes;
-}
-
-void DialogFlashDevice::onToolUpdateFinished(const QString &error)
-{
-    const bool cancelled = takeCancelRequest();
-    setBusy(false);
-    if (cancelled)
-        return;
-    updateToolStatus();
-    if (!error.isEmpty())
-        runOwnedBox(FlashToolManager::updateFailedBox(error, this));
-    startFlashPreflight();
-}
-
-void DialogFlashDevice::onFirmwareDownloaded(bool ok, const QString &path)
-{
-    if (takeCancelRequest()) {
-        setBusy(false);
-        return;
-    }
-    if (!ok) {
-        failRun(tr("Download failed"), tr("Failed to download firmware. Check your internet connection."));
-        return;
-    }
-    prepareAndFlash(path);
-}
-
 void DialogFlashDevice::onCancelFlashClicked()
 {
-    cancelRequested = true;
     cancelButton->setEnabled(false);
-    toolManager->cancel();
-    firmwareManager->cancel();
-}
-
-void DialogFlashDevice::prepareAndFlash(const QString &zipPath)
-{
-    cancelButton->hide();
-    const BoardProfile *board = currentBoard();
-    if (!board) {
-        setBusy(false);
-        return;
-    }
-    delete tempDir;
-    tempDir = new QTemporaryDir;
-    if (!tempDir->isValid()) {
-        failRun(tr("Error"), tr("Failed to create temporary directory."));
-        return;
-    }
-    FirmwareManifest manifest;
-    manifest.baudrate = 921600;
-    QString error;
-    if (!firmwareManager->extractFirmware(zipPath, *board, manifest, *tempDir, error)) {
-        failRun(tr("Firmware error"), error);
-        return;
-    }
-    // Replaces a file of that name that came with the package.
-    const QByteArray image = buildConfigImage(deviceConfig(), kConfigPartitionSize);
-    QSaveFile config(tempDir->path() + QLatin1Char('/') + board->configPartitionName);
-    if (image.isEmpty() || !config.open(QIODevice::WriteOnly) || config.write(image) != image.size()
-        || !config.commit()) {
-        failRun(tr("Error"), tr("Failed to write config image."));
-        return;
-    }
-    runFlashTool(tempDir->path(), manifest);
-}
-
-void DialogFlashDevice::runFlashTool(const QString &folder, const FirmwareManifest &manifest)
-{
-    const BoardProfile *board = currentBoard();
-    if (!board) {
-        setBusy(false);
-        return;
-    }
-    const QString tool = FlashToolManager::findTool(board->flash.tool);
-    if (tool.isEmpty()) {
-        failRun(tr("Error"), tr("Flash tool not found."));
-        return;
-    }
-    QList<FlashCommand> commands;
-    if (board->platform == QLatin1String("esp32")) {
-        FlashCommands::EsptoolRun run;
-        run.tool = tool;
-        run.port = comboSerialPort->currentData().toString();
-        run.chip = manifest.chip;
-        run.baudrate = manifest.baudrate;
-        run.before = manifest.before;
-        run.after = manifest.after;
-        run.flashMode = manifest.flashMode;
-        run.flashFreq = manifest.flashFreq;
-        run.flashSize = manifest.flashSize;
-        for (const FirmwareBinary &binary : manifest.binaries) {
-            // The offset stands where the tool reads its options: only a number may go there.
-            if (!FlashCommands::isFlashOffset(binary.offset)) {
-                failRun(tr("Firmware error"), tr("Invalid flash offset \"%1\" for %2 in manifest.json.")
-                                                  .arg(binary.offset, binary.filename));
-                return;
-            }
-            run.images.append({binary.offset, folder + QLatin1Char('/') + binary.filename});
-        }
-        commands = FlashCommands::esptoolCommands(run, checkEraseFlash->isChecked());
-    } else if (board->platform == QLatin1String("linux")) {
-        QString error;
-        commands = FlashCommands::upgradeToolCommands(tool, folder, board->configPartitionName, &error);
-        if (commands.isEmpty()) {
-            failRun(tr("Error"), error);
-            return;
-        }
-        // Without it the console could only report a program that does not start.
-        if (FlashCommands::findElevationProgram().isEmpty()) {
-            failRun(tr("Error"), FlashCommands::missingElevationText(board->flash.tool));
-            return;
-        }
-    } else {
-        setBusy(false);
-        return;
-    }
-
-    auto *console = new DialogFlashConsole(this);
-    if (commands.size() == 1)
-        console->startCommand(commands.first().program, commands.first().arguments, board->name);
-    else
-        console->startCommands(commands, board->name);
-    connect(console, &DialogFlashConsole::flashFinished, this, [this] { setBusy(false); });
-    UiPrompt::exec(console);
-    console->deleteLater();
-    setBusy(false);
+    flashRun->cancel();
 }
 
 void DialogFlashDevice::onSaveConfigClicked()
@@ -808,13 +639,20 @@ void DialogFlashDevice::onSaveConfigClicked()
         UiPrompt::warning(this, tr("Validation Error"), message);
         return;
     }
-    const QByteArray image = buildConfigImage(deviceConfig(), kConfigPartitionSize);
+    const DeviceConfig settings = deviceConfig();
+    // Before the file is chosen: there would be nothing to write.
+    const QString tooLong = configImageError(settings, FlashRun::configPartitionSize);
+    if (!tooLong.isEmpty()) {
+        UiPrompt::warning(this, tr("Validation Error"), tooLong);
+        return;
+    }
+    const QByteArray image = buildConfigImage(settings, FlashRun::configPartitionSize);
     const QString path =
         UiPrompt::saveFileName(this, tr("Save config file"), QStringLiteral("config.bin"), tr("Binary files (*.bin)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    if (image.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
         UiPrompt::critical(this, tr("Error"), tr("Cannot write to %1").arg(path));
         return;
     }
@@ -831,6 +669,5 @@ void DialogFlashDevice::setBusy(bool busy)
         progressFirmware->setValue(0);
         cancelButton->hide();
         cancelButton->setEnabled(true);
-        cancelRequested = false;
     }
 }

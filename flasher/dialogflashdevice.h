@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class FlashRun;
 class FlashToolManager;
 class QMessageBox;
 class QCheckBox;
@@ -20,7 +22,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTemporaryDir;
 class QTimer;
 class QWidget;
 
@@ -64,21 +65,11 @@ private:
     void updateServerFields();
     const BoardProfile *currentBoard() const;
 
-    // The flash run: a chain of asynchronous steps, each of which re-enters the
-    // preflight when done, which then takes the next one.
-    void startFlashPreflight();
-    void startCancellableStep();
-    bool takeCancelRequest();
-    void onToolDownloaded(bool ok, const QString &text);
-    bool askForToolUpdate(const QString &tool, const QString &latest, const QString &installed);
-    void onToolUpdateFinished(const QString &error);
-    void onFirmwareDownloaded(bool ok, const QString &path);
+    // The flash run itself lives in flasher_core; the form answers its questions.
+    class RunHost;
     void onCancelFlashClicked();
-    void prepareAndFlash(const QString &zipPath);
-    void runFlashTool(const QString &folder, const FirmwareManifest &manifest);
     // Runs a box made elsewhere modally, deletes it and gives the button it ended with.
     int runOwnedBox(QMessageBox *box);
-    void failRun(const QString &title, const QString &text);
 
     std::vector<BoardProfile> boards;
     QList<FirmwareRelease> releases;
@@ -86,11 +77,10 @@ private:
     QString localFirmwarePath;
     FirmwareManager *firmwareManager = nullptr;
     FlashToolManager *toolManager = nullptr;
-    bool toolUpdateChecked = false;
     QPushButton *cancelButton = nullptr;
-    bool cancelRequested = false;
     QTimer *serialRefreshTimer = nullptr;
-    QTemporaryDir *tempDir = nullptr;
+    std::unique_ptr<RunHost> runHost;
+    std::unique_ptr<FlashRun> flashRun;
 
     // The form.
     QComboBox *comboBoard = nullptr;

@@ -26,7 +26,7 @@ DialogDetectSqueezebox::Settings DialogDetectSqueezebox::Settings::fromEndpoints
     Settings s;
     s.discoveryAddress = QHostAddress(Endpoints::text(Endpoints::SqueezeDiscoveryAddress));
     s.discoveryPort = Endpoints::port(Endpoints::SqueezeDiscoveryPort, 3483);
-    s.bindPort = s.discoveryPort;
+    s.bindPort = Endpoints::port(Endpoints::SqueezeLocalPort, 3483);
     s.cliPort = Endpoints::port(Endpoints::SqueezeCliPort, 9090);
     s.windowMs = int(Endpoints::count(Endpoints::SqueezeDiscoveryWindow).value_or(2000));
     s.serverTimeoutMs = int(Endpoints::count(Endpoints::SqueezeServerTimeout).value_or(5000));

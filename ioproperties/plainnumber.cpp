@@ -1,5 +1,7 @@
 #include "ioproperties/plainnumber.h"
 
+#include "model/textutils.h"
+
 #include <QDoubleValidator>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,9 +10,7 @@ void setPlainNumberValidator(QLineEdit *edit)
 {
     auto *validator = new QDoubleValidator(edit);
     validator->setNotation(QDoubleValidator::StandardNotation);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    validator->setLocale(c);
+    validator->setLocale(plainNumberLocale());
     edit->setValidator(validator);
 }
 

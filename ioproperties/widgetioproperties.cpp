@@ -46,14 +46,14 @@ QString jsonText(const QJsonObject &entry, const char *key)
 bool readInt(const QString &text, int &value)
 {
     bool ok = false;
-    value = QLocale::c().toInt(text.trimmed(), &ok);
+    value = plainNumberLocale().toInt(text.trimmed(), &ok);
     return ok;
 }
 
 bool readDouble(const QString &text, double &value)
 {
     bool ok = false;
-    value = QLocale::c().toDouble(text.trimmed(), &ok);
+    value = plainNumberLocale().toDouble(text.trimmed(), &ok);
     return ok && std::isfinite(value);
 }
 

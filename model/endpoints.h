@@ -88,6 +88,9 @@ inline constexpr Endpoint SqueezeDiscoveryAddress{"media server discovery addres
                                                   Endpoint::Host, "255.255.255.255"};
 inline constexpr Endpoint SqueezeDiscoveryPort{"media server discovery port", "HAVREL_SQUEEZE_DISCOVERY_PORT",
                                                Endpoint::Port, "3483"};
+// The local port the search sends from and hears the answers on.
+inline constexpr Endpoint SqueezeLocalPort{"media server discovery local port", "HAVREL_SQUEEZE_LOCAL_PORT",
+                                           Endpoint::Port, "3483"};
 inline constexpr Endpoint SqueezeCliPort{"media server command-line port", "HAVREL_SQUEEZE_CLI_PORT", Endpoint::Port,
                                          "9090"};
 // How long the answers are collected, and how long one server may take to answer.

@@ -37,7 +37,7 @@ int weekdayIndex(QStringView name)
 
 QString describeIO(const IOBase *io)
 {
-    return QStringLiteral("\"%1\" (%2)").arg(fromStd(io->params().get("name")), fromStd(io->params().get("id")));
+    return QStringLiteral("\"%1\" (%2)").arg(visibleText(io->params().get("name")), visibleText(io->params().get("id")));
 }
 
 // ---- Writing ----------------------------------------------------------------
@@ -449,11 +449,11 @@ QString checkParams(const Params &params, const QString &owner)
     for (const auto &entry : params) {
         if (!isXmlAttributeName(entry.first)) {
             return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                .arg(fromStd(entry.first), owner);
+                .arg(visibleText(entry.first), owner);
         }
         if (!isXmlText(entry.second)) {
             return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                .arg(fromStd(entry.first), owner);
+                .arg(visibleText(entry.first), owner);
         }
     }
     return QString();
@@ -513,7 +513,7 @@ QString ioXmlWriteProblem()
     for (const Room *room : rooms->rooms) {
         if (!room)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "room \"%1\"").arg(fromStd(room->name));
+        const QString owner = QCoreApplication::translate("QObject", "room \"%1\"").arg(visibleText(room->name));
         if (!isXmlText(room->name) || !isXmlText(room->type))
             return QCoreApplication::translate("QObject", "The name or type of %1 holds a character that XML cannot store.").arg(owner);
         QString problem = checkKept(room->keptXml, owner);

@@ -1,5 +1,7 @@
 #include "model/projectxml.h"
 
+#include "model/textutils.h"
+
 #include <QFile>
 
 #include <QBuffer>
@@ -305,6 +307,24 @@ bool isXmlText(const QString &text)
         }
     }
     return true;
+}
+
+QString visibleText(const std::string &text)
+{
+    // Decoding leaves no lone surrogate: a pair's halves pass as they are.
+    const QString decoded = fromStd(text);
+    QString shown;
+    shown.reserve(decoded.size());
+    for (const QChar ch : decoded) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            shown += QStringLiteral("\\x") + QString::number(c, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else if (c == 0xFFFE || c == 0xFFFF)
+            shown += QStringLiteral("\\u") + QString::number(c, 16).toUpper();
+        else
+            shown += ch;
+    }
+    return shown;
 }
 
 void setupProjectXmlWriter(QXmlStreamWriter &writer)

@@ -57,6 +57,10 @@ bool isRulesXmlAttributeName(const std::string &name);
 // Whether every character of the UTF-8 text is allowed in an XML 1.0 document.
 bool isXmlText(const std::string &text);
 bool isXmlText(const QString &text);
+// A name or key of the model as a refusal quotes it: control characters and the
+// others XML cannot hold would not show, so each is written as \xNN or \uNNNN
+// (hexadecimal), for the user to find the one to remove.
+QString visibleText(const std::string &text);
 
 // A stream writer on the device with the project files' formatting.
 void setupProjectXmlWriter(QXmlStreamWriter &writer);

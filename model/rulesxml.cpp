@@ -624,15 +624,15 @@ QString rulesXmlWriteProblem()
     for (const Rule *rule : RuleList::instance()->rules) {
         if (!rule)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "rule \"%1\"").arg(fromStd(rule->params.get("name")));
+        const QString owner = QCoreApplication::translate("QObject", "rule \"%1\"").arg(visibleText(rule->params.get("name")));
         for (const auto &entry : rule->params) {
             if (!isRulesXmlAttributeName(entry.first)) {
                 return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                    .arg(fromStd(entry.first), owner);
+                    .arg(visibleText(entry.first), owner);
             }
             if (!isXmlText(entry.second)) {
                 return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                    .arg(fromStd(entry.first), owner);
+                    .arg(visibleText(entry.first), owner);
             }
         }
         for (const Condition *c : rule->conditions) {

@@ -395,6 +395,13 @@ QString plainNumberText(double value, int decimals)
     return text;
 }
 
+QLocale plainNumberLocale()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    return c;
+}
+
 FileWriteTarget::FileWriteTarget() = default;
 
 FileWriteTarget::FileWriteTarget(const std::string &path)

@@ -2,6 +2,7 @@
 
 #include "model/params.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <cstddef>
@@ -68,6 +69,11 @@ double roundTo2Decimals(double value);
 // the given decimals, trailing zeros and a bare point dropped, "." whatever the
 // locale, never an exponent (1234567.5 with 3 decimals: "1234567.5"; -0.0001: "0").
 QString plainNumberText(double value, int decimals);
+
+// How the numbers typed into the project are read: the C syntax ("." as decimal
+// point whatever the user's locale) without group separators, so that "1,000" is
+// refused rather than read as a thousand.
+QLocale plainNumberLocale();
 
 // Target of fileWriteCallback: the file is opened on the first call and replaces
 // the path only once commitFileWrite succeeds.

@@ -56,6 +56,18 @@ QString DialogRemoteUIEditor::sceneStyle()
 #endif
 }
 
+void DialogRemoteUIEditor::useSceneStyle()
+{
+    // Qt takes the style once, when the first scene imports the controls; set
+    // again later it only warns. The environment's choice Qt reads by itself.
+    static bool set = false;
+    if (set)
+        return;
+    set = true;
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
+        QQuickStyle::setStyle(sceneStyle());
+}
+
 DialogRemoteUIEditor::DialogRemoteUIEditor(Havrel::IOBase *io, QWidget *parent)
     : QDialog(parent)
     , m_io(io)
@@ -65,8 +77,7 @@ DialogRemoteUIEditor::DialogRemoteUIEditor(Havrel::IOBase *io, QWidget *parent)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     auto *layout = new QVBoxLayout(this);
 
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE"))
-        QQuickStyle::setStyle(sceneStyle());
+    useSceneStyle();
     m_quick = new QQuickWidget(this);
     m_quick->setObjectName(QStringLiteral("quickWidget"));
     m_quick->setResizeMode(QQuickWidget::SizeRootObjectToView);

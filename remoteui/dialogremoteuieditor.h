@@ -29,6 +29,9 @@ public:
     // The Qt Quick Controls style the scene is loaded with: "FluentWinUI3" where
     // Qt has it, "Fusion" otherwise; the environment's choice wins.
     static QString sceneStyle();
+    // Gives the scenes that style, once per process, before the first one loads
+    // (every dialog does it; only the first call counts).
+    static void useSceneStyle();
 
 signals:
     void ioSelected(const QString &ioId, const QString &ioName, const QString &roomName, const QString &widgetType);

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QQueue>
+#include <QTimer>
 
 namespace UiPrompt {
 namespace {
@@ -41,6 +43,18 @@ QString describe(const Record &record)
     if (!record.text.isEmpty())
         text += QStringLiteral(": %1").arg(record.text);
     return text;
+}
+
+Q_LOGGING_CATEGORY(lcPrompt, "havrel.prompt", QtWarningMsg)
+
+// Says from inside the prompt's own modal loop that it is up, for whoever drives
+// the whole program from outside ("havrel.prompt.debug=true").
+void announceOpen(QObject *prompt, const Record &record)
+{
+    if (!lcPrompt().isDebugEnabled())
+        return;
+    const QString what = describe(record);
+    QTimer::singleShot(0, prompt, [what] { qCDebug(lcPrompt).noquote() << "open:" << what; });
 }
 
 // Takes the next answer for a prompt; false when none is queued.
@@ -171,18 +185,19 @@ QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, con
                                     const QString &text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
-    if (!isScripted()) {
-        QMessageBox box(icon, title, text, buttons, parent);
-        if (defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(defaultButton);
-        return static_cast<QMessageBox::StandardButton>(box.exec());
-    }
     Record r;
     r.kind = Kind::Message;
     r.icon = icon;
     r.title = title;
     r.text = text;
     r.buttons = buttons;
+    if (!isScripted()) {
+        QMessageBox box(icon, title, text, buttons, parent);
+        if (defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(defaultButton);
+        announceOpen(&box, r);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
     Answer a;
     if (take(r, &a) && a.type == Answer::Button)
         return a.button;
@@ -221,12 +236,14 @@ QMessageBox::StandardButton critical(QWidget *parent, const QString &title, cons
 
 int exec(QDialog *dialog)
 {
-    if (!isScripted())
-        return dialog->exec();
     Record r;
     r.kind = Kind::Dialog;
     r.title = dialog->windowTitle();
     r.text = dialog->objectName();
+    if (!isScripted()) {
+        announceOpen(dialog, r);
+        return dialog->exec();
+    }
     Answer a;
     int result = QDialog::Rejected;
     bool finished = false;

@@ -15,39 +15,16 @@
 
 namespace {
 
-struct ArchiveFree {
-    void operator()(struct archive *a) const { archive_read_free(a); }
-};
-using ArchivePtr = std::unique_ptr<struct archive, ArchiveFree>;
+using ArchiveSafety::entryPath;
+using ArchivePtr = ArchiveSafety::Reader;
 
 ArchivePtr openArchive(const QString &path)
 {
-    const bool zip = path.endsWith(QLatin1String(".zip"));
-    const bool tar = path.endsWith(QLatin1String(".tar.gz")) || path.endsWith(QLatin1String(".tgz"));
-    if (!zip && !tar)
-        return nullptr;
-    ArchivePtr a(archive_read_new());
-    if (!a)
-        return nullptr;
-    if (zip) {
-        archive_read_support_format_zip_seekable(a.get());
-        archive_read_set_format_option(a.get(), "zip", "hdrcharset", "UTF-8");
-    } else {
-        archive_read_support_filter_gzip(a.get());
-        archive_read_support_format_tar(a.get());
-    }
-    if (archive_read_open_filename(a.get(), QFile::encodeName(path).constData(), 65536) != ARCHIVE_OK)
-        return nullptr;
-    return a;
-}
-
-QString entryPath(struct archive_entry *entry)
-{
-    if (const char *utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    if (const char *raw = archive_entry_pathname(entry))
-        return QString::fromUtf8(raw);
-    return QString();
+    if (path.endsWith(QLatin1String(".zip")))
+        return ArchiveSafety::openZip(path);
+    if (path.endsWith(QLatin1String(".tar.gz")) || path.endsWith(QLatin1String(".tgz")))
+        return ArchiveSafety::openTarGz(path);
+    return nullptr;
 }
 
 // The path's components as stored; one trailing "/" of a folder is its own marker.
@@ -56,22 +33,6 @@ QStringList components(QString path, bool folder)
     if (folder && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-}
-
-ArchiveNode::Type typeOf(struct archive_entry *entry)
-{
-    if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
-        return ArchiveNode::Link;
-    switch (archive_entry_filetype(entry)) {
-    case AE_IFDIR:
-        return ArchiveNode::Folder;
-    case AE_IFREG:
-        return ArchiveNode::File;
-    case AE_IFLNK:
-        return ArchiveNode::Link;
-    default:
-        return ArchiveNode::Other;
-    }
 }
 
 bool pastWindow(struct archive *a, const ArchiveLimits &limits)
@@ -109,7 +70,7 @@ bool writeEntries(const QString &archivePath, const QString &destination, const 
             return true;
         if (status != ARCHIVE_OK || pastWindow(a.get(), limits))
             return false;
-        const ArchiveNode::Type type = typeOf(entry);
+        const ArchiveNode::Type type = ArchiveSafety::entryType(entry);
         // The names were validated: the joined path stays below the destination.
         const QString relative = components(entryPath(entry), type == ArchiveNode::Folder).join(QLatin1Char('/'));
         const QString target = root.filePath(relative);
@@ -179,12 +140,20 @@ QString toolExecutableName(const QString &toolName)
 #endif
 }
 
-bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason)
+bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason,
+                     bool *unsafeEntry)
 {
+    if (unsafeEntry)
+        *unsafeEntry = false;
     const auto fail = [reason](const QString &why) {
         if (reason)
             *reason = why;
         return false;
+    };
+    const auto unsafe = [&fail, unsafeEntry](const QString &why) {
+        if (unsafeEntry)
+            *unsafeEntry = true;
+        return fail(why);
     };
     root = ArchiveNode();
     ArchivePtr a = openArchive(path);
@@ -202,7 +171,7 @@ bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNo
             return fail(QStringLiteral("too large"));
         if (archive_entry_is_encrypted(entry))
             return fail(QStringLiteral("encrypted entry"));
-        const ArchiveNode::Type type = typeOf(entry);
+        const ArchiveNode::Type type = ArchiveSafety::entryType(entry);
         const QStringList parts = components(entryPath(entry), type == ArchiveNode::Folder);
         ArchiveNode *folder = &root;
         for (int i = 0; i + 1 < parts.size(); ++i) {
@@ -212,6 +181,9 @@ bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNo
                 implicit.name = parts[i];
                 folder->children.push_back(implicit);
                 next = &folder->children.back();
+            } else if (next->type == ArchiveNode::Link) {
+                // Written through the link, the file would land wherever it points.
+                return unsafe(QStringLiteral("path through a link: ") + parts.join(QLatin1Char('/')));
             } else if (next->type != ArchiveNode::Folder) {
                 return fail(QStringLiteral("path through a file: ") + parts.join(QLatin1Char('/')));
             }
@@ -222,6 +194,8 @@ bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNo
             // anything else given twice would overwrite what was checked.
             if (existing->type == ArchiveNode::Folder && type == ArchiveNode::Folder)
                 continue;
+            if (existing->type == ArchiveNode::Link || type == ArchiveNode::Link)
+                return unsafe(QStringLiteral("link over another entry: ") + parts.join(QLatin1Char('/')));
             return fail(QStringLiteral("path given twice: ") + parts.join(QLatin1Char('/')));
         }
         ArchiveNode node;
@@ -240,9 +214,7 @@ bool validateArchiveTree(const ArchiveNode &folder, qint64 &remainingBytes, int 
     for (const ArchiveNode &entry : folder.children) {
         if (--remainingEntries < 0)
             return false;
-        const QString &name = entry.name;
-        if (name.isEmpty() || name == QLatin1String("..") || name == QLatin1String(".")
-            || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        if (ArchiveSafety::isUnsafeName(entry.name))
             return false;
         switch (entry.type) {
         case ArchiveNode::Link:
@@ -274,8 +246,12 @@ bool unpackArchive(const QString &archivePath, const QString &destination, const
     }
     ArchiveNode root;
     QString reason;
-    if (!readArchiveTree(archivePath, limits, root, &reason)) {
-        qWarning() << (zip ? "Cannot open zip archive:" : "Cannot open tar archive:") << archivePath << reason;
+    bool unsafe = false;
+    if (!readArchiveTree(archivePath, limits, root, &reason, &unsafe)) {
+        if (unsafe)
+            qWarning() << "Unsafe entry in archive:" << archivePath << reason;
+        else
+            qWarning() << (zip ? "Cannot open zip archive:" : "Cannot open tar archive:") << archivePath << reason;
         return false;
     }
     qint64 bytes = limits.maxExtractedBytes;

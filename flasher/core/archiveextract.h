@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/archivesafety.h"
+
 #include <QString>
 
 #include <vector>
@@ -24,7 +26,11 @@ struct ArchiveLimits
 // that only appears inside a path is an entry too; nothing is cleaned.
 struct ArchiveNode
 {
-    enum Type { Folder, File, Link, Other };
+    using Type = ArchiveSafety::EntryType;
+    static constexpr Type Folder = Type::Folder;
+    static constexpr Type File = Type::File;
+    static constexpr Type Link = Type::Link;
+    static constexpr Type Other = Type::Other;
     QString name;
     Type type = Folder;
     qint64 size = 0;
@@ -36,8 +42,11 @@ struct ArchiveNode
 // Reads the headers of a ".zip", ".tar.gz" or ".tgz" archive (suffix compared with
 // case) into a tree. False, with the reason, when it cannot be read whole, when an
 // entry is encrypted, when a path is given twice or passes through a file, or when
-// the decompressed stream runs past the limits' window.
-bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason);
+// the decompressed stream runs past the limits' window. A path through a link, or
+// a link given with the name of another entry, is an unsafe entry: *unsafeEntry
+// tells it from an archive that cannot be read.
+bool readArchiveTree(const QString &path, const ArchiveLimits &limits, ArchiveNode &root, QString *reason,
+                     bool *unsafeEntry = nullptr);
 
 // Depth first over the whole tree, the counters shared by the walk: refuses empty,
 // ".", ".." names and names holding "/", "\" or ":", links of any kind, special

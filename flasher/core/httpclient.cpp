@@ -81,11 +81,14 @@ QString HttpClient::failureTextFor(int reason, const QString &fallback) const
     }
 }
 
-QNetworkReply *HttpClient::start(const QUrl &url, const QByteArray &accept, int transferTimeoutMs)
+QNetworkReply *HttpClient::start(const QUrl &url, const QByteArray &accept, int transferTimeoutMs,
+                                 Redirects redirects)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("HavrelInstaller"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects == Redirects::SameHostHttps
+                                                                       ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!accept.isEmpty())
         request.setRawHeader("Accept", accept);
     request.setTransferTimeout(transferTimeoutMs);
@@ -166,7 +169,8 @@ void HttpClient::getJson(const QUrl &url, JsonCallback callback, const QByteArra
     });
 }
 
-void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback callback, qint64 maxBytes)
+void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback callback, qint64 maxBytes,
+                          Redirects redirects)
 {
     m_lastError.clear();
     m_lastHttpStatus = 0;
@@ -184,8 +188,22 @@ void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback
         return;
     }
 
-    QNetworkReply *reply = start(url, QByteArray(), m_downloadTransferTimeoutMs);
+    QNetworkReply *reply = start(url, QByteArray(), m_downloadTransferTimeoutMs, redirects);
     m_currentState = state;
+
+    if (redirects == Redirects::SameHostHttps) {
+        // Judged on every hop against the first address.
+        connect(reply, &QNetworkReply::redirected, this, [state, reply, url](const QUrl &target) {
+            if (target.scheme() == QLatin1String("https") && target.host().compare(url.host(), Qt::CaseInsensitive) == 0) {
+                emit reply->redirectAllowed();
+                return;
+            }
+            state->ownError = QCoreApplication::translate("HttpClient", "Redirect to another address refused: %1")
+                                  .arg(target.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                                               | QUrl::RemoveFragment));
+            reply->abort();
+        });
+    }
 
     const auto abortTooLarge = [state, reply] {
         if (state->reason != NotAborted || !state->ownError.isEmpty())

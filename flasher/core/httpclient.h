@@ -25,6 +25,9 @@ public:
     using DownloadCallback = std::function<void(bool ok)>;
 
     enum AbortReason { NotAborted = 0, AbortCancelled = 1, AbortTimedOut = 2, AbortTooLarge = 3 };
+    // Which redirects a download follows: any that stays secure, or only those to
+    // https on the request's own host.
+    enum class Redirects { StaySecure, SameHostHttps };
 
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;
@@ -34,7 +37,8 @@ public:
     // The body goes to a temporary file beside path, renamed onto path once the whole
     // body is written and closed. maxBytes 0 or less: no cap. On failure nothing is
     // left at path (an older file there is removed too).
-    void download(const QUrl &url, const QString &path, DownloadCallback callback, qint64 maxBytes = 0);
+    void download(const QUrl &url, const QString &path, DownloadCallback callback, qint64 maxBytes = 0,
+                  Redirects redirects = Redirects::StaySecure);
     // Aborts the running request, whose callback then reports "Cancelled".
     void cancel();
 
@@ -51,7 +55,8 @@ signals:
     void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
 
 private:
-    QNetworkReply *start(const QUrl &url, const QByteArray &accept, int transferTimeoutMs);
+    QNetworkReply *start(const QUrl &url, const QByteArray &accept, int transferTimeoutMs,
+                         Redirects redirects = Redirects::StaySecure);
     QString failureTextFor(int reason, const QString &fallback) const;
     void finishState(QNetworkReply *reply, int reason);
 

@@ -3,11 +3,15 @@
 #include <QIODevice>
 #include <QString>
 
-struct archive;
+#include <memory>
 
-// Reads the raw image out of a compressed file or a tar entry through
-// libarchive, as one sequential stream. A truncated or damaged stream is a
-// read error, never an early end of data.
+struct archive;
+class ImageByteStream;
+
+// Reads the raw image out of a compressed file or a tar entry as one
+// sequential stream. A truncated or damaged stream is a read error, never an
+// early end of data: the end is reported only once every check the
+// compression carries has passed, also when the image is a tar entry.
 class ArchiveStreamDevice : public QIODevice
 {
 public:
@@ -30,21 +34,17 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    ArchiveStreamDevice() = default;
-    static ArchiveStreamDevice *adopt(struct archive *a, qint64 size);
+    ArchiveStreamDevice();
+    static ArchiveStreamDevice *adopt(std::unique_ptr<ImageByteStream> stream, struct archive *tar, qint64 size);
+    qint64 fail(const QString &why);
 
-    bool checkGzipTrailer();
-
-    struct archive *m_archive = nullptr;
-    // libarchive does not check gzip's CRC: a damaged stream that still
-    // inflates would pass, so the trailer is checked here.
-    bool m_gzip = false;
-    QString m_path;
-    quint32 m_crc = 0;
-    quint64 m_total = 0;
+    std::unique_ptr<ImageByteStream> m_stream;
+    // The tar reader over m_stream, or none for a single compressed file.
+    struct archive *m_tar = nullptr;
+    // Damage found while the archive was listed: every read reports it.
+    QString m_damage;
     qint64 m_size = 0;
     bool m_end = false;
-    int m_retries = 0;
 };
 
 // The suffixes that mark the image inside a tar archive (case matters).

@@ -57,6 +57,10 @@ struct StorageEnvironment
     bool allowRegularFiles = false;
     // Opens the socket of device change notices; -1 when there is none.
     std::function<int()> ueventSocket;
+    // Whether this process may write disks; unset: root or the "disk" group.
+    std::function<bool()> diskRights;
+    // Opens a disk's device node like open(2); unset: open(2) itself.
+    std::function<int(const char *path, int flags)> openDisk;
 
     static StorageEnvironment current();
     static void setCurrent(const StorageEnvironment &environment);

@@ -336,6 +336,9 @@ QString busTypeName(int busType)
 
 bool canWriteDisks()
 {
+    const StorageEnvironment env = StorageEnvironment::current();
+    if (env.diskRights)
+        return env.diskRights();
     if (::geteuid() == 0)
         return true;
     // Members of the "disk" group may open the disks' device nodes.
@@ -542,12 +545,19 @@ bool PhysicalDevice::open(OpenMode)
     }
     // O_EXCL claims the whole disk: it fails while a partition is mounted or
     // held, and keeps anyone from mounting one while we write.
+    const std::function<int(const char *, int)> openDisk = StorageEnvironment::current().openDisk;
+    auto openNode = [&](int flags) { return openDisk ? openDisk(path.constData(), flags) : ::open(path.constData(), flags); };
     int flags = O_RDWR | O_CLOEXEC | O_DIRECT | (m_regularFile ? 0 : O_EXCL);
-    int fd = ::open(path.constData(), flags);
+    int fd = openNode(flags);
     if (fd < 0 && errno == EINVAL && m_regularFile)
-        fd = ::open(path.constData(), flags & ~O_DIRECT); // a file system without direct I/O
+        fd = openNode(flags & ~O_DIRECT); // a file system without direct I/O
     if (fd < 0) {
-        setErrorString(windowsErrorText(quint32(errno)));
+        const int code = errno;
+        QString text = windowsErrorText(quint32(code));
+        // "Permission denied" alone does not tell the installer what to do.
+        if ((code == EACCES || code == EPERM) && !canWriteDisks())
+            text = tr("%1: writing a disk needs root or the \"disk\" group").arg(text);
+        setErrorString(text);
         return false;
     }
     m_fd = fd;

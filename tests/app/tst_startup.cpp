@@ -2,14 +2,20 @@
 // window or display is needed, and the folder argument taken as the project.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 class TestStartup : public QObject
 {
@@ -142,6 +148,92 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 128 + signal);
         QCOMPARE(folders(), QStringList());
+    }
+
+    // One signal ends the program whatever it is doing when it comes: here while
+    // the project of the command line is still being read (io.xml is a pipe that
+    // this test feeds once the signal is sent), or while the box that follows the
+    // loading is open, before the application's own loop has ever run.
+    void signalDuringProjectOpening_data()
+    {
+        QTest::addColumn<bool>("whileReading");
+        QTest::newRow("while io.xml is read") << true;
+        QTest::newRow("while the box after loading is open") << false;
+    }
+    void signalDuringProjectOpening()
+    {
+        QFETCH(bool, whileReading);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString project = tmp.filePath(QStringLiteral("project"));
+        QVERIFY(QDir().mkpath(project));
+        const QByteArray ioPath = QFile::encodeName(project + QStringLiteral("/io.xml"));
+        // Cut short, so that the box saying so follows the loading.
+        const QByteArray truncated = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<havrel:ioconfig xmlns:havrel=\"http://www.havrel.com/xml/project\">\n"
+                                     "    <havrel:home>\n        <havrel:room name=\"Hall\"";
+        if (whileReading) {
+            QCOMPARE(::mkfifo(ioPath.constData(), 0600), 0);
+        } else {
+            QFile io(QString::fromLocal8Bit(ioPath));
+            QVERIFY(io.open(QIODevice::WriteOnly));
+            QCOMPARE(io.write(truncated), qint64(truncated.size()));
+        }
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("havrel.prompt.debug=true"));
+        process.setProcessEnvironment(env);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(program, {project});
+        QVERIFY(process.waitForStarted(5000));
+        const auto stop = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+        });
+
+        int fifo = -1;
+        const auto closeFifo = qScopeGuard([&fifo] {
+            if (fifo >= 0)
+                ::close(fifo);
+            fifo = -1;
+        });
+        if (whileReading) {
+            // The write end opens once the program has opened io.xml to read it.
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    fifo = ::open(ioPath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    return fifo >= 0 || process.state() == QProcess::NotRunning;
+                },
+                30000);
+            QVERIFY2(settled && fifo >= 0, "the program did not open its project to read it");
+        } else {
+            QByteArray err;
+            const QDeadlineTimer deadline(30000);
+            while (!err.contains("open: message") && !deadline.hasExpired()
+                   && process.state() == QProcess::Running) {
+                process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+                err += process.readAllStandardError();
+            }
+            QVERIFY2(err.contains("is not valid or is truncated"), err.constData());
+        }
+
+        QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+        if (whileReading) {
+            // The signal is taken before the read returns with what follows.
+            QVERIFY(::fcntl(fifo, F_SETFL, 0) == 0);
+            QCOMPARE(::write(fifo, truncated.constData(), size_t(truncated.size())), ssize_t(truncated.size()));
+            ::close(fifo);
+        }
+        QVERIFY2(process.waitForFinished(30000), "one signal did not end the program");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGTERM);
+        QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("havrel_installer_*")}, QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // Options are whole, case-sensitive arguments: "-V" is a folder name, so the

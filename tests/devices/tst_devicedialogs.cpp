@@ -427,6 +427,11 @@ private slots:
                                      << QStringList{"min_on_time|Minimum on time must be a whole number."};
         QTest::newRow("float inf") << "param" << "hysteresis" << "inf" << QStringList{"hysteresis|Hysteresis must be a number."};
         QTest::newRow("float comma") << "param" << "hysteresis" << "0,5" << QStringList{"hysteresis|Hysteresis must be a number."};
+        // Not a thousand, whatever the range says of one.
+        QTest::newRow("float group separator") << "param" << "hysteresis" << "1,000"
+                                               << QStringList{"hysteresis|Hysteresis must be a number."};
+        QTest::newRow("float group separator and point") << "param" << "hysteresis" << "1,000.5"
+                                                         << QStringList{"hysteresis|Hysteresis must be a number."};
         QTest::newRow("float range") << "param" << "hysteresis" << "9" << QStringList{"hysteresis|Hysteresis must be between 0.1 and 5."};
         QTest::newRow("bound passes") << "param" << "hysteresis" << "5" << QStringList{};
         QTest::newRow("bool") << "param" << "visible" << "True" << QStringList{"visible|Visible must be true or false."};

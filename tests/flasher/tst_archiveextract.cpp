@@ -85,30 +85,40 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<QString>("warning"); // start of the warning line
         const Entry exe{tool, "bin"};
-        QTest::newRow("parent folder") << "a.zip" << QList<Entry>{exe, {"../evil", "x"}};
-        QTest::newRow("parent inside") << "a.tar.gz" << QList<Entry>{exe, {"sub/../../evil", "x"}};
-        QTest::newRow("absolute") << "a.tar.gz" << QList<Entry>{exe, {"/tmp/evil", "x"}};
-        QTest::newRow("dot") << "a.zip" << QList<Entry>{exe, {"./evil", "x"}};
-        QTest::newRow("backslash") << "a.tar.gz" << QList<Entry>{exe, {"sub\\evil", "x"}};
-        QTest::newRow("backslash parent in zip") << "a.zip" << QList<Entry>{exe, {"..\\evil", "x"}};
-        QTest::newRow("colon") << "a.zip" << QList<Entry>{exe, {"c:evil", "x"}};
-        QTest::newRow("empty component") << "a.tar.gz" << QList<Entry>{exe, {"sub//evil", "x"}};
-        QTest::newRow("symbolic link") << "a.tar.gz" << QList<Entry>{exe, {"link", {}, 's', "/etc/passwd"}};
-        QTest::newRow("symbolic link in zip") << "a.zip" << QList<Entry>{exe, {"link", {}, 's', "../.."}};
-        QTest::newRow("hard link") << "a.tar.gz" << QList<Entry>{exe, {"hard", {}, 'h', tool}};
-        QTest::newRow("fifo") << "a.tar.gz" << QList<Entry>{exe, {"pipe", {}, 'p'}};
-        QTest::newRow("given twice") << "a.tar.gz" << QList<Entry>{exe, {tool, "other"}};
-        QTest::newRow("through a file") << "a.tar.gz" << QList<Entry>{exe, {tool + "/inside", "x"}};
-        QTest::newRow("upper-case suffix") << "a.ZIP" << QList<Entry>{exe};
-        QTest::newRow("no executable") << "a.zip" << QList<Entry>{{"deep/down/" + tool, "bin"}};
+        const QString unsafe = QStringLiteral("Unsafe entry in archive:");
+        QTest::newRow("parent folder") << "a.zip" << QList<Entry>{exe, {"../evil", "x"}} << unsafe;
+        QTest::newRow("parent inside") << "a.tar.gz" << QList<Entry>{exe, {"sub/../../evil", "x"}} << unsafe;
+        QTest::newRow("absolute") << "a.tar.gz" << QList<Entry>{exe, {"/tmp/evil", "x"}} << unsafe;
+        QTest::newRow("dot") << "a.zip" << QList<Entry>{exe, {"./evil", "x"}} << unsafe;
+        QTest::newRow("backslash") << "a.tar.gz" << QList<Entry>{exe, {"sub\\evil", "x"}} << unsafe;
+        QTest::newRow("backslash parent in zip") << "a.zip" << QList<Entry>{exe, {"..\\evil", "x"}} << unsafe;
+        QTest::newRow("colon") << "a.zip" << QList<Entry>{exe, {"c:evil", "x"}} << unsafe;
+        QTest::newRow("empty component") << "a.tar.gz" << QList<Entry>{exe, {"sub//evil", "x"}} << unsafe;
+        QTest::newRow("symbolic link") << "a.tar.gz" << QList<Entry>{exe, {"link", {}, 's', "/etc/passwd"}} << unsafe;
+        QTest::newRow("symbolic link in zip") << "a.zip" << QList<Entry>{exe, {"link", {}, 's', "../.."}} << unsafe;
+        const QList<Entry> throughLink{exe, {"dir/", {}, 'd'}, {"link", {}, 's', "dir"}, {"link/evil", "x"}};
+        QTest::newRow("file through a link to a folder") << "a.tar.gz" << throughLink << unsafe;
+        QTest::newRow("file through a link to a folder, zip") << "a.zip" << throughLink << unsafe;
+        QTest::newRow("link over a folder") << "a.tar.gz" << QList<Entry>{exe, {"dir/evil", "x"}, {"dir", {}, 's', "/tmp"}}
+                                            << unsafe;
+        QTest::newRow("hard link") << "a.tar.gz" << QList<Entry>{exe, {"hard", {}, 'h', tool}} << unsafe;
+        QTest::newRow("fifo") << "a.tar.gz" << QList<Entry>{exe, {"pipe", {}, 'p'}} << unsafe;
+        QTest::newRow("given twice") << "a.tar.gz" << QList<Entry>{exe, {tool, "other"}} << "Cannot open tar archive:";
+        QTest::newRow("through a file") << "a.tar.gz" << QList<Entry>{exe, {tool + "/inside", "x"}}
+                                        << "Cannot open tar archive:";
+        QTest::newRow("upper-case suffix") << "a.ZIP" << QList<Entry>{exe} << "Unsupported archive format:";
+        QTest::newRow("no executable") << "a.zip" << QList<Entry>{{"deep/down/" + tool, "bin"}}
+                                       << "Tool binary not found after extraction:";
     }
 
     void refused()
     {
         QFETCH(QString, name);
         QFETCH(QList<Entry>, entries);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(warning)));
         QVERIFY(extract(name, entries).isEmpty());
         // A refusal by the checks writes nothing at all; only a tool that is not
         // found is refused after unpacking.

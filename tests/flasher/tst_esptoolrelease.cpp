@@ -118,6 +118,9 @@ private slots:
         QTest::newRow("win64 serves arm windows")
             << QJsonArray{release("v4.8.1", {asset("esptool-v4.8.1-win64.zip")})} << "windows" << "arm64" << "v4.8.1"
             << "esptool-v4.8.1-win64.zip" << "";
+        QTest::newRow("equal ranks keep the earlier")
+            << QJsonArray{release("v4.8.1", {asset("first-win64.zip"), asset("second-win64.zip")})} << "windows"
+            << "x86_64" << "v4.8.1" << "first-win64.zip" << "";
         QTest::newRow("x86-64 spelled out") << QJsonArray{release("v4.8.1", {asset("esptool-linux-x86-64.tgz")})}
                                             << "linux" << "x86_64" << "v4.8.1" << "esptool-linux-x86-64.tgz" << "";
         QTest::newRow("macos prefers an arch build") << QJsonArray{release("v4.8.1", both)} << "macos" << "aarch64"

@@ -5,6 +5,7 @@
 #include "flasher/core/httpclient.h"
 #include "peers/apitestserver.h"
 
+#include "testanswers.h"
 #include "testarchives.h"
 
 #include <QCryptographicHash>
@@ -38,17 +39,6 @@ QJsonObject release(const QString &tag, const QStringList &assetNames)
     return QJsonObject{{QStringLiteral("tag_name"), tag},
                        {QStringLiteral("published_at"), QStringLiteral("2026-03-01T10:00:00Z")},
                        {QStringLiteral("assets"), assets}};
-}
-
-QJsonObject answer(int status, const QByteArray &body)
-{
-    return QJsonObject{{QStringLiteral("status"), status},
-                       {QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
-}
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
 const QByteArray appImage("application image bytes");

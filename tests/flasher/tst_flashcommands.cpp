@@ -1,5 +1,5 @@
 #include "flasher/dialogflashconsole.h"
-#include "flasher/flashcommands.h"
+#include "flasher/core/flashcommands.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "common/scriptedprompts.h"
 #include "flasher/dialogflashdevice.h"
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 #include "model/appsettings.h"
 
 #include <QCheckBox>

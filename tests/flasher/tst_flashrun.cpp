@@ -7,10 +7,11 @@
 #include "flasher/core/firmwaremanager.h"
 #include "flasher/dialogflashconsole.h"
 #include "flasher/dialogflashdevice.h"
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 #include "model/appsettings.h"
 #include "peers/apitestserver.h"
 
+#include "testanswers.h"
 #include "testarchives.h"
 #include "testfiles.h"
 #include "testwidgets.h"
@@ -40,17 +41,6 @@ const QString kPanelId = QStringLiteral("waveshare-86-panel");
 const QString kLuckfox = QStringLiteral("Luckfox Pico 86 Panel");
 const QString kPort = QStringLiteral("/dev/ttyFAKE0");
 const QByteArray kApp("application image bytes");
-
-QJsonObject answer(int status, const QByteArray &body)
-{
-    return QJsonObject{{QStringLiteral("status"), status},
-                       {QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
-}
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 
 // An ESP32 package: the configuration partition and the application, in that order.
 QByteArray esp32Manifest(int baudrate, const QString &appOffset)
@@ -217,6 +207,7 @@ private slots:
     void linuxBoardUsesTheFirstImage();
     void linuxBoardRefusals_data();
     void linuxBoardRefusals();
+    void settingsTooLargeForThePartition_data();
     void settingsTooLargeForThePartition();
     void offsetThatIsNoNumberIsRefused();
     void cancelDuringFirmwareDownload();
@@ -579,23 +570,41 @@ void TestFlashRun::linuxBoardRefusals()
     QVERIFY(isIdle(dialog));
 }
 
+void TestFlashRun::settingsTooLargeForThePartition_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("download");
+    QTest::newRow("flash a local package") << "buttonFlash" << false;
+    QTest::newRow("flash a release") << "buttonFlash" << true;
+    QTest::newRow("save the config file") << "buttonSaveConfig" << false;
+}
+
 void TestFlashRun::settingsTooLargeForThePartition()
 {
+    QFETCH(QString, button);
+    QFETCH(bool, download);
     const QString zip = writePackage(QStringLiteral("too-large.zip"), esp32Package(460800));
+    scriptReleases(kPanelId + QStringLiteral("-1.4.0"));
     DialogFlashDevice dialog;
     QTRY_VERIFY_WITH_TIMEOUT(releasesSettled(dialog), 10000);
     useFakePort(dialog);
-    chooseLocalFile(dialog, zip);
+    if (!download)
+        chooseLocalFile(dialog, zip);
     // Two fields filled to their limit no longer fit the partition.
     field<QComboBox>(dialog, "comboNetInterface")->setCurrentIndex(1);
     field<QLineEdit>(dialog, "editWifiSsid")->setText(QString(40000, QLatin1Char('s')));
     field<QLineEdit>(dialog, "editWifiPassword")->setText(QString(40000, QLatin1Char('p')));
-    QVERIFY(buildConfigImage(dialog.deviceConfig(), 65536).isEmpty());
+    const QString reason = configImageError(dialog.deviceConfig(), 65536);
+    QVERIFY(!reason.isEmpty());
     UiPrompt::reset();
-    ScriptedPrompts::expect(QStringLiteral("Failed to write config image."));
-    field<QPushButton>(dialog, "buttonFlash")->click();
-    QCOMPARE(UiPrompt::lastRecord().title, QStringLiteral("Error"));
-    QCOMPARE(UiPrompt::history().size(), 1); // no console
+    // The image builder's reason, before a file is chosen or anything is fetched.
+    ScriptedPrompts::expect(reason);
+    field<QPushButton>(dialog, button.toLatin1().constData())->click();
+    const UiPrompt::Record shown = UiPrompt::lastRecord();
+    QCOMPARE(shown.text, reason);
+    QCOMPARE(shown.title, QStringLiteral("Validation Error"));
+    QCOMPARE(UiPrompt::history().size(), 1); // no file chooser, no console
+    QCOMPARE(m_server.requests().size(), 1); // the release list only
     QVERIFY(!QFile::exists(m_log));
     QVERIFY(isIdle(dialog));
 }

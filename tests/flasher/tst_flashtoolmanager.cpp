@@ -3,10 +3,11 @@
 
 #include "flasher/core/archiveextract.h"
 #include "flasher/core/httpclient.h"
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 #include "model/appsettings.h"
 #include "peers/apitestserver.h"
 
+#include "testanswers.h"
 #include "testarchives.h"
 #include "testfiles.h"
 
@@ -23,20 +24,6 @@
 #include <memory>
 
 namespace {
-
-QJsonObject answer(int status, const QByteArray &body, const QJsonObject &extra = QJsonObject())
-{
-    QJsonObject result{{QStringLiteral("status"), status},
-                       {QStringLiteral("body_b64"), QString::fromLatin1(body.toBase64())}};
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        result.insert(it.key(), it.value());
-    return result;
-}
-
-QString sha256(const QByteArray &data)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 
 // The asset name of this host's build, as the release builds are named.
 QString hostAssetName(const QString &version)
@@ -94,6 +81,25 @@ QString installedFolder()
     return FlashToolManager::toolsDir() + QStringLiteral("/esptool");
 }
 
+// An upgrade_tool archive as the maker's download service gives it.
+QByteArray upgradeToolArchive()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.zip"));
+    if (!writeArchive(path, {Entry(QStringLiteral("upgrade_tool"), "#!/bin/sh\necho upgrade\n")}))
+        return QByteArray();
+    return TestFiles::read(path);
+}
+
+// A directly downloaded tool at this address for the running system.
+FlashConfig directConfig(const QString &url)
+{
+    FlashConfig config;
+    config.tool = QStringLiteral("upgrade_tool");
+    config.toolUrls.insert(currentOsKey(), url);
+    return config;
+}
+
 } // namespace
 
 class TestFlashToolManager : public QObject
@@ -119,6 +125,9 @@ private slots:
 
     void directDownload_data();
     void directDownload();
+    void directDownloadRedirects_data();
+    void directDownloadRedirects();
+    void directDownloadChecksTheCertificate();
 
     void updateOffer();
     void updateOfferSkipped_data();
@@ -467,9 +476,9 @@ void TestFlashToolManager::directDownload_data()
                                     << QString(64, QLatin1Char('0')) << false
                                     << "Checksum mismatch for upgrade_tool_v2.17_for_linux.zip: the download does not match the configured digest."
                                     << 1;
-    QTest::newRow("nothing pinned") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip" << "" << false
-                                    << "No SHA-256 digest is configured for upgrade_tool_v2.17_for_linux.zip: refusing to download and run it unchecked."
-                                    << 0;
+    // The default build pins nothing: the download still works.
+    QTest::newRow("nothing pinned") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip" << "" << true
+                                    << "" << 1;
     QTest::newRow("plain http") << "http://127.0.0.1:%1/tools/upgrade_tool.zip" << "good" << false << "" << 0;
     QTest::newRow("no file name") << "https://127.0.0.1:%1/tools/" << "good" << false
                                   << "Refusing the unsafe asset name " << 0;
@@ -482,16 +491,12 @@ void TestFlashToolManager::directDownload()
     QFETCH(bool, ok);
     QFETCH(QString, message);
     QFETCH(int, requests);
-    QTemporaryDir dir;
-    const QString archivePath = dir.filePath(QStringLiteral("t.zip"));
-    QVERIFY(writeArchive(archivePath, {Entry(QStringLiteral("upgrade_tool"), "#!/bin/sh\necho upgrade\n")}));
-    const QByteArray archive = TestFiles::read(archivePath);
+    const QByteArray archive = upgradeToolArchive();
+    QVERIFY(!archive.isEmpty());
     m_server.script(answer(200, archive, QJsonObject{{QStringLiteral("scheme"), QStringLiteral("https")}}));
 
     const QString url = address.arg(m_server.httpsPort());
-    FlashConfig config;
-    config.tool = QStringLiteral("upgrade_tool");
-    config.toolUrls.insert(currentOsKey(), url);
+    FlashConfig config = directConfig(url);
     if (pin == QLatin1String("good"))
         pin = sha256(archive);
     else if (pin == QLatin1String("GOOD"))
@@ -499,6 +504,11 @@ void TestFlashToolManager::directDownload()
     config.toolSha256.insert(currentOsKey(), pin);
     if (url.startsWith(QLatin1String("http:")))
         QTest::ignoreMessage(QtWarningMsg, "No direct download URL for tool: upgrade_tool");
+    // What was downloaded is in the log before anything runs it.
+    if (ok)
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Downloaded flash tool archive: "
+                                                                  "upgrade_tool_v2.17_for_linux.zip SHA-256: ")
+                                                   + sha256(archive)));
 
     const ToolResult result = run([config](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
         m.downloadTool(config, cb);
@@ -517,6 +527,74 @@ void TestFlashToolManager::directDownload()
     QVERIFY(QFileInfo(result.text).isExecutable());
     QCOMPARE(FlashToolManager::installedVersion(QStringLiteral("upgrade_tool")), url);
     QCOMPARE(FlashToolManager::findTool(QStringLiteral("upgrade_tool")), result.text);
+}
+
+void TestFlashToolManager::directDownloadRedirects_data()
+{
+    QTest::addColumn<QString>("location"); // %1: the peer's HTTPS port, %2: its HTTP port
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("same host over https") << "https://127.0.0.1:%1/mirror/upgrade_tool.zip" << true;
+    QTest::newRow("same host over http") << "http://127.0.0.1:%2/mirror/upgrade_tool.zip" << false;
+    QTest::newRow("another host") << "https://localhost:%1/mirror/upgrade_tool.zip" << false;
+}
+
+void TestFlashToolManager::directDownloadRedirects()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, ok);
+    const QByteArray archive = upgradeToolArchive();
+    QVERIFY(!archive.isEmpty());
+    const QString target = location.arg(m_server.httpsPort()).arg(m_server.httpPort());
+    m_server.script(QJsonObject{{QStringLiteral("status"), 302},
+                                {QStringLiteral("scheme"), QStringLiteral("https")},
+                                {QStringLiteral("headers"), QJsonObject{{QStringLiteral("Location"), target}}}});
+    m_server.script(answer(200, archive));
+
+    const FlashConfig config =
+        directConfig(QStringLiteral("https://127.0.0.1:%1/tools/upgrade_tool.zip").arg(m_server.httpsPort()));
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download error: Redirect")));
+    const ToolResult result = run([config](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(config, cb);
+    });
+    QCOMPARE(result.calls, 1);
+    QCOMPARE(result.ok, ok);
+    const QString folder = FlashToolManager::toolsDir() + QStringLiteral("/upgrade_tool");
+    if (ok) {
+        QCOMPARE(m_server.requests().size(), 2);
+        QCOMPARE(m_server.requests().last().path, QStringLiteral("/mirror/upgrade_tool.zip"));
+        QVERIFY(QFileInfo(result.text).isExecutable());
+        return;
+    }
+    // Refused before the other address is asked for anything.
+    QCOMPARE(m_server.requests().size(), 1);
+    QCOMPARE(result.text, QStringLiteral("Redirect to another address refused: ")
+                              + QUrl(target).toDisplayString(QUrl::RemovePath));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
+}
+
+void TestFlashToolManager::directDownloadChecksTheCertificate()
+{
+    // Nothing pinned: the certificate is all that vouches for the server.
+    QString error;
+    QVERIFY2(m_server.makeCertificate(QStringLiteral("stranger"), &error), qPrintable(error));
+    QVERIFY(m_server.useCertificate(QStringLiteral("stranger")));
+    m_server.script(answer(200, upgradeToolArchive()));
+    const FlashConfig config =
+        directConfig(QStringLiteral("https://127.0.0.1:%1/tools/upgrade_tool.zip").arg(m_server.httpsPort()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download error:")));
+    const ToolResult result = run([config](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        m.downloadTool(config, cb);
+    });
+    QVERIFY(m_server.useCertificate(QStringLiteral("server")));
+    QCOMPARE(result.calls, 1);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.text.isEmpty());
+    QVERIFY(m_server.requests().isEmpty());
+    const QString folder = FlashToolManager::toolsDir() + QStringLiteral("/upgrade_tool");
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
 }
 
 void TestFlashToolManager::updateOffer()

@@ -1,4 +1,4 @@
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -140,6 +140,7 @@ public:
             return;
         }
         m_path = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        m_canonicalBacking = QFileInfo(m_backing).canonicalFilePath();
     }
     ~LoopDevice()
     {
@@ -157,13 +158,22 @@ public:
     // The device is a loop device whose backing file is ours, and nothing else.
     bool isOurs() const
     {
-        if (!m_path.startsWith(QLatin1String("/dev/loop")))
+        if (!m_path.startsWith(QLatin1String("/dev/loop")) || m_canonicalBacking.isEmpty())
             return false;
         QFile file(QStringLiteral("/sys/block/") + name() + QStringLiteral("/loop/backing_file"));
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        return QFileInfo(QString::fromLocal8Bit(file.readAll()).trimmed()).canonicalFilePath()
-               == QFileInfo(m_backing).canonicalFilePath();
+        const QString backing = QString::fromLocal8Bit(file.readAll()).trimmed();
+        if (m_deleted)
+            return backing == m_canonicalBacking + QStringLiteral(" (deleted)");
+        return QFileInfo(backing).canonicalFilePath() == m_canonicalBacking;
+    }
+
+    // Removes the backing file; the loop device keeps it open.
+    bool deleteBacking()
+    {
+        m_deleted = QFile::remove(m_backing);
+        return m_deleted;
     }
 
     StorageEnvironment environment() const
@@ -176,6 +186,8 @@ public:
 
 private:
     QString m_backing;
+    QString m_canonicalBacking;
     QString m_path;
     QString m_error;
+    bool m_deleted = false;
 };

@@ -5,12 +5,14 @@
 #include "platform.h"
 #include "storage.h"
 #include "storagefixture.h"
+#include "texts.h"
 #include "usbdisk.h"
 
 #include <QProcess>
 #include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -37,9 +39,10 @@ QString writeFile(const QString &path, const QByteArray &bytes)
     return path;
 }
 
-bool run(const QString &program, const QStringList &args)
+bool run(const QString &program, const QStringList &args, const QString &dir = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(dir);
     process.start(program, args);
     if (!process.waitForStarted(5000)) {
         qWarning("%s is not installed", qPrintable(program));
@@ -197,6 +200,66 @@ private slots:
         QVERIFY2(result.errors.first().startsWith(QLatin1String("Failed to read image file: ")), qPrintable(result.errors.first()));
     }
 
+    // One flipped byte in any compressed form, wherever it lies, fails the
+    // read: never a success, never a verify. The image is random, so that the
+    // compressors store it as it is and only their checksums see the change.
+    void damagedImages_data()
+    {
+        QTest::addColumn<QStringList>("pack"); // program and arguments, run in the image's folder
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("fromEnd");      // the flipped byte, counted from the end; 0: the middle
+        const QString img = QStringLiteral("disk.img");
+        QTest::newRow("gz") << QStringList{"gzip", "-k", img} << "disk.img.gz" << 0;
+        QTest::newRow("gz, its CRC-32") << QStringList{"gzip", "-k", img} << "disk.img.gz" << 6;
+        QTest::newRow("gz, its length") << QStringList{"gzip", "-k", img} << "disk.img.gz" << 2;
+        QTest::newRow("bz2") << QStringList{"bzip2", "-k", img} << "disk.img.bz2" << 0;
+        QTest::newRow("xz") << QStringList{"xz", "-k", img} << "disk.img.xz" << 0;
+        QTest::newRow("lzma") << QStringList{"xz", "-k", "--format=lzma", img} << "disk.img.lzma" << 0;
+        QTest::newRow("zst") << QStringList{"zstd", "-q", img} << "disk.img.zst" << 0;
+        QTest::newRow("zst, its checksum") << QStringList{"zstd", "-q", img} << "disk.img.zst" << 2;
+        QTest::newRow("tar.gz") << QStringList{"tar", "czf", "a.tar.gz", img} << "a.tar.gz" << 0;
+        QTest::newRow("tar.gz, its CRC-32") << QStringList{"tar", "czf", "a.tar.gz", img} << "a.tar.gz" << 6;
+        QTest::newRow("tar.gz, lone entry without an image ending")
+            << QStringList{"tar", "czf", "b.tar.gz", "--transform=s/disk.img/disk/", img} << "b.tar.gz" << 0;
+        QTest::newRow("tar.bz2") << QStringList{"tar", "cjf", "a.tar.bz2", img} << "a.tar.bz2" << 0;
+        QTest::newRow("tar.xz") << QStringList{"tar", "cJf", "a.tar.xz", img} << "a.tar.xz" << 0;
+        QTest::newRow("tar.xz, its end") << QStringList{"tar", "cJf", "a.tar.xz", img} << "a.tar.xz" << 20;
+        QTest::newRow("tar.xz, an entry behind the image")
+            << QStringList{"tar", "cJf", "c.tar.xz", img, "more.bin"} << "c.tar.xz" << 1048576;
+        QTest::newRow("tar.lzma") << QStringList{"tar", "--lzma", "-cf", "a.tar.lzma", img} << "a.tar.lzma" << 0;
+        QTest::newRow("tar.zst") << QStringList{"tar", "--zstd", "-cf", "a.tar.zst", img} << "a.tar.zst" << 0;
+        QTest::newRow("tar.zst, its checksum") << QStringList{"tar", "--zstd", "-cf", "a.tar.zst", img} << "a.tar.zst" << 2;
+    }
+    void damagedImages()
+    {
+        QFETCH(QStringList, pack);
+        QFETCH(QString, file);
+        QFETCH(int, fromEnd);
+        addStick(20480);
+        QTemporaryDir dir;
+        QByteArray image(3 * 1048576 + 333, Qt::Uninitialized);
+        QRandomGenerator(17).fillRange(reinterpret_cast<quint32 *>(image.data()), image.size() / 4);
+        writeFile(dir.filePath(QStringLiteral("disk.img")), image);
+        writeFile(dir.filePath(QStringLiteral("more.bin")), image.left(2 * 1048576));
+        QVERIFY2(run(pack.first(), pack.mid(1), dir.path()), qPrintable(pack.join(' ')));
+        const QString path = dir.filePath(file);
+        QFile packed(path);
+        QVERIFY(packed.open(QIODevice::ReadWrite));
+        const qint64 at = fromEnd ? packed.size() - fromEnd : packed.size() / 2;
+        char byte = 0;
+        QVERIFY(packed.seek(at) && packed.getChar(&byte));
+        QVERIFY(packed.seek(at) && packed.putChar(char(byte ^ 0x55)));
+        packed.close();
+        std::unique_ptr<UsbDisk> disk = diskNamed(QStringLiteral("sdx"));
+        const Run result = writeImage(path, disk.get());
+        QCOMPARE(result.finished, 0);
+        QCOMPARE(result.syncing, 0);
+        for (const QVariantList &p : result.progress)
+            QVERIFY(p.at(0).toString() != QLatin1String("Verify"));
+        QCOMPARE(result.errors.size(), 1);
+        QVERIFY2(result.errors.first().startsWith(QLatin1String("Failed to read image file: ")), qPrintable(result.errors.first()));
+    }
+
     // The disk must still be the one chosen, and never a system disk.
     void identity_data()
     {
@@ -232,6 +295,41 @@ private slots:
         const Run result = writeImage(image, disk.get());
         QCOMPARE(result.errors, QStringList{error.arg(disk->physicalDevice())});
         QCOMPARE(readFile(node, 0, 4096), before);
+    }
+
+    // A disk that cannot be opened for want of rights says which rights.
+    void openRefused_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("rights");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("denied, no rights") << EACCES << false << true;
+        QTest::newRow("not permitted, no rights") << EPERM << false << true;
+        QTest::newRow("denied with rights") << EACCES << true << false;
+        QTest::newRow("busy, no rights") << EBUSY << false << false;
+    }
+    void openRefused()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, rights);
+        QFETCH(bool, hint);
+        addStick(8192);
+        std::unique_ptr<UsbDisk> disk = diskNamed(QStringLiteral("sdx"));
+        QVERIFY(disk);
+        StorageEnvironment env = m_fs->environment();
+        env.diskRights = [rights] { return rights; };
+        env.openDisk = [code](const char *, int) {
+            errno = code;
+            return -1;
+        };
+        StorageEnvironment::setCurrent(env);
+        QCOMPARE(canWriteDisks(), rights);
+        const QString image = writeFile(QDir::temp().filePath(QStringLiteral("small.img")), pattern(100000, 1));
+        const Run result = writeImage(image, disk.get());
+        QString reason = windowsErrorText(quint32(code));
+        if (hint)
+            reason += QStringLiteral(": writing a disk needs root or the \"disk\" group");
+        QCOMPARE(result.errors, QStringList{QStringLiteral("Unable to open storage device ") + disk->physicalDevice() + QStringLiteral(". ") + reason});
     }
 
     void cancel_data()
@@ -350,6 +448,30 @@ private slots:
         QCOMPARE(result.errors, QStringList());
         QCOMPARE(result.finished, 1);
         QCOMPARE(readFile(loop.backing(), 0, image.size()), image);
+    }
+
+    // A loop device whose backing file was deleted is still a disk to write:
+    // it is offered, written and verified.
+    void loopWithDeletedBacking()
+    {
+        if (::geteuid() != 0)
+            QSKIP("loop devices need root");
+        LoopDevice loop(8 * 1048576);
+        QVERIFY2(loop.isValid(), qPrintable(loop.error()));
+        QVERIFY(loop.deleteBacking());
+        QVERIFY(loop.isOurs());
+        StorageEnvironment::setCurrent(loop.environment());
+        std::unique_ptr<UsbDisk> disk = diskNamed(loop.name());
+        QVERIFY(disk);
+        QCOMPARE(disk->size(), qlonglong(8 * 1048576));
+        const QByteArray image = pattern(2 * 1048576 + 5, 8);
+        const QString path = writeFile(QDir::temp().filePath(QStringLiteral("d.img")), image);
+        const Run result = writeImage(path, disk.get());
+        QCOMPARE(result.errors, QStringList());
+        QCOMPARE(result.finished, 1);
+        QFile device(loop.path());
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QVERIFY(device.read(image.size()) == image);
     }
 
     // A mounted file system on the target is unmounted before the disk is

@@ -157,6 +157,8 @@ private slots:
     {
         QTest::addColumn<QString>("mountPoint");
         QTest::addColumn<bool>("protectFile");
+        // A machine started from the stick: "/" and nothing else on it.
+        QTest::newRow("/ alone on the stick") << "/" << false;
         QTest::newRow("/home on the stick") << "/home" << false;
         QTest::newRow("/var/lib on the stick") << "/var/lib" << false;
         QTest::newRow("the image lies on it") << "/media/user/IMAGES" << true;
@@ -165,8 +167,14 @@ private slots:
     {
         QFETCH(QString, mountPoint);
         QFETCH(bool, protectFile);
-        m_fs->setMounts({QStringLiteral("22 1 259:2 / / rw - ext4 /dev/nvme0n1p2 rw"),
-                         QStringLiteral("40 22 8:17 / %1 rw - vfat /dev/sdb1 rw").arg(mountPoint)});
+        // The program itself lies on the NVMe disk, so that only the mount
+        // point can make the stick a system disk.
+        const QString programDir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+        QStringList mounts{QStringLiteral("40 22 8:17 / %1 rw - vfat /dev/sdb1 rw").arg(mountPoint),
+                           QStringLiteral("50 40 259:2 / %1 rw - ext4 /dev/nvme0n1p2 rw").arg(programDir)};
+        if (mountPoint != QLatin1String("/"))
+            mounts.prepend(QStringLiteral("22 1 259:2 / / rw - ext4 /dev/nvme0n1p2 rw"));
+        m_fs->setMounts(mounts);
         StorageEnvironment env = m_fs->environment();
         if (protectFile)
             env.protectedFiles << mountPoint + QStringLiteral("/server.img.xz");
@@ -176,8 +184,12 @@ private slots:
         qDeleteAll(disks);
     }
 
+    // Offered once named, also when its backing file was deleted.
     void namedLoop()
     {
+        const QString loopDir = m_fs->root() + QStringLiteral("/sys/block/loop3/loop");
+        QVERIFY(QDir().mkpath(loopDir));
+        FakeSysfs::write(loopDir + QStringLiteral("/backing_file"), m_fs->root() + QStringLiteral("/stick.img (deleted)"));
         StorageEnvironment env = m_fs->environment();
         env.loopDevices << QStringLiteral("loop3");
         StorageEnvironment::setCurrent(env);

@@ -190,6 +190,79 @@ private slots:
         QVERIFY(!source->errorString().isEmpty());
     }
 
+    // gzip members one after the other, and zero bytes behind the last one,
+    // read as gzip itself reads them; any other trailing byte is damage.
+    void gzipMembers_data()
+    {
+        QTest::addColumn<bool>("tar");
+        QTest::addColumn<QByteArray>("between"); // none: one member only
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("valid");
+        const QByteArray none;
+        const QByteArray zeros(700, '\0');
+        QTest::newRow("two members") << false << QByteArray("") << none << true;
+        QTest::newRow("one member, then zero bytes") << false << none << zeros << true;
+        QTest::newRow("two members, then zero bytes") << false << QByteArray("") << zeros << true;
+        QTest::newRow("then other bytes") << false << none << QByteArray("junk") << false;
+        QTest::newRow("zero bytes, then other bytes") << false << none << zeros + "x" << false;
+        QTest::newRow("zero bytes between members") << false << zeros << none << false;
+        QTest::newRow("tar in two members") << true << QByteArray("") << none << true;
+        QTest::newRow("tar, then zero bytes") << true << none << zeros << true;
+        QTest::newRow("tar, then other bytes") << true << none << QByteArray("junk") << false;
+    }
+    void gzipMembers()
+    {
+        QFETCH(bool, tar);
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, valid);
+        QTemporaryDir dir;
+        QByteArray content = m_image;
+        if (tar) {
+            QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("core-image.wic")), dir.filePath(QStringLiteral("core-image.wic"))));
+            QVERIFY(run(QStringLiteral("tar"), {QStringLiteral("cf"), QStringLiteral("whole"), QStringLiteral("core-image.wic")}, dir.path()));
+            QFile whole(dir.filePath(QStringLiteral("whole")));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            content = whole.readAll();
+        }
+        // Each part is compressed on its own by gzip.
+        const QList<QByteArray> parts = between.isNull() ? QList<QByteArray>{content}
+                                                         : QList<QByteArray>{content.left(1000003), content.mid(1000003)};
+        QByteArray packed;
+        for (int i = 0; i < parts.size(); ++i) {
+            const QString name = QStringLiteral("part%1").arg(i);
+            QFile part(dir.filePath(name));
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write(parts[i]);
+            part.close();
+            QVERIFY(run(QStringLiteral("gzip"), {name}, dir.path()));
+            QFile gz(dir.filePath(name + QStringLiteral(".gz")));
+            QVERIFY(gz.open(QIODevice::ReadOnly));
+            if (i > 0)
+                packed += between;
+            packed += gz.readAll();
+        }
+        packed += tail;
+        const QString path = dir.filePath(tar ? QStringLiteral("x.tar.gz") : QStringLiteral("x.img.gz"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(packed);
+        out.close();
+
+        DiskWriter writer;
+        std::unique_ptr<QIODevice> source(writer.openImageSource(path));
+        QVERIFY(source);
+        bool failed = false;
+        const QByteArray bytes = readAll(source.get(), &failed);
+        if (!valid) {
+            QVERIFY2(failed, "trailing bytes taken for the end of the image");
+            QVERIFY(!source->errorString().isEmpty());
+            return;
+        }
+        QVERIFY2(!failed, qPrintable(source->errorString()));
+        QVERIFY(bytes == m_image);
+    }
+
     void refusals()
     {
         DiskWriter writer;

@@ -20,8 +20,11 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUdpSocket>
+#include <QScopeGuard>
 
 #include <memory>
+#include <optional>
 
 #include "dialogtesthelpers.h"
 
@@ -185,6 +188,52 @@ private slots:
         child<QPushButton>(d, "buttonRefresh")->click();
         QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 5000));
         QCOMPARE(two->discoveryRequests().size(), 2);
+    }
+
+    // The search's own port is an endpoint apart from the servers' one, so a peer
+    // can sit on the discovery port and see where the request comes from; unset,
+    // it is the media servers' 3483 whatever the discovery port.
+    void localPortFromTheEnvironment()
+    {
+        startPeers();
+        two->setPlayers({{"a", "A"}});
+        three->setPlayers({});
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress::Any, 0));
+        const quint16 local = probe.localPort();
+        probe.close();
+        const QList<QPair<QByteArray, QByteArray>> variables = {
+            {"HAVREL_SQUEEZE_DISCOVERY_ADDR", "127.0.0.2"},
+            {"HAVREL_SQUEEZE_DISCOVERY_PORT", QByteArray::number(two->udpPort())},
+            {"HAVREL_SQUEEZE_CLI_PORT", QByteArray::number(two->cliPort())},
+            {"HAVREL_SQUEEZE_WINDOW_MS", "200"},
+            {"HAVREL_SQUEEZE_LOCAL_PORT", QByteArray::number(local)},
+        };
+        QList<std::optional<QByteArray>> before;
+        for (const auto &variable : variables) {
+            const char *name = variable.first.constData();
+            before << (qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+            qputenv(name, variable.second);
+        }
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < variables.size(); ++i) {
+                if (before.at(i))
+                    qputenv(variables.at(i).first.constData(), *before.at(i));
+                else
+                    qunsetenv(variables.at(i).first.constData());
+            }
+        });
+
+        DialogDetectSqueezebox d;
+        child<QPushButton>(d, "buttonRefresh")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 10000));
+        QCOMPARE(two->discoveryRequestPorts(), QList<quint16>{local});
+        QCOMPARE(rows(child<QTreeWidget>(d, "treeSqueezebox")), QStringList{"A|a|127.0.0.2"});
+
+        qunsetenv("HAVREL_SQUEEZE_LOCAL_PORT");
+        const DialogDetectSqueezebox::Settings unset = DialogDetectSqueezebox::Settings::fromEndpoints();
+        QCOMPARE(unset.discoveryPort, two->udpPort());
+        QCOMPARE(unset.bindPort, quint16(3483));
     }
 
     // One answer over two packets is one answer; two in one packet are two.

@@ -189,13 +189,31 @@ private slots:
         QCOMPARE(stored(widget, "ticks"), QStringLiteral("-7"));
     }
 
+    // Group separators are no part of a stored number: "1,000" is not a thousand
+    // (which would also lie outside the documented range of "count").
+    void textThatIsNoNumberGivesZero_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << "ticks" << "abc";
+        QTest::newRow("whole number with group separator") << "count" << "1,000";
+        QTest::newRow("decimal with group separator") << "scale" << "1,000";
+        QTest::newRow("decimal with group separator and point") << "scale" << "1,000.5";
+    }
+
     void textThatIsNoNumberGivesZero()
     {
-        WidgetIOProperties widget(testParams({{"ticks", "abc"}}), true);
-        QSpinBox *ticks = editor(widget, "ticks").spinBox;
-        QCOMPARE(ticks->value(), 0);
-        QVERIFY(ticks->styleSheet().isEmpty());
-        QCOMPARE(stored(widget, "ticks"), QStringLiteral("abc"));
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const std::string key = name.toStdString();
+        const std::string value = text.toStdString();
+        WidgetIOProperties widget(testParams({{key.c_str(), value.c_str()}}), true);
+        const Editor e = editor(widget, key.c_str());
+        QAbstractSpinBox *spin = e.spinBox ? static_cast<QAbstractSpinBox *>(e.spinBox) : e.doubleSpinBox;
+        QVERIFY(spin);
+        QCOMPARE(e.spinBox ? double(e.spinBox->value()) : e.doubleSpinBox->value(), 0.0);
+        QVERIFY(spin->styleSheet().isEmpty());
+        QCOMPARE(stored(widget, key.c_str()), text);
     }
 
     void decimalStoredInFixedNotation_data()

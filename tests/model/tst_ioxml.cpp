@@ -505,6 +505,22 @@ private slots:
         QCOMPARE(XmlTest::readAll(path), QByteArray("old contents"));
     }
 
+    // Names of rooms and IOs in a refusal show their invisible characters.
+    void refusalShowsInvisibleCharacters()
+    {
+        RoomList::instance()->addRoom(new Room("Hall\x1f", "misc"));
+        QCOMPARE(ioXmlWriteProblem(), QStringLiteral("The name or type of room \"Hall\\x1F\" holds a character that "
+                                                     "XML cannot store."));
+        RoomList::instance()->clear();
+        Room *r = new Room("A", "misc");
+        RoomList::instance()->addRoom(r);
+        Params p = params({{"type", "WODigital"}, {"name", "La\x7fmp\r\x01"}});
+        IOBase *io = RoomList::instance()->createOutput(p, r);
+        const QString id = QString::fromStdString(io->param("id"));
+        QCOMPARE(ioXmlWriteProblem(), QStringLiteral("The property \"name\" of IO \"La\\x7Fmp\\x0D\\x01\" (%1) holds a "
+                                                     "character that XML cannot store.").arg(id));
+    }
+
     void acceptedNames()
     {
         for (const char *name : {"id", "var_up", "a-b.c", "_x", "été", "xml_thing"})

@@ -514,6 +514,39 @@ private slots:
         }
     }
 
+    // The refusal quotes names with the characters that do not show written out,
+    // so that the one to remove can be found.
+    void refusalShowsInvisibleCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("control character in the name")
+            << QByteArray("Bad\x01rule") << QByteArray("priority")
+            << "The property \"name\" of rule \"Bad\\x01rule\" holds a character that XML cannot store.";
+        QTest::newRow("tab, escape and a character XML cannot hold")
+            << QByteArray("a\tb\x1b\xef\xbf\xbe") << QByteArray("priority")
+            << "The property \"name\" of rule \"a\\x09b\\x1B\\uFFFE\" holds a character that XML cannot store.";
+        QTest::newRow("control character in a key")
+            << QByteArray("Rule \xc3\xa9t\xc3\xa9 \xf0\x9f\x92\xa1") << QByteArray("no\x02te")
+            << QStringLiteral("The property name \"no\\x02te\" of rule \"Rule \u00e9t\u00e9 \U0001F4A1\" is not a valid "
+                              "XML name: rename it before saving.");
+    }
+
+    void refusalShowsInvisibleCharacters()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, key);
+        QFETCH(QString, error);
+        Params p;
+        p.add("name", name.toStdString());
+        p.add(key.toStdString(), "1");
+        RuleList::instance()->add(new Rule(p));
+        QCOMPARE(rulesXmlWriteProblem(), error);
+        // The model keeps the name as it is.
+        QCOMPARE(rule(0)->params.get("name"), name.toStdString());
+    }
+
     void writeErrorKeepsOldFile()
     {
         loadFixture();

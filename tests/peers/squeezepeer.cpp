@@ -47,6 +47,7 @@ void SqueezePeer::readDatagrams()
     while (m_udp && m_udp->hasPendingDatagrams()) {
         const QNetworkDatagram d = m_udp->receiveDatagram();
         m_requests << d.data();
+        m_requestPorts << quint16(d.senderPort());
         answerDiscovery(d.senderAddress(), quint16(d.senderPort()), d.data());
         for (const QPointer<SqueezePeer> &other : m_others)
             if (other)

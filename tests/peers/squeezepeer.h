@@ -45,6 +45,8 @@ public:
     void alsoAnswerBy(SqueezePeer *other) { m_others << other; }
 
     QList<QByteArray> discoveryRequests() const { return m_requests; }
+    // The source port of each request, in the same order.
+    QList<quint16> discoveryRequestPorts() const { return m_requestPorts; }
     QStringList commands() const { return m_commands; }
 
 private:
@@ -62,5 +64,6 @@ private:
     bool m_echo = false;
     QList<QPointer<SqueezePeer>> m_others;
     QList<QByteArray> m_requests;
+    QList<quint16> m_requestPorts;
     QStringList m_commands;
 };

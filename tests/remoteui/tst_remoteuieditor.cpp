@@ -8,6 +8,7 @@
 #include "remoteui/dialogioselector.h"
 #include "remoteui/dialogremoteuieditor.h"
 #include "remoteui_fixture.h"
+#include "scenewarnings.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -21,19 +22,6 @@
 using namespace PanelFixture;
 
 namespace {
-
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    // The offscreen platform's own notice is no fault of the scene.
-    const bool platformNotice = message.contains(QLatin1String("does not support propagateSizeHints"));
-    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !platformNotice)
-        g_warnings << message;
-    if (g_previous && (qEnvironmentVariableIsSet("HAVREL_TRACE") || (type != QtDebugMsg && type != QtInfoMsg)))
-        g_previous(type, context, message);
-}
 
 const char *kPages =
     "<havrel:pages xmlns:havrel=\"http://www.havrel.com/xml/project\">\n"
@@ -130,7 +118,7 @@ private slots:
     void initTestCase()
     {
         ScriptedPrompts::enable();
-        g_previous = qInstallMessageHandler(collect);
+        SceneWarnings::install();
     }
 
     void init()
@@ -143,20 +131,20 @@ private slots:
         m_panel->pagesXml = QString::fromLatin1(kPages);
         m_panel->setParam("grid_w", "4");
         m_panel->setParam("screensaver_clock_timezone", "UTC+1UTC+2,M3.5.0,M10.5.0/3");
-        g_warnings.clear();
+        SceneWarnings::list().clear();
     }
 
     void cleanup()
     {
         m_dialog.reset();
         // The scene stays silent through every operation: no binding or script errors.
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(SceneWarnings::list().isEmpty(), qPrintable(SceneWarnings::text()));
         QVERIFY2(UiPrompt::pendingAnswers() == 0, "an answer was queued that no prompt took");
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previous);
+        SceneWarnings::uninstall();
         clearProject();
     }
 
@@ -164,7 +152,7 @@ private slots:
     {
         open();
         QCOMPARE(DialogRemoteUIEditor::sceneStyle(), QStringLiteral("Fusion"));
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(SceneWarnings::list().isEmpty(), qPrintable(SceneWarnings::text()));
         QCOMPARE(root()->property("gridColumns").toInt(), 4);
         QCOMPARE(root()->property("gridRows").toInt(), 3);
         QCOMPARE(m_dialog->model()->screensaverClockTimezone(), QStringLiteral("Europe/Paris"));

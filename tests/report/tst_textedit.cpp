@@ -178,6 +178,20 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
+    // Names are text, not markup: a room named A<B shows as A<B, and a room's type
+    // (here a lower-case "internal", which is listed) is not shown.
+    void byRoomEscapesRoomNames()
+    {
+        TestProject::clear();
+        Havrel::Room *room = TestProject::room("A<B", "internal");
+        TestProject::io(room, "WagoInputSwitch", "i1", "Button", {{"var", "1"}, {"host", "10.0.0.10"}});
+        TextEdit window;
+        window.showByRoom(QString());
+        QCOMPARE(nonEmptyLines(plainText(window)),
+                 (QStringList{"By room", "Room : A<B", "Input", "Name", "Type", "Detail", "Flags", "1", "Button",
+                              "Digital inputs", "Push button", "Output", "Name", "Type", "Detail", "Flags"}));
+    }
+
     void saveNames_data()
     {
         QTest::addColumn<QString>("chosen");

@@ -10,8 +10,6 @@
 #include <functional>
 
 class HttpClient;
-class QMessageBox;
-class QWidget;
 
 // Provides the external flash program of a board: where it is (the user's own path,
 // the tool cache, the search path), which version the cache holds, and fetching it
@@ -45,6 +43,15 @@ public:
 
     HttpClient *httpClient() const { return m_httpClient; }
 
+    // The archive of the last download that passed its checks, and its SHA-256;
+    // empty while a download runs.
+    struct DownloadedArchive
+    {
+        QString name;
+        QString sha256;
+    };
+    DownloadedArchive lastDownload() const { return m_lastDownload; }
+
     // The tool cache root: the application's data folder + "/tools".
     static QString toolsDir();
 
@@ -63,10 +70,6 @@ public:
     // target + ".old" until the swap has succeeded and is put back when it fails.
     bool replaceInstalledTool(const QString &target, const QString &staging, QString *error);
 
-    static QMessageBox *askToUpdate(const QString &tool, const QString &latest, const QString &installed,
-                                    QWidget *parent);
-    static QMessageBox *updateFailedBox(const QString &error, QWidget *parent);
-
 signals:
     void downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
 
@@ -82,10 +85,11 @@ private:
         QString archiveName;
         QUrl url;
         qint64 maxBytes = 0;
-        QString sha256;
+        QString sha256; // empty: nothing published or pinned to check against
         QString mismatchText;
         QString version;      // goes into "version.txt"
         bool versionRequired; // a version file that cannot be written fails the installation
+        bool sameHostOnly;    // redirects only to https on the address's own host
     };
     void installDownload(const InstallSource &source, ToolCallback callback);
     // Extracts the checked archive, writes "version.txt" and swaps the copy in.
@@ -94,4 +98,5 @@ private:
 
     HttpClient *m_httpClient;
     QString m_apiBaseUrl;
+    DownloadedArchive m_lastDownload;
 };

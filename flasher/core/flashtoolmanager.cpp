@@ -1,4 +1,4 @@
-#include "flasher/flashtoolmanager.h"
+#include "flasher/core/flashtoolmanager.h"
 
 #include "flasher/core/archiveextract.h"
 #include "flasher/core/esptoolrelease.h"
@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -120,7 +119,7 @@ void FlashToolManager::installAsset(const FlashConfig &config, const EsptoolAsse
         InstallSource{config.tool, asset.name, QUrl(asset.url), asset.size, asset.sha256,
                       tr("Checksum mismatch for %1: the download does not match the digest published by GitHub.")
                           .arg(asset.name),
-                      asset.version, true},
+                      asset.version, true, false},
         std::move(callback));
 }
 
@@ -139,18 +138,14 @@ void FlashToolManager::downloadToolDirect(const FlashConfig &config, ToolCallbac
         callback(false, tr("Refusing the unsafe asset name %1").arg(name));
         return;
     }
-    // Nothing published checks this download, and the tool may be run with
-    // administrator rights: it must match the digest the board list pins.
+    // Nothing published checks this download: it stays on the address's own host
+    // over https, and its digest is shown before the tool first runs. A digest
+    // pinned at build time must match.
     const QString pinned = config.toolSha256ForOs().trimmed().toLower();
-    if (pinned.isEmpty()) {
-        callback(false, tr("No SHA-256 digest is configured for %1: refusing to download and run it unchecked.")
-                            .arg(name));
-        return;
-    }
     installDownload(InstallSource{config.tool, name, url, EsptoolRelease::maxAssetSize, pinned,
                                   tr("Checksum mismatch for %1: the download does not match the configured digest.")
                                       .arg(name),
-                                  address, false},
+                                  address, false, true},
                     std::move(callback));
 }
 
@@ -163,6 +158,7 @@ void FlashToolManager::installDownload(const InstallSource &source, ToolCallback
         return;
     }
     const QString archive = staging + QLatin1Char('/') + source.archiveName;
+    m_lastDownload = DownloadedArchive();
     m_httpClient->download(
         source.url, archive,
         [this, source, staging, archive, callback = std::move(callback)](bool ok) {
@@ -171,14 +167,17 @@ void FlashToolManager::installDownload(const InstallSource &source, ToolCallback
                 callback(false, m_httpClient->lastError());
                 return;
             }
-            if (fileSha256(archive) != source.sha256) {
+            const QString digest = fileSha256(archive);
+            if (!source.sha256.isEmpty() && digest != source.sha256) {
                 QDir(staging).removeRecursively();
                 callback(false, source.mismatchText);
                 return;
             }
+            qInfo().noquote() << "Downloaded flash tool archive:" << source.archiveName << "SHA-256:" << digest;
+            m_lastDownload = {source.archiveName, digest};
             finishInstall(source, staging, archive, callback);
         },
-        source.maxBytes);
+        source.maxBytes, source.sameHostOnly ? HttpClient::Redirects::SameHostHttps : HttpClient::Redirects::StaySecure);
 }
 
 void FlashToolManager::finishInstall(const InstallSource &source, const QString &staging, const QString &archive,
@@ -351,30 +350,4 @@ bool FlashToolManager::replaceInstalledTool(const QString &target, const QString
         return fail(tr("Cannot install the tool into %1").arg(target));
     return fail(tr("Cannot install the tool into %1, and the previous one could not be put back: it is in %2.")
                     .arg(target, old));
-}
-
-QMessageBox *FlashToolManager::askToUpdate(const QString &tool, const QString &latest, const QString &installed,
-                                           QWidget *parent)
-{
-    auto *box = new QMessageBox(QMessageBox::Question,
-                                QCoreApplication::translate("ToolUpdatePrompt", "Update %1").arg(tool),
-                                QCoreApplication::translate("ToolUpdatePrompt",
-                                                            "A newer %1 is available: %2 (installed: %3).\n\n"
-                                                            "Download and use it?\nIf you decline, the installed "
-                                                            "one is used.")
-                                    .arg(tool, latest, installed),
-                                QMessageBox::Yes | QMessageBox::No, parent);
-    box->setTextFormat(Qt::PlainText);
-    return box;
-}
-
-QMessageBox *FlashToolManager::updateFailedBox(const QString &error, QWidget *parent)
-{
-    auto *box = new QMessageBox(
-        QMessageBox::Warning, QCoreApplication::translate("ToolUpdatePrompt", "Update failed"),
-        QCoreApplication::translate("ToolUpdatePrompt", "The tool was not updated; the installed one is used.")
-            + QLatin1Char('\n') + error,
-        QMessageBox::Ok, parent);
-    box->setTextFormat(Qt::PlainText);
-    return box;
 }

@@ -1,4 +1,4 @@
-#include "flasher/flashcommands.h"
+#include "flasher/core/flashcommands.h"
 
 #include "model/endpoints.h"
 

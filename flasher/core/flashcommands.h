@@ -1,12 +1,18 @@
 #pragma once
 
-#include "flasher/dialogflashconsole.h"
-
 #include <QList>
-#include <QString>
-
 #include <QPair>
+#include <QString>
 #include <QStringList>
+
+// One run of the flash program: the executable and its arguments, handed to the
+// program one by one and never through a shell.
+struct FlashCommand
+{
+    QString program;
+    QStringList arguments;
+    bool operator==(const FlashCommand &o) const { return program == o.program && arguments == o.arguments; }
+};
 
 namespace FlashCommands {
 
