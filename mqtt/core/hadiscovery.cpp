@@ -98,13 +98,23 @@ void handleMessage(State &state, const QString &topic, const QByteArray &payload
         return;
     }
 
-    const QString componentsStart = topic + QLatin1Char('#');
-    for (auto it = state.entities.begin(); it != state.entities.end();) {
-        if (it.key() == topic || it.key().startsWith(componentsStart))
-            it = state.entities.erase(it);
-        else
-            ++it;
+    const auto seen = state.configPayloads.find(topic);
+    if (seen != state.configPayloads.end()) {
+        if (seen.value() == payload)
+            return;
+        seen.value() = payload;
+    } else {
+        state.configPayloads.insert(topic, payload);
     }
+
+    // The entities of the topic and its components ("topic#key") sit together in the
+    // ordered map: two lookups, not a walk over every entity. Keys such as
+    // "topic!/config" may sort between them and are kept.
+    state.entities.remove(topic);
+    const QString componentsStart = topic + QLatin1Char('#');
+    for (auto it = state.entities.lowerBound(componentsStart);
+         it != state.entities.end() && it.key().startsWith(componentsStart);)
+        it = state.entities.erase(it);
     state.badConfigTopics.remove(topic);
     if (payload.trimmed().isEmpty())
         return;

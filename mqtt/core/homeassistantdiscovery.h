@@ -98,6 +98,9 @@ struct State
     QMap<QString, Entity> entities;
     QMap<QString, QByteArray> lastPayloads;
     QSet<QString> badConfigTopics;
+    // Last payload of each config topic: a config that comes again unchanged (once per
+    // subscribed filter) is not read again.
+    QHash<QString, QByteArray> configPayloads;
     qint64 keptBytes = 0; // payload bytes in lastPayloads
     // Set once a cap on kept topics or bytes was reached (and logged).
     bool payloadCapReached = false;

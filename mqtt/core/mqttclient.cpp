@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
@@ -27,9 +28,16 @@ MqttClient::MqttClient(QObject *parent) : QObject(parent)
     m_connectTimer.setSingleShot(true);
     m_keepAliveTimer.setSingleShot(true);
     m_pingTimer.setSingleShot(true);
+    m_continueTimer.setSingleShot(true);
+    m_continueTimer.setInterval(0);
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { fail(ConnectTimeout); });
     connect(&m_keepAliveTimer, &QTimer::timeout, this, &MqttClient::onKeepAliveTimeout);
     connect(&m_pingTimer, &QTimer::timeout, this, [this] { fail(PingTimeout); });
+    connect(&m_continueTimer, &QTimer::timeout, this, [this] {
+        SocketBusyGuard guard(this);
+        if (m_socket)
+            handleReceived(readSliceMs);
+    });
 }
 
 MqttClient::~MqttClient()
@@ -143,8 +151,15 @@ void MqttClient::onReadyRead()
 {
     if (!m_socket)
         return;
-    const quint64 generation = m_socketGeneration;
     m_receiveBuffer.append(m_socket->readAll());
+    handleReceived(readSliceMs);
+}
+
+void MqttClient::handleReceived(int budgetMs)
+{
+    const quint64 generation = m_socketGeneration;
+    QElapsedTimer slice;
+    slice.start();
     for (;;) {
         if (generation != m_socketGeneration)
             return;
@@ -169,6 +184,11 @@ void MqttClient::onReadyRead()
             return;
         case MqttReceiveBuffer::Packet:
             handlePacket(packet);
+            if (budgetMs >= 0 && slice.elapsed() >= budgetMs && generation == m_socketGeneration
+                && m_receiveBuffer.available() > 0) {
+                m_continueTimer.start();
+                return;
+            }
             continue;
         case MqttReceiveBuffer::NeedMore:
             if (m_socket && m_socket->bytesAvailable() > 0) {
@@ -321,9 +341,11 @@ void MqttClient::onSocketError(int code)
 {
     if (m_state == Disconnected || !m_socket)
         return;
-    if (m_socket->bytesAvailable() > 0) {
+    // What was received before the error decides first, also what waits for its slice.
+    if (m_socket->bytesAvailable() > 0 || m_receiveBuffer.available() > 0) {
         const quint64 generation = m_socketGeneration;
-        onReadyRead();
+        m_receiveBuffer.append(m_socket->readAll());
+        handleReceived(-1);
         if (generation != m_socketGeneration)
             return;
     }
@@ -363,6 +385,7 @@ void MqttClient::dropSocket(DropMode mode)
     m_connectTimer.stop();
     m_keepAliveTimer.stop();
     m_pingTimer.stop();
+    m_continueTimer.stop();
     ++m_socketGeneration;
     if (!m_socket)
         return;

@@ -55,6 +55,11 @@ public:
     bool keepClientId = false;
     quint16 keepAlive = 60;
     int connectTimeout = 0; // ms to CONNACK; 0 or less: no limit
+    // How long received packets are handled before the event loop runs again and the
+    // socket is read: during a burst of retained messages mosquitto drops what its
+    // queue for the client cannot hold (1000 by default), which a few ms of handling
+    // already fill. Below 0: all at once.
+    int readSliceMs = 1;
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     State state() const { return m_state; }
@@ -99,6 +104,7 @@ private:
     void sendConnect();
     void send(const QByteArray &bytes);
     void onReadyRead();
+    void handleReceived(int budgetMs);
     void handlePacket(const MqttPacket &packet);
     void onSocketError(int code);
     void onKeepAliveTimeout();
@@ -120,6 +126,7 @@ private:
     QTimer m_connectTimer;
     QTimer m_keepAliveTimer;
     QTimer m_pingTimer;
+    QTimer m_continueTimer; // the next slice of handleReceived
     quint16 m_lastPacketId = 0;
     QHash<quint16, int> m_pendingSubscriptions;
     QSet<quint16> m_qos2Received;

@@ -3,6 +3,15 @@
 #include <QAbstractSocket>
 #include <QLocale>
 
+namespace {
+
+QString hostAndPort(const QString &host, quint16 port)
+{
+    return QStringLiteral("%1:%2").arg(host).arg(port);
+}
+
+} // namespace
+
 MqttListener::MqttListener(QObject *parent) : QObject(parent), m_client(new MqttClient(this))
 {
     m_timer.setSingleShot(true);
@@ -62,7 +71,7 @@ void MqttListener::finish(const QString &text)
 
 QString MqttListener::brokerText() const
 {
-    return QStringLiteral("%1:%2").arg(m_broker.host).arg(m_broker.port);
+    return hostAndPort(m_broker.host, m_broker.port);
 }
 
 void MqttListener::onClientConnected()
@@ -113,8 +122,7 @@ void MqttListener::onTimeout()
     if (m_state == Listening) {
         finish(QString());
     } else if (m_state == Connecting || m_state == Subscribing) {
-        finish(tr("No answer from the broker at %1 within %2 s.")
-                   .arg(brokerText(), QLocale().toString(m_answerMs / 1000.0, 'g', 6)));
+        finish(noAnswerText(m_broker.host, m_broker.port, m_answerMs));
     }
 }
 
@@ -127,11 +135,17 @@ void MqttListener::onClientError(MqttClient::ClientError error)
                        m_broker.port));
 }
 
+QString MqttListener::noAnswerText(const QString &host, quint16 port, int answerMs)
+{
+    return tr("No answer from the broker at %1 within %2 s.")
+        .arg(hostAndPort(host, port), QLocale().toString(answerMs / 1000.0, 'g', 6));
+}
+
 QString MqttListener::failureText(MqttClient::ClientError error, int connackReturnCode,
                                   int socketError, bool connectSent, bool connackReceived,
                                   const QString &host, quint16 port)
 {
-    const QString broker = QStringLiteral("%1:%2").arg(host).arg(port);
+    const QString broker = hostAndPort(host, port);
     switch (error) {
     case MqttClient::ConnectionRefused:
         switch (connackReturnCode) {

@@ -39,6 +39,8 @@ public:
     static QString failureText(MqttClient::ClientError error, int connackReturnCode,
                                int socketError, bool connectSent, bool connackReceived,
                                const QString &host, quint16 port);
+    // The sentence for a broker that did not answer within answerMs.
+    static QString noAnswerText(const QString &host, quint16 port, int answerMs);
 
 signals:
     void connected();

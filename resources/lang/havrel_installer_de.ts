@@ -4535,7 +4535,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI</source>
-        <translation>Remote UI</translation>
+        <translation>Wandbediengeräte</translation>
     </message>
     <message>
         <source>Remote UI device</source>

@@ -4535,7 +4535,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI</source>
-        <translation>Remote UI</translation>
+        <translation>Écrans muraux</translation>
     </message>
     <message>
         <source>Remote UI device</source>

@@ -260,6 +260,63 @@ private slots:
         QCOMPARE(state.entities.keys(), QStringList{"ha/device/dev1/config#a"});
     }
 
+    // A config replaces only its own entities, however close other keys sort to them:
+    // "config!" sorts between a topic and its "#" components, "config/" after them.
+    void replacementKeepsNeighbours()
+    {
+        State state(QStringLiteral("ha"));
+        handleMessage(state, "ha/device/d/confi/config", R"({"cmps": {"z": {"p": "sensor"}}})");
+        handleMessage(state, "ha/device/d/config!/config", R"({"cmps": {"x": {"p": "sensor"}}})");
+        handleMessage(state, "ha/device/d/config/config", R"({"cmps": {"y": {"p": "sensor"}}})");
+        handleMessage(state, "ha/device/d/config", R"({"cmps": {"a": {"p": "sensor"}, "b": {"p": "switch"}}})");
+        handleMessage(state, "ha/sensor/s/config", R"({"name": "s"})");
+        handleMessage(state, "ha/sensor/s/config!/config", R"({"name": "t"})");
+        const QStringList neighbours{"ha/device/d/confi/config#z", "ha/device/d/config!/config#x",
+                                     "ha/device/d/config/config#y", "ha/sensor/s/config!/config"};
+        QCOMPARE(state.entities.size(), 7);
+
+        handleMessage(state, "ha/device/d/config", R"({"cmps": {"b": {"p": "switch"}}})");
+        QStringList expected = neighbours;
+        expected << "ha/device/d/config#b" << "ha/sensor/s/config";
+        expected.sort();
+        QCOMPARE(state.entities.keys(), expected);
+
+        handleMessage(state, "ha/device/d/config", "");
+        handleMessage(state, "ha/sensor/s/config", "");
+        QCOMPARE(state.entities.keys(), neighbours);
+    }
+
+    // Each config arrives once per filter: a repeat changes nothing, and a config that
+    // comes back after another one on its topic is read again.
+    void repeatedConfigs()
+    {
+        State state(QStringLiteral("ha"));
+        const QString topic = QStringLiteral("ha/light/l/config");
+        const QByteArray one = R"({"name": "One"})";
+        const QByteArray two = R"({"name": "Two"})";
+        auto names = [&state] {
+            QStringList out;
+            for (const Entity &e : std::as_const(state.entities))
+                out << e.name;
+            return out;
+        };
+        for (const QByteArray &payload : {one, one, two, one})
+            handleMessage(state, topic, payload);
+        QCOMPARE(names(), QStringList{"One"});
+        for (const QByteArray &payload : {QByteArray(), QByteArray()})
+            handleMessage(state, topic, payload);
+        QVERIFY(state.entities.isEmpty());
+        handleMessage(state, topic, one);
+        QCOMPARE(names(), QStringList{"One"});
+        for (const QByteArray &payload : {QByteArray("nope"), QByteArray("nope")})
+            handleMessage(state, topic, payload);
+        QVERIFY(state.entities.isEmpty());
+        QCOMPARE(state.badConfigTopics, QSet<QString>{topic});
+        handleMessage(state, topic, two);
+        QCOMPARE(names(), QStringList{"Two"});
+        QVERIFY(state.badConfigTopics.isEmpty());
+    }
+
     void keptPayloads()
     {
         State state;

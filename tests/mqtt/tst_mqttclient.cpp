@@ -223,9 +223,19 @@ private slots:
         QCOMPARE(messages.at(2).at(1).toByteArray(), QByteArray("payld"));
     }
 
+    // A slot that disconnects stops the read, whether the rest of the read waits for
+    // a later slice or not.
+    void slotDisconnectStopsTheRead_data()
+    {
+        QTest::addColumn<int>("sliceMs");
+        QTest::newRow("all at once") << -1;
+        QTest::newRow("one packet per slice") << 0;
+    }
     void slotDisconnectStopsTheRead()
     {
+        QFETCH(int, sliceMs);
         Fixture f;
+        f.client.readSliceMs = sliceMs;
         QSignalSpy messages(&f.client, &MqttClient::messageReceived);
         QVERIFY(f.connectNow());
         connect(&f.client, &MqttClient::messageReceived, this, [&f] { f.client.disconnectFromHost(); });
@@ -234,6 +244,41 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(messages.size(), 1);
         QVERIFY(f.broker.receivedOfType(14).size() == 1); // DISCONNECT sent
+    }
+
+    // A burst in one read is handled in slices with the event loop running between
+    // them; every message still arrives, in order, and a close right behind the burst
+    // is reported only after its last message.
+    void burstInSlices()
+    {
+        Fixture f;
+        f.client.readSliceMs = 0;
+        QStringList topics;
+        int handledWhenQueuedCallRan = -1;
+        connect(&f.client, &MqttClient::messageReceived, this, [&](const QString &topic) {
+            topics << topic;
+            if (topics.size() == 1)
+                QTimer::singleShot(0, this, [&] { handledWhenQueuedCallRan = int(topics.size()); });
+        });
+        QStringList order;
+        connect(&f.client, &MqttClient::errorOccurred, this, [&] { order << QStringLiteral("error after %1").arg(topics.size()); });
+        QVERIFY(f.connectNow());
+        constexpr int count = 2000;
+        QByteArray burst;
+        QStringList expected;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray topic = "t/" + QByteArray::number(i);
+            burst += char(0x30) + QByteArray(1, char(2 + topic.size() + 1)) + QByteArray(1, char(0))
+                     + QByteArray(1, char(topic.size())) + topic + "x";
+            expected << QString::fromLatin1(topic);
+        }
+        f.broker.play({burst, "@close"});
+        QTRY_COMPARE(order.size(), 1);
+        QCOMPARE(order, QStringList{QStringLiteral("error after %1").arg(count)});
+        QCOMPARE(topics, expected);
+        QCOMPARE(f.client.error(), MqttClient::SocketError);
+        QVERIFY2(handledWhenQueuedCallRan > 0 && handledWhenQueuedCallRan < count,
+                 qPrintable(QString::number(handledWhenQueuedCallRan)));
     }
 
     void badPackets_data()

@@ -163,15 +163,47 @@ private slots:
         QTRY_VERIFY(broker.clientClosed());
     }
 
+    // The answer time-out's seconds: default locale, 'g' with six significant digits.
+    void noAnswerTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("whole") << "en" << 5000 << "5";
+        QTest::newRow("two digits") << "en" << 10000 << "10";
+        QTest::newRow("fraction") << "en" << 300 << "0.3";
+        QTest::newRow("six digits, grouped") << "en" << 1234567 << "1,234.57";
+        QTest::newRow("German comma") << "de" << 2500 << "2,5";
+    }
+    void noAnswerTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, answerMs);
+        QFETCH(QString, seconds);
+        QLocale::setDefault(QLocale(locale));
+        const QString text = MqttListener::noAnswerText(QStringLiteral("box"), 1883, answerMs);
+        QLocale::setDefault(QLocale(QLocale::English));
+        QCOMPARE(text, QStringLiteral("No answer from the broker at box:1883 within %1 s.").arg(seconds));
+    }
+
+    void silentBroker_data()
+    {
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("2500 ms") << 2500 << "2.5";
+        QTest::newRow("5000 ms") << 5000 << "5";
+    }
     void silentBroker()
     {
+        QFETCH(int, answerMs);
+        QFETCH(QString, seconds);
         ScriptedMqttBroker broker;
         QVERIFY(broker.listen());
         MqttListener listener;
         Recorder recorder(&listener);
-        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 3000, 2500);
-        QVERIFY(recorder.waitFinished());
-        QCOMPARE(recorder.errors, QStringList{QStringLiteral("No answer from the broker at 127.0.0.1:%1 within 2.5 s.").arg(broker.port())});
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 3000, answerMs);
+        QVERIFY(recorder.waitFinished(answerMs + 8000));
+        QCOMPARE(recorder.errors, QStringList{QStringLiteral("No answer from the broker at 127.0.0.1:%1 within %2 s.").arg(broker.port()).arg(seconds)});
         QCOMPARE(recorder.events, QStringList{QStringLiteral("finished")});
     }
 

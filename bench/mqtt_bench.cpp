@@ -1,0 +1,369 @@
+// Collects N retained Home Assistant sensor configs from a mosquitto on loopback the
+// way the discovery dialog does (both filters, so every config arrives twice), and
+// compares it with mosquitto_sub reading the same filters from the same broker in
+// the same run. A 10 ms timer on the collecting thread shows how long the thread was
+// held at a stretch. Prints medians, ratios and goals; not a test.
+//
+// mqtt_bench [--sizes 10000,20000] [--runs 3] [--slice-ms <the client's read slice>]
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "mqtt/core/homeassistantdiscovery.h"
+#include "mqtt/core/mqttlistener.h"
+#include "mqtt/core/mqttpacket.h"
+#include "tests/peers/mosquittorunner.h"
+
+namespace {
+
+const QString kPrefix = QStringLiteral("homeassistant");
+constexpr int kTickMs = 10;
+constexpr int kDefaultSlice = -2; // the client's own
+constexpr qint64 kQuietLimitMs = 3000; // no delivery for this long: the rest was dropped
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+QString runsText(const std::vector<double> &values)
+{
+    QStringList parts;
+    for (double v : values)
+        parts << QString::number(v, 'f', 1);
+    return parts.join(QLatin1Char(' '));
+}
+
+QByteArray configPayload(int i)
+{
+    const QByteArray n = QByteArray::number(i);
+    const QByteArray node = QByteArray::number(i / 8);
+    return "{\"name\":\"Temperature " + n + "\",\"uniq_id\":\"bench_temp_" + n
+           + "\",\"stat_t\":\"bench/node" + node + "/temp" + n
+           + "/state\",\"unit_of_meas\":\"\xc2\xb0" "C\",\"dev_cla\":\"temperature\",\"stat_cla\":\"measurement\","
+             "\"val_tpl\":\"{{ value_json.temperature }}\",\"avty_t\":\"bench/node" + node
+           + "/status\",\"dev\":{\"ids\":[\"bench_node_" + node + "\"],\"name\":\"Node " + node
+           + "\",\"mf\":\"Bench\",\"mdl\":\"T1\",\"sw\":\"1.0\"}}";
+}
+
+QString configTopic(int i)
+{
+    return QStringLiteral("%1/sensor/node%2/temp%3/config").arg(kPrefix).arg(i / 8).arg(i);
+}
+
+QByteArray publishPacket(const QString &topic, const QByteArray &payload)
+{
+    const QByteArray name = topic.toUtf8();
+    QByteArray body;
+    body.append(static_cast<char>(name.size() >> 8));
+    body.append(static_cast<char>(name.size() & 0xff));
+    body.append(name);
+    body.append(payload);
+    return buildMqttPacket(0x31, body); // PUBLISH, QoS 0, retained
+}
+
+// Publishes the configs over one connection and waits for the broker's PINGRESP,
+// which it sends only after it has stored every PUBLISH before it.
+bool publishConfigs(quint16 port, int count)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return false;
+    MqttConnectOptions options;
+    options.clientId = QStringLiteral("bench-publisher");
+    socket.write(buildConnect(options));
+    QByteArray reply;
+    auto waitFor = [&socket, &reply](const QByteArray &bytes) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!reply.contains(bytes) && waited.elapsed() < 60000) {
+            if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(1000))
+                reply += socket.readAll();
+            if (socket.state() != QAbstractSocket::ConnectedState)
+                return false;
+        }
+        return reply.contains(bytes);
+    };
+    if (!waitFor(QByteArray("\x20\x02\x00\x00", 4)))
+        return false;
+    QByteArray batch;
+    for (int i = 0; i < count; ++i) {
+        batch += publishPacket(configTopic(i), configPayload(i));
+        if (batch.size() > (1 << 20) || i == count - 1) {
+            socket.write(batch);
+            batch.clear();
+            while (socket.bytesToWrite() > 0)
+                if (!socket.waitForBytesWritten(30000))
+                    return false;
+        }
+    }
+    socket.write(buildPingReq());
+    const bool done = waitFor(QByteArray("\xd0\x00", 2));
+    socket.write(buildDisconnect());
+    socket.waitForBytesWritten(1000);
+    return done;
+}
+
+// Time to the last delivery, and how many arrived.
+struct Reading
+{
+    double ms = -1;
+    qint64 received = 0;
+};
+
+// mosquitto_sub prints one line per delivery into a file (a pipe that we read could
+// slow it down); it ends at the full count, or is ended once nothing came for a while
+// (the broker dropped the rest).
+Reading timeMosquittoSub(quint16 port, int deliveries)
+{
+    Reading result;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("mosquitto_sub"));
+    QTemporaryDir dir;
+    if (program.isEmpty() || !dir.isValid()) {
+        std::fprintf(stderr, "mosquitto_sub is not installed (Debian package mosquitto-clients)\n");
+        return result;
+    }
+    QStringList args{QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port),
+                     QStringLiteral("-C"), QString::number(deliveries)};
+    for (const QString &filter : HomeAssistantDiscovery::topicFilters(kPrefix))
+        args << QStringLiteral("-t") << filter;
+    const QString output = dir.filePath(QStringLiteral("out"));
+    QProcess sub;
+    sub.setStandardOutputFile(output);
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 lastNs = 0;
+    qint64 lastSize = 0;
+    QObject::connect(&sub, &QProcess::finished, &loop, [&] {
+        lastNs = clock.nsecsElapsed();
+        loop.quit();
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const qint64 size = QFileInfo(output).size();
+        if (size != lastSize) {
+            lastSize = size;
+            lastNs = clock.nsecsElapsed();
+        } else if ((clock.nsecsElapsed() - lastNs) / 1000000 > kQuietLimitMs) {
+            loop.quit();
+        }
+    });
+    clock.start();
+    poll.start(20);
+    sub.start(program, args);
+    if (!sub.waitForStarted(5000)) {
+        std::fprintf(stderr, "mosquitto_sub did not start\n");
+        return result;
+    }
+    loop.exec();
+    if (sub.state() != QProcess::NotRunning) {
+        QObject::disconnect(&sub, nullptr, &loop, nullptr);
+        sub.kill();
+        sub.waitForFinished(5000);
+    }
+    QFile lines(output);
+    if (lines.open(QIODevice::ReadOnly))
+        result.received = lines.readAll().count('\n');
+    result.ms = lastNs / 1e6;
+    return result;
+}
+
+// The discovery logic alone on the same messages, each twice as from the two filters.
+double timeHandlingAlone(int size)
+{
+    QList<QPair<QString, QByteArray>> messages;
+    for (int i = 0; i < size; ++i)
+        messages << qMakePair(configTopic(i), configPayload(i));
+    QElapsedTimer clock;
+    clock.start();
+    HomeAssistantDiscovery::State state(kPrefix);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &message : std::as_const(messages)) {
+            // A copy, as each delivery brings its own payload.
+            const QByteArray payload(message.second.constData(), message.second.size());
+            HomeAssistantDiscovery::handleMessage(state, message.first, payload);
+        }
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
+struct Collection
+{
+    double ms = 0;        // start to the last delivery handled
+    qint64 received = 0;
+    double longestGapMs = 0; // between two ticks of the 10 ms timer
+    double listMs = 0;    // the entity list handed to the dialog
+    qsizetype entities = 0;
+    QString error;
+};
+
+Collection collect(quint16 port, int deliveries, int sliceMs)
+{
+    Collection result;
+    HomeAssistantDiscovery::State state(kPrefix);
+    MqttListener listener;
+    if (sliceMs != kDefaultSlice)
+        listener.client()->readSliceMs = sliceMs;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 lastMessageNs = 0;
+    QObject::connect(&listener, &MqttListener::message, &loop,
+                     [&](const QString &topic, const QByteArray &payload) {
+                         HomeAssistantDiscovery::handleMessage(state, topic, payload);
+                         lastMessageNs = clock.nsecsElapsed();
+                         if (++result.received == deliveries)
+                             loop.quit();
+                     });
+    QObject::connect(&listener, &MqttListener::finished, &loop, [&](const QString &error) {
+        result.error = error;
+        loop.quit();
+    });
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    qint64 lastTickNs = 0;
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        result.longestGapMs = std::max(result.longestGapMs, (now - lastTickNs) / 1e6);
+        lastTickNs = now;
+        if ((now - lastMessageNs) / 1000000 > kQuietLimitMs)
+            loop.quit();
+    });
+    MqttListener::BrokerInfo broker;
+    broker.host = QStringLiteral("127.0.0.1");
+    broker.port = port;
+    clock.start();
+    ticker.start(kTickMs);
+    listener.start(broker, HomeAssistantDiscovery::topicFilters(kPrefix), 0, 5000);
+    loop.exec();
+    ticker.stop();
+    result.ms = lastMessageNs / 1e6;
+    listener.stop();
+
+    QElapsedTimer listing;
+    listing.start();
+    result.entities = HomeAssistantDiscovery::entities(state).size();
+    result.listMs = listing.nsecsElapsed() / 1e6;
+    return result;
+}
+
+const char *verdict(bool ok)
+{
+    return ok ? "ok" : "missed";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    QList<int> sizes{10000, 20000};
+    int runs = 3;
+    int sliceMs = kDefaultSlice;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args.at(i) == QLatin1String("--sizes")) {
+            sizes.clear();
+            for (const QString &size : args.at(i + 1).split(QLatin1Char(',')))
+                sizes << size.toInt();
+        } else if (args.at(i) == QLatin1String("--runs")) {
+            runs = std::max(1, args.at(i + 1).toInt());
+        } else if (args.at(i) == QLatin1String("--slice-ms")) {
+            sliceMs = args.at(i + 1).toInt();
+        }
+    }
+
+    bool allMet = true;
+    QHash<int, double> collectionMedian;
+    for (int size : std::as_const(sizes)) {
+        MosquittoRunner broker;
+        QString error;
+        if (!broker.start({}, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+        if (!publishConfigs(broker.port(), size)) {
+            std::fprintf(stderr, "publishing %d configs failed\n", size);
+            return 2;
+        }
+        const int deliveries = 2 * size;
+        std::vector<double> subTimes;
+        qint64 subFewest = deliveries;
+        std::vector<double> ourTimes;
+        std::vector<double> listTimes;
+        double longestGap = 0;
+        qint64 fewestReceived = deliveries;
+        for (int run = 0; run < runs; ++run) {
+            const Reading sub = timeMosquittoSub(broker.port(), deliveries);
+            if (sub.ms < 0)
+                return 2;
+            // Only runs in which it was sent everything make a reference.
+            if (sub.received == deliveries)
+                subTimes.push_back(sub.ms);
+            subFewest = std::min(subFewest, sub.received);
+            const Collection c = collect(broker.port(), deliveries, sliceMs);
+            if (!c.error.isEmpty()) {
+                std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
+                return 2;
+            }
+            ourTimes.push_back(c.ms);
+            listTimes.push_back(c.listMs);
+            longestGap = std::max(longestGap, c.longestGapMs);
+            fewestReceived = std::min(fewestReceived, c.received);
+        }
+        const double sub = median(subTimes);
+        const double ours = median(ourTimes);
+        if (fewestReceived == deliveries)
+            collectionMedian.insert(size, ours);
+        // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
+        // of it, and such a run is no reference.
+        const bool subComplete = !subTimes.empty();
+        const bool ratioOk = !subComplete || ours <= 2 * sub;
+        const bool gapOk = longestGap <= 100;
+        const bool listOk = median(listTimes) <= 100;
+        const bool readAll = fewestReceived == deliveries;
+        allMet = allMet && ratioOk && gapOk && listOk && readAll;
+        std::printf("%d retained configs, %d deliveries, %d runs\n", size, deliveries, runs);
+        if (subTimes.empty())
+            std::printf("  mosquitto_sub            no run was sent everything\n");
+        else
+            std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
+                        qPrintable(runsText(subTimes)));
+        std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
+        if (subComplete)
+            std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub, verdict(ratioOk));
+        else
+            std::printf("  collection / mosquitto_sub      no reference (goal <= 2x)\n");
+        std::printf("  longest 10 ms timer gap         %9.1f ms   (goal <= 100 ms) %s\n", longestGap, verdict(gapOk));
+        std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes), verdict(listOk));
+        std::printf("  deliveries read (fewest of the runs): collection %lld, mosquitto_sub %lld, of %d "
+                    "(goal: all) %s\n",
+                    static_cast<long long>(fewestReceived), static_cast<long long>(subFewest), deliveries,
+                    verdict(readAll));
+        std::printf("  discovery logic alone, no network  %9.1f ms\n", timeHandlingAlone(size));
+        std::fflush(stdout);
+    }
+    // Only sizes at which every delivery was read compare.
+    if (collectionMedian.contains(10000) && collectionMedian.contains(20000)) {
+        const double growth = collectionMedian.value(20000) / collectionMedian.value(10000);
+        const bool ok = growth <= 2.2;
+        allMet = allMet && ok;
+        std::printf("20000 / 10000 collection time        %6.2fx     (goal <= 2.2x) %s\n", growth, verdict(ok));
+    }
+    return allMet ? 0 : 1;
+}
