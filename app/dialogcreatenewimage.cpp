@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -18,6 +19,9 @@
 #include <QtDebug>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.images.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.images", QtInfoMsg)
 
 const QString kDownloadTitle = QStringLiteral("Image download");
 
@@ -115,7 +119,7 @@ void DialogCreateNewImage::parseImageList(QNetworkReply *reply)
     reply->deleteLater();
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
     const QJsonArray list = doc.array();
-    qDebug() << "DialogCreateNewImage::parseImageList():" << list.size() << "images";
+    qCDebug(lcTrace) << "DialogCreateNewImage::parseImageList():" << list.size() << "images";
     images.clear();
     for (const QJsonValue &value : list) {
         const QJsonObject object = value.toObject();

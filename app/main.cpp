@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -16,6 +17,9 @@
 #include "model/usernotice.h"
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.startup.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.startup", QtInfoMsg)
 
 bool hasArgument(int argc, char *argv[], const char *a, const char *b)
 {
@@ -104,7 +108,7 @@ int main(int argc, char *argv[])
     Platform::forceLightColorScheme(app);
 
     const QString lang = currentLanguage();
-    qDebug() << "Trying to set language: " + lang;
+    qCDebug(lcTrace) << "Trying to set language: " + lang;
 
     QTranslator qtTranslator;
     QTranslator appTranslator;

@@ -1,20 +1,24 @@
-// Writes and reads back a generated project of 200 rooms, 20,000 IOs and 10,000
+// Saves and reads back a generated project of 200 rooms, 20,000 IOs and 10,000
 // rules, and compares the io.xml load with a bare QXmlStreamReader pass over the
-// same file. Prints the times (best of several runs) and the peak memory.
+// same file in the same process. Times are the CPU time of this thread, medians
+// of several runs; the load's ratio is the median of each run's load over the
+// faster bare pass of that run. Each figure is printed beside its goal, with
+// "missed" where the goal is missed. Peak memory is the process's peak resident
+// size.
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <ctime>
+#include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "model/iobase.h"
@@ -33,6 +37,13 @@ constexpr int roomCount = 200;
 constexpr int iosPerRoom = 100; // 20,000 IOs
 constexpr int ruleCount = 10000;
 constexpr int runs = 5;
+
+// Goals.
+constexpr double loadRatioGoal = 1.5;    // io.xml load / bare reader pass
+constexpr double loadSaveGoalMs = 600.0; // load and save of both files
+// Not above the peak of this program when the files were read whole and written
+// through a buffer (112 MiB).
+constexpr long peakGoalKiB = 112 * 1024;
 
 std::string num(int n)
 {
@@ -106,6 +117,9 @@ void buildProject()
         }
     }
 
+    // Each rule: a standard condition on one input (and on a second one for every
+    // other rule), an output condition for every fifth, a standard action, and a
+    // script or a mail for every tenth.
     RuleList *rules = RuleList::instance();
     const int inputs = rooms->inputCount();
     const int outputs = rooms->outputCount();
@@ -115,11 +129,20 @@ void buildProject()
         p.add("type", "Group " + num(k % 50));
         auto *rule = new Rule(p);
         auto *condition = new Condition(Condition::Standard);
-        IOBase *input = rooms->inputAt((k * 7) % inputs);
-        condition->addInput(input);
-        condition->values.add(input->param("id"), "true");
-        condition->operators.add(input->param("id"), "==");
+        for (int n = 0; n < (k % 2 ? 2 : 1); ++n) {
+            IOBase *input = rooms->inputAt((k * 7 + n * 31) % inputs);
+            condition->addInput(input);
+            condition->values.add(input->param("id"), "true");
+            condition->operators.add(input->param("id"), "==");
+        }
         rule->addCondition(condition);
+        if (k % 5 == 0) {
+            auto *outputCondition = new Condition(Condition::Output);
+            outputCondition->output = rooms->outputAt((k * 3) % outputs);
+            outputCondition->outputOperator = "==";
+            outputCondition->outputValue = "false";
+            rule->addCondition(outputCondition);
+        }
         auto *action = new Action(Action::Standard);
         IOBase *output = rooms->outputAt((k * 13) % outputs);
         action->addOutput(output);
@@ -129,6 +152,13 @@ void buildProject()
             auto *script = new Action(Action::Script);
             script->script = "local v = havrel:getInputValue(\"input_1\")\nif v then\n  return true\nend\n";
             rule->addAction(script);
+        } else if (k % 10 == 5) {
+            auto *mail = new Action(Action::Mail);
+            mail->mailSender = "house@example.org";
+            mail->mailRecipients = "owner@example.org";
+            mail->mailSubject = "Rule " + num(k);
+            mail->message = "Rule " + num(k) + " ran.\nSee the camera.";
+            rule->addAction(mail);
         }
         rules->add(rule);
     }
@@ -140,22 +170,30 @@ void clearProject()
     RoomList::instance()->clear();
 }
 
-double bestOf(const std::vector<double> &times)
+double threadMs()
 {
-    return *std::min_element(times.begin(), times.end());
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    const std::size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
+// Peak resident size of the process so far (VmHWM), in KiB.
 long peakKiB()
 {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -164,12 +202,50 @@ bool sameFile(const QString &a, const QString &b)
     return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
 }
 
+qint64 walk(QXmlStreamReader &reader)
+{
+    qint64 tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    if (reader.hasError())
+        std::fprintf(stderr, "bare pass error: %s\n", qPrintable(reader.errorString()));
+    return tokens;
+}
+
+// The two ways a bare reader can take the same bytes: the file read whole first,
+// or the reader on the open file.
+qint64 barePassWhole(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray data = file.readAll();
+    QXmlStreamReader reader(data);
+    return walk(reader);
+}
+
+qint64 barePassStreamed(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&file);
+    return walk(reader);
+}
+
+void row(const char *what, double value, const char *unit, const char *goal, bool met)
+{
+    std::printf("%-32s %9.*f %-4s %-18s %s\n", what, *unit == 'x' ? 2 : 0, value, unit, goal,
+                met ? "ok" : "missed");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
+    const QString folder = dir.path();
     const QString io = dir.filePath("io.xml");
     const QString rules = dir.filePath("rules.xml");
 
@@ -177,68 +253,64 @@ int main(int argc, char **argv)
     std::printf("project: %d rooms, %d input entries, %d output entries, %d rules\n",
                 RoomList::instance()->roomCount(), RoomList::instance()->inputCount(),
                 RoomList::instance()->outputCount(), RuleList::instance()->count());
-    const long peakAfterBuild = peakKiB();
 
-    QElapsedTimer timer;
-    std::vector<double> saveTimes, loadIoTimes, loadRulesTimes, bareTimes;
+    std::vector<double> saveTimes, loadIoTimes, loadRulesTimes, totalTimes, bareWholeTimes, bareStreamedTimes, ratios;
     QString error;
+    qint64 tokens = 0;
     for (int run = 0; run < runs; ++run) {
-        timer.start();
-        if (!saveIOXml(io, &error) || !saveRulesXml(rules, &error)) {
+        double start = threadMs();
+        if (!saveProject(folder, &error)) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(error));
             return 1;
         }
-        saveTimes.push_back(timer.nsecsElapsed() / 1e6);
-
+        const double save = threadMs() - start;
         clearProject();
-        timer.start();
+
+        // The references right before the load, so that both see the same machine.
+        start = threadMs();
+        tokens = barePassWhole(io);
+        const double bareWhole = threadMs() - start;
+        start = threadMs();
+        barePassStreamed(io);
+        const double bareStreamed = threadMs() - start;
+
+        start = threadMs();
         if (!loadIOXml(io)) {
             std::fprintf(stderr, "io.xml load failed\n");
             return 1;
         }
-        loadIoTimes.push_back(timer.nsecsElapsed() / 1e6);
-        timer.start();
+        const double loadIo = threadMs() - start;
+        start = threadMs();
         if (!loadRulesXml(rules)) {
             std::fprintf(stderr, "rules.xml load failed\n");
             return 1;
         }
-        loadRulesTimes.push_back(timer.nsecsElapsed() / 1e6);
+        const double loadRules = threadMs() - start;
+
+        bareWholeTimes.push_back(bareWhole);
+        bareStreamedTimes.push_back(bareStreamed);
+        // The faster way of the two is the reference, so that neither flatters the load.
+        ratios.push_back(loadIo / std::min(bareWhole, bareStreamed));
+        saveTimes.push_back(save);
+        loadIoTimes.push_back(loadIo);
+        loadRulesTimes.push_back(loadRules);
+        totalTimes.push_back(save + loadIo + loadRules);
     }
 
     // The loaded project writes back the same bytes.
-    const QString io2 = dir.filePath("io2.xml");
-    const QString rules2 = dir.filePath("rules2.xml");
-    saveIOXml(io2);
-    saveRulesXml(rules2);
-    const bool identical = sameFile(io, io2) && sameFile(rules, rules2);
-
-    // A bare reader pass over the same io.xml: read the file, walk every token.
-    qint64 tokens = 0;
-    for (int run = 0; run < runs; ++run) {
-        timer.start();
-        QFile file(io);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray data = file.readAll();
-        QXmlStreamReader reader(data);
-        tokens = 0;
-        while (!reader.atEnd()) {
-            reader.readNext();
-            ++tokens;
-        }
-        bareTimes.push_back(timer.nsecsElapsed() / 1e6);
-        if (reader.hasError())
-            std::fprintf(stderr, "bare pass error: %s\n", qPrintable(reader.errorString()));
-    }
+    QTemporaryDir again;
+    saveProject(again.path());
+    const bool identical = sameFile(io, again.filePath("io.xml")) && sameFile(rules, again.filePath("rules.xml"));
 
     // The same io.xml as an installer might write it by hand: no identifiers, so
     // the load draws every one of them.
-    const QString bare_ids = dir.filePath("io_noids.xml");
+    const QString bareIds = dir.filePath("io_noids.xml");
     {
         QFile in(io);
         in.open(QIODevice::ReadOnly);
         QString text = QString::fromUtf8(in.readAll());
         text.remove(QRegularExpression(QStringLiteral(" (id|iid|oid)=\"[^\"]*\"")));
-        QFile out(bare_ids);
+        QFile out(bareIds);
         out.open(QIODevice::WriteOnly);
         out.write(text.toUtf8());
     }
@@ -246,32 +318,40 @@ int main(int argc, char **argv)
     int drawn = 0;
     for (int run = 0; run < 3; ++run) {
         clearProject();
-        timer.start();
-        if (!loadIOXml(bare_ids)) {
+        const double start = threadMs();
+        if (!loadIOXml(bareIds)) {
             std::fprintf(stderr, "io.xml without ids: load failed\n");
             return 1;
         }
-        noIdTimes.push_back(timer.nsecsElapsed() / 1e6);
+        noIdTimes.push_back(threadMs() - start);
         drawn = RoomList::instance()->inputCount() + RoomList::instance()->outputCount();
     }
 
-    const double save = bestOf(saveTimes);
-    const double loadIo = bestOf(loadIoTimes);
-    const double loadRules = bestOf(loadRulesTimes);
-    const double bare = bestOf(bareTimes);
+    const double ratio = median(ratios);
+    const double total = median(totalTimes);
+    const long peak = peakKiB();
+    char goal[64];
+
     std::printf("files: io.xml %lld bytes, rules.xml %lld bytes, %lld tokens in io.xml\n",
                 static_cast<long long>(QFileInfo(io).size()), static_cast<long long>(QFileInfo(rules).size()),
                 static_cast<long long>(tokens));
-    std::printf("save io.xml + rules.xml:    best %8.1f ms   median %8.1f ms\n", save, median(saveTimes));
-    std::printf("load io.xml:                best %8.1f ms   median %8.1f ms\n", loadIo, median(loadIoTimes));
-    std::printf("load rules.xml:             best %8.1f ms   median %8.1f ms\n", loadRules, median(loadRulesTimes));
-    std::printf("bare QXmlStreamReader pass: best %8.1f ms   median %8.1f ms\n", bare, median(bareTimes));
-    std::printf("load + save:                best %8.1f ms (goal < 1000 ms)\n", save + loadIo + loadRules);
-    std::printf("io.xml load / bare pass:    %.2fx (goal <= 3x)\n", loadIo / bare);
-    std::printf("load io.xml without ids:    best %8.1f ms   median %8.1f ms (%d entries)\n", bestOf(noIdTimes),
-                median(noIdTimes), drawn);
-    std::printf("second save identical:      %s\n", identical ? "yes" : "NO");
-    std::printf("peak memory: %ld KiB after building, %ld KiB at the end\n", peakAfterBuild, peakKiB());
+    std::printf("thread CPU time, median of %d runs\n", runs);
+    std::printf("save io.xml + rules.xml:         %9.1f ms\n", median(saveTimes));
+    std::printf("load io.xml:                     %9.1f ms\n", median(loadIoTimes));
+    std::printf("load rules.xml:                  %9.1f ms\n", median(loadRulesTimes));
+    std::printf("bare pass, file read whole:      %9.1f ms\n", median(bareWholeTimes));
+    std::printf("bare pass, reader on the file:   %9.1f ms\n", median(bareStreamedTimes));
+    std::printf("load io.xml without ids:         %9.1f ms (%d entries drawn, median of 3)\n", median(noIdTimes),
+                drawn);
+    std::printf("%-32s %9s %-4s %-18s %s\n", "", "", "", "goal", "");
+    std::snprintf(goal, sizeof goal, "<= %.1fx", loadRatioGoal);
+    row("io.xml load / bare pass:", ratio, "x", goal, ratio <= loadRatioGoal);
+    std::snprintf(goal, sizeof goal, "<= %.0f ms", loadSaveGoalMs);
+    row("load + save of both files:", total, "ms", goal, total <= loadSaveGoalMs);
+    std::snprintf(goal, sizeof goal, "<= %ld KiB", peakGoalKiB);
+    row("peak memory:", static_cast<double>(peak), "KiB", goal, peak <= peakGoalKiB);
+    std::printf("%-32s %9s %-4s %-18s %s\n", "second save identical:", identical ? "yes" : "NO", "", "yes",
+                identical ? "ok" : "missed");
     clearProject();
     return identical ? 0 : 1;
 }

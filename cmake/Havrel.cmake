@@ -66,3 +66,12 @@ function(havrel_add_tests)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Fusion")
   endforeach()
 endfunction()
+
+# havrel_add_test_run(<name> <target> [<VAR=value>...])
+# One more run of a test program of havrel_add_tests, isolated and headless like
+# the others, with more environment (another language, a scaled screen).
+function(havrel_add_test_run name target)
+  add_test(NAME ${name} COMMAND "${PROJECT_SOURCE_DIR}/tests/run-isolated.sh" $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Fusion;${ARGN}")
+endfunction()

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -21,6 +22,9 @@
 #include <unordered_set>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.editor.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.editor", QtInfoMsg)
 
 // The resource path of the item's pictogram, from which its grey form is found.
 constexpr int IconPathRole = Qt::UserRole + 1;
@@ -137,7 +141,7 @@ void QTreeWidgetItemInput::updateText()
     if (!io)
         return;
     setText(0, ioDisplayName(io));
-    qDebug().noquote() << "QTreeWidgetItemInput::updateText(): Type:" << fromStd(io->guiType);
+    qCDebug(lcTrace).noquote() << "QTreeWidgetItemInput::updateText(): Type:" << fromStd(io->guiType);
     setItemIcon(this, inputIcon(io->guiType));
     const std::string type = io->param("type");
     QString tip = param(io, "name") + QStringLiteral(" (") + fromStd(type) + QLatin1Char(')');

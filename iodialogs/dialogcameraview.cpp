@@ -4,6 +4,7 @@
 #include "common/core/replyerrortext.h"
 #include "iodialogs/newiodialog.h"
 #include "model/iobase.h"
+#include "resources/icons/icons.h"
 
 #include <QAuthenticator>
 #include <QDebug>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,6 +22,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.camera.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.camera", QtInfoMsg)
 
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
@@ -45,7 +50,7 @@ DialogCameraView::DialogCameraView(Havrel::IOBase *camera, QWidget *parent)
     label_2 = NewIODialog::named<QLabel>(this, "label_2");
     label_2->setFixedSize(680, 518);
     label_2->setAlignment(Qt::AlignCenter); // the placeholder stands in the middle of the picture's place
-    label_2->setPixmap(QPixmap(QStringLiteral(":/img/camera_big_border.png")));
+    label_2->setPixmap(pictogram(QStringLiteral(":/img/camera_big_border.png"), 48, label_2->devicePixelRatioF()));
     label_cam = NewIODialog::named<QLabel>(this, "label_cam");
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Horizontal, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -111,7 +116,7 @@ void DialogCameraView::startCamera()
     if (m_stopped)
         return;
     QUrl url = QUrl(snapshotAddress(camera), QUrl::TolerantMode);
-    qDebug() << "DialogCameraView: snapshot" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    qCDebug(lcTrace) << "DialogCameraView: snapshot" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 
     // A project from elsewhere may name any address: only the web is fetched.
     const QString scheme = url.scheme().toLower();

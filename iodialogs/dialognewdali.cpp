@@ -227,6 +227,10 @@ void DialogNewDaliRGB::buildForm()
         {&m_green, "check_group_green", "label_5", "spin_addr_green", "pushButton_green_on", "pushButton_greenoff"},
         {&m_blue, "check_group_blue", "label_6", "spin_addr_blue", "pushButton_blue_on", "pushButton_blue_off"},
     };
+    // One grid for the three channels, so that their address boxes and buttons
+    // stand in line whatever the width of each label.
+    auto *channels = new QGridLayout;
+    int gridRow = 0;
     for (const Names &n : names) {
         Channel &c = *n.channel;
         c.group = named<QCheckBox>(groupBox, n.group);
@@ -234,19 +238,18 @@ void DialogNewDaliRGB::buildForm()
         c.address = rangeSpin(groupBox, n.address, 1, 64);
         c.on = named<QPushButton>(groupBox, n.on);
         c.off = named<QPushButton>(groupBox, n.off);
-        box->addWidget(c.group);
-        auto *row = new QHBoxLayout;
-        row->addWidget(c.label);
-        row->addWidget(c.address);
-        row->addWidget(c.on);
-        row->addWidget(c.off);
-        box->addLayout(row);
+        channels->addWidget(c.group, gridRow++, 0, 1, 4);
+        channels->addWidget(c.label, gridRow, 0);
+        channels->addWidget(c.address, gridRow, 1);
+        channels->addWidget(c.on, gridRow, 2);
+        channels->addWidget(c.off, gridRow++, 3);
         for (QWidget *w : {static_cast<QWidget *>(c.group), static_cast<QWidget *>(c.address),
                            static_cast<QWidget *>(c.on), static_cast<QWidget *>(c.off)}) {
             setTabOrder(previous, w);
             previous = w;
         }
     }
+    box->addLayout(channels);
     label_3 = NewIODialog::helpLabel(groupBox);
     label_3->setObjectName(QStringLiteral("label_3"));
     box->addWidget(label_3);

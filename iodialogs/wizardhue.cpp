@@ -6,6 +6,7 @@
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
+#include "resources/icons/icons.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkDatagram>
 #include <QNetworkReply>
@@ -32,6 +34,9 @@
 using NewIODialog::named;
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.hue.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.hue", QtInfoMsg)
 // Rows of the chosen list that stand for outputs the project already has.
 constexpr int ExistingRole = Qt::UserRole + 1;
 constexpr int MaxAnswerDelaySeconds = 3;
@@ -99,7 +104,7 @@ void WizardHue::buildForm()
     auto *label_2 = named<QLabel>(bridgeDetectionPage, "label_2");
     label_2->setText(tr("Press the link button on the bridge."));
     auto *label = named<QLabel>(bridgeDetectionPage, "label");
-    label->setPixmap(QPixmap(QStringLiteral(":/img/hue_find_bridge.png")));
+    label->setPixmap(pictogram(QStringLiteral(":/img/hue_find_bridge.png"), 48, label->devicePixelRatioF()));
     detect->addWidget(label_2);
     detect->addWidget(label);
     stackedWidget->addWidget(bridgeDetectionPage);
@@ -183,7 +188,7 @@ void WizardHue::readPendingDatagrams()
         if (!ok)
             continue;
         bridgeAddress = QHostAddress(v4);
-        qDebug() << "found bridge :" << bridgeAddress.toString();
+        qCDebug(lcTrace) << "found bridge :" << bridgeAddress.toString();
         bridgeFound = true;
         createUser();
     }
@@ -206,7 +211,7 @@ void WizardHue::apiKeyReceived()
         return;
     reply->deleteLater();
     const QByteArray body = reply->readAll();
-    qDebug() << "create user finished";
+    qCDebug(lcTrace) << "create user finished";
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -11,11 +11,27 @@
 
 namespace {
 
+// Off in a normal run; QT_LOGGING_RULES="havrel.balloon.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcBalloon, "havrel.balloon", QtInfoMsg)
+
 QFont balloonFont(QFont font, int weight)
 {
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setPixelSize(12);
     return font;
+}
+
+// The icon fits 15 x 15 points, from as many pixels as the screen has there.
+QPixmap iconOf(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return {};
+    const qreal ratio = qApp->devicePixelRatio();
+    const int side = qRound(15 * ratio);
+    QPixmap icon = pixmap.scaled(side, side, Qt::KeepAspectRatio,
+                                 ratio > 1 ? Qt::SmoothTransformation : Qt::FastTransformation);
+    icon.setDevicePixelRatio(ratio);
+    return icon;
 }
 
 } // namespace
@@ -72,7 +88,7 @@ BalloonTip::BalloonTip(QStyle::StandardPixmap pixmap, const QString &title, cons
 BalloonTip::BalloonTip(const QPixmap &pixmap, const QString &title, const QString &text, int duration,
                        QWidget *parent)
     : QWidget(parent)
-    , m_icon(pixmap.isNull() ? QPixmap() : pixmap.scaled(15, 15, Qt::KeepAspectRatio, Qt::FastTransformation))
+    , m_icon(iconOf(pixmap))
     , m_text(text)
     , m_title(title)
     , m_duration(duration)
@@ -92,6 +108,7 @@ void BalloonTip::init()
     chooseArrowPosition();
     m_closeButton->move(m_bodyRect.width() - 31, 35);
     setFixedSize(m_bodyRect.width() + 60, m_bodyRect.height() + 60);
+    updateMask();
     connect(m_closeButton, &QPushButton::clicked, this, &BalloonTip::close);
 
     // Any move or resize of the window chain the balloon belongs to fades it out.
@@ -165,6 +182,7 @@ void BalloonTip::setArrowPos(ArrowPosition position)
 {
     m_arrowPos = position;
     m_closeButton->move(m_bodyRect.width() - 31, 35);
+    updateMask();
 }
 
 void BalloonTip::pointAt(const QPoint &globalPoint)
@@ -172,18 +190,19 @@ void BalloonTip::pointAt(const QPoint &globalPoint)
     move(globalPoint);
     chooseArrowPosition();
     move(topLeftFor(globalPoint, m_arrowPos, m_bodyRect.size()));
+    updateMask();
     update();
 }
 
 void BalloonTip::show()
 {
-    qDebug() << "void BalloonTip::show()" << m_title << this;
+    qCDebug(lcBalloon) << "void BalloonTip::show()" << m_title << this;
     QWidget::show();
 }
 
 bool BalloonTip::close()
 {
-    qDebug() << "bool BalloonTip::close()" << m_title << this;
+    qCDebug(lcBalloon) << "bool BalloonTip::close()" << m_title << this;
     m_fade->stop();
     emit finished();
     return QWidget::close();
@@ -207,7 +226,7 @@ void BalloonTip::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void BalloonTip::paintEvent(QPaintEvent *)
+QPainterPath BalloonTip::outline() const
 {
     const int w = m_bodyRect.width();
     const int h = m_bodyRect.height();
@@ -226,16 +245,29 @@ void BalloonTip::paintEvent(QPaintEvent *)
         arrow << QPoint(w - 30, h + 60) << QPoint(w - 60, h + 30) << QPoint(w - 90, h + 30);
         break;
     }
-    QPainterPath outline;
-    outline.addPolygon(arrow);
-    outline.addRoundedRect(QRectF(0, 30, w, h), 5, 5, Qt::AbsoluteSize);
-    outline = outline.simplified();
+    QPainterPath path;
+    path.addPolygon(arrow);
+    path.addRoundedRect(QRectF(0, 30, w, h), 5, 5, Qt::AbsoluteSize);
+    return path.simplified();
+}
 
+void BalloonTip::updateMask()
+{
+    // The window is cut to the balloon's outline: without a compositing manager a
+    // translucent window shows black where it is transparent.
+    setMask(QRegion(outline().toFillPolygon().toPolygon()));
+}
+
+void BalloonTip::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // White under the outline's soft edge, so that it looks alike with and
+    // without a compositing manager.
+    painter.fillRect(rect(), Qt::white);
     painter.setPen(QPen(QColor(50, 50, 50, 90), 1));
     painter.setBrush(Qt::white);
-    painter.drawPath(outline);
+    painter.drawPath(outline());
 
     const QRect text = m_textRect.translated(0, 30);
     painter.setPen(QColor(20, 20, 20));

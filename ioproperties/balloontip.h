@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
@@ -81,6 +82,9 @@ private:
     void createFadeAnimation();
     void computeGeometry();
     void chooseArrowPosition();
+    // The arrow and the rounded body as one shape, in the balloon's coordinates.
+    QPainterPath outline() const;
+    void updateMask();
 
     QPixmap m_icon;
     QString m_text;

@@ -14,6 +14,16 @@ IOBase::IOBase(const Params &params, const std::string &guiType, int valueType, 
 {
 }
 
+IOBase::IOBase(Params &&params, const std::string &guiType, int valueType, int kind,
+               const std::string &value)
+    : m_params(std::move(params))
+    , guiType(guiType)
+    , m_valueType(valueType)
+    , kind(kind)
+    , value(value)
+{
+}
+
 IOBase::~IOBase()
 {
     if (device)
@@ -32,6 +42,11 @@ std::string IOBase::param(const std::string &key) const
 
 Device::Device(const Params &params)
     : IOBase(params, params.get("type"), TextValue, BothKind, std::string())
+{
+}
+
+Device::Device(Params &&params)
+    : IOBase(std::move(params), params.get("type"), TextValue, BothKind, std::string())
 {
 }
 

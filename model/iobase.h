@@ -25,6 +25,8 @@ public:
 
     IOBase(const Params &params, const std::string &guiType, int valueType, int kind,
            const std::string &value);
+    IOBase(Params &&params, const std::string &guiType, int valueType, int kind,
+           const std::string &value);
     // Leaves its device's member list first, so no device keeps a dangling pointer.
     virtual ~IOBase();
 
@@ -90,6 +92,7 @@ class Device : public IOBase
 public:
     // GUI type = the "type" attribute, value type 2, kind 3, value "".
     explicit Device(const Params &params);
+    explicit Device(Params &&params);
     // Members stay in their rooms as ordinary IOs.
     ~Device() override;
 

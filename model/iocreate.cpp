@@ -201,7 +201,7 @@ std::string nextFreeVarSave()
     return RoomList::instance()->nextFreeVarSave();
 }
 
-IOBase *RoomList::createInput(Params &params, Room *room)
+IOBase *RoomList::createInput(Params &params, Room *room, bool take)
 {
     setDefault(params, "name", "Input");
     setDefault(params, "type", "WIDigitalBP");
@@ -234,19 +234,19 @@ IOBase *RoomList::createInput(Params &params, Room *room)
     IOBase *io = nullptr;
     if (type == "InputTimer") {
         setDefault(params, "msec", "0");
-        io = IOFactory::instance().create(type, params, 0, std::string());
+        io = IOFactory::instance().create(type, params, 0, std::string(), take);
         place(room, io, true, true, false);
     } else if (type == "scenario" || internal) {
-        io = IOFactory::instance().create(type, params, 0, std::string());
+        io = IOFactory::instance().create(type, params, 0, std::string(), take);
         place(room, io, true, true, false);
     } else {
-        io = IOFactory::instance().create(type, params, 1, std::string());
+        io = IOFactory::instance().create(type, params, 1, std::string(), take);
         place(room, io, true, false, false);
     }
     return io;
 }
 
-IOBase *RoomList::createOutput(Params &params, Room *room)
+IOBase *RoomList::createOutput(Params &params, Room *room, bool take)
 {
     setDefault(params, "name", "Output");
     setDefault(params, "type", "WODigital");
@@ -276,12 +276,12 @@ IOBase *RoomList::createOutput(Params &params, Room *room)
     if (!params.exists("id"))
         params.add("id", makeUniqueId("output_"));
 
-    IOBase *io = IOFactory::instance().create(type, params, 2, std::string());
+    IOBase *io = IOFactory::instance().create(type, params, 2, std::string(), take);
     place(room, io, false, true, false);
     return io;
 }
 
-IOBase *RoomList::createCamera(Params &params, Room *room)
+IOBase *RoomList::createCamera(Params &params, Room *room, bool take)
 {
     setDefault(params, "name", "Camera");
     setDefault(params, "type", "axis");
@@ -292,12 +292,12 @@ IOBase *RoomList::createCamera(Params &params, Room *room)
     if (!params.exists("id"))
         params.add("id", params.get("iid") + "_" + params.get("oid"));
 
-    IOBase *io = IOFactory::instance().create(params.get("type"), params, 3, std::string());
+    IOBase *io = IOFactory::instance().create(params.get("type"), params, 3, std::string(), take);
     place(room, io, true, true, true);
     return io;
 }
 
-IOBase *RoomList::createAudio(Params &params, Room *room)
+IOBase *RoomList::createAudio(Params &params, Room *room, bool take)
 {
     setDefault(params, "name", "Lecteur Audio");
     setDefault(params, "type", "slim");
@@ -306,12 +306,12 @@ IOBase *RoomList::createAudio(Params &params, Room *room)
     if (!params.exists("iid"))
         params.add("iid", makeUniqueId("input_"));
 
-    IOBase *io = IOFactory::instance().create(params.get("type"), params, 3, std::string());
+    IOBase *io = IOFactory::instance().create(params.get("type"), params, 3, std::string(), take);
     place(room, io, true, true, true);
     return io;
 }
 
-IOBase *RoomList::createAVReceiver(Params &params, Room *room)
+IOBase *RoomList::createAVReceiver(Params &params, Room *room, bool take)
 {
     setDefault(params, "name", "A/V Receiver");
     setDefault(params, "type", "AVReceiver");
@@ -321,17 +321,17 @@ IOBase *RoomList::createAVReceiver(Params &params, Room *room)
         params.add("id", makeUniqueId("avr_"));
 
     // Always the receiver IO, whatever "type" says.
-    IOBase *io = IOFactory::instance().create("AVReceiver", params, 3, std::string());
+    IOBase *io = IOFactory::instance().create("AVReceiver", params, 3, std::string(), take);
     place(room, io, true, true, true);
     io->avReceiverInputSources();
     return io;
 }
 
-Device *RoomList::createDevice(Params &params, Room *room)
+Device *RoomList::createDevice(Params &params, Room *room, bool take)
 {
     if (!params.exists("id"))
         params.add("id", makeUniqueId("device_"));
-    auto *device = new Device(params);
+    auto *device = take ? new Device(std::move(params)) : new Device(params);
     place(room, device, true, true, false);
     return device;
 }

@@ -142,18 +142,11 @@ const TypeRow kTypeTable[] = {
     {"Gadspot", true, "camera", 2, 3, "0"},
 };
 
-// Registered from here rather than by scattered static objects: the registry
-// calls this once when it is first used, so every row is present in any program
-// that links the model, whatever the linker drops and whatever the order of
-// static initialisation.
-void registerBuiltinTypes(IOFactory &factory)
+IOBase *createBuiltin(const TypeRow *r, Params &params, bool take)
 {
-    for (const TypeRow &row : kTypeTable) {
-        const TypeRow *r = &row;
-        factory.registerType(row.name, [r](Params &params) -> IOBase * {
-            return new IOBase(params, r->guiType, r->valueType, r->kind, r->sampleValue);
-        }, row.deprecated);
-    }
+    if (take)
+        return new IOBase(std::move(params), r->guiType, r->valueType, r->kind, r->sampleValue);
+    return new IOBase(params, r->guiType, r->valueType, r->kind, r->sampleValue);
 }
 
 // Analog types whose bounds live in the analog scaling, not in "min"/"max".
@@ -219,9 +212,17 @@ IOFactory::Registrar::Registrar(std::string name, Creator creator, bool deprecat
     IOFactory::instance().registerType(std::move(name), std::move(creator), deprecated);
 }
 
+// Registered from here rather than by scattered static objects: the registry
+// fills them once when it is first used, so every row is present in any program
+// that links the model, whatever the linker drops and whatever the order of
+// static initialisation.
 IOFactory::IOFactory()
 {
-    registerBuiltinTypes(*this);
+    for (const TypeRow &row : kTypeTable) {
+        const TypeRow *r = &row;
+        registerType(row.name, [r](Params &params) { return createBuiltin(r, params, false); }, row.deprecated);
+        m_creators[lowerTypeName(row.name)].row = r;
+    }
 }
 
 IOFactory &IOFactory::instance()
@@ -249,25 +250,32 @@ void IOFactory::registerType(std::string name, Creator creator, bool deprecated)
     name = lowerTypeName(std::move(name));
     if (deprecated)
         m_deprecated.insert(name);
-    m_creators[std::move(name)] = std::move(creator);
+    const bool minMax = minMaxTypes().count(name) != 0;
+    m_creators[std::move(name)] = Entry{std::move(creator), nullptr, minMax};
 }
 
-IOBase *IOFactory::create(std::string type, Params &params, int kind, std::string value)
+IOBase *IOFactory::create(std::string type, Params &params, int kind, std::string value, bool take)
 {
     const std::string lower = lowerTypeName(std::move(type));
+    const auto it = m_creators.find(lower);
 
-    if (minMaxTypes().count(lower) != 0) {
+    if (it != m_creators.end() ? it->second.stripsMinMax : minMaxTypes().count(lower) != 0) {
         params.remove("min");
         params.remove("max");
     }
 
-    const auto it = m_creators.find(lower);
-    if (it != m_creators.end() && it->second) {
-        if (IOBase *io = it->second(params))
-            return io;
+    if (it != m_creators.end()) {
+        if (it->second.row)
+            return createBuiltin(static_cast<const TypeRow *>(it->second.row), params, take);
+        if (it->second.creator) {
+            if (IOBase *io = it->second.creator(params))
+                return io;
+        }
     }
 
     qDebug() << lower.c_str() << ": Unknown type! Creating a default IO";
+    if (take)
+        return new IOBase(std::move(params), "unknown", IOBase::TextValue, kind, value);
     return new IOBase(params, "unknown", IOBase::TextValue, kind, value);
 }
 

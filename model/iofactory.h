@@ -37,8 +37,10 @@ public:
 
     // A new IO, never null. Types of the min/max list lose "min" and "max" from
     // params itself first. A type without a creator gives a plain IO of GUI type
-    // "unknown", value type 2, with the given kind and value text.
-    IOBase *create(std::string type, Params &params, int kind, std::string value);
+    // "unknown", value type 2, with the given kind and value text. With take, the
+    // caller is done with params: a built-in type moves them into the IO instead
+    // of copying, and they are left empty.
+    IOBase *create(std::string type, Params &params, int kind, std::string value, bool take = false);
 
     bool isDeprecated(std::string type) const;
     bool isRegistered(std::string type) const;
@@ -56,7 +58,14 @@ private:
     IOFactory(const IOFactory &) = delete;
     IOFactory &operator=(const IOFactory &) = delete;
 
-    std::unordered_map<std::string, Creator> m_creators;
+    struct Entry
+    {
+        Creator creator;
+        // The built-in row behind the creator; null once another replaced it.
+        const void *row = nullptr;
+        bool stripsMinMax = false;
+    };
+    std::unordered_map<std::string, Entry> m_creators;
     std::set<std::string> m_deprecated;
 };
 

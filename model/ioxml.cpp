@@ -11,6 +11,7 @@
 #include <climits>
 #include <unordered_set>
 
+#include "model/idindex.h"
 #include "model/iobase.h"
 #include "model/room.h"
 #include "model/roomlist.h"
@@ -24,12 +25,18 @@ namespace {
 
 
 
-const char *const weekdayNames[7] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+const QString &weekdayName(int day)
+{
+    static const QString names[7] = {QStringLiteral("lundi"),    QStringLiteral("mardi"),  QStringLiteral("mercredi"),
+                                     QStringLiteral("jeudi"),    QStringLiteral("vendredi"), QStringLiteral("samedi"),
+                                     QStringLiteral("dimanche")};
+    return names[day];
+}
 
 int weekdayIndex(QStringView name)
 {
     for (int i = 0; i < 7; ++i) {
-        if (name == QLatin1String(weekdayNames[i]))
+        if (name == weekdayName(i))
             return i;
     }
     return -1;
@@ -62,18 +69,9 @@ bool deviceStandsInSomeRoom(const Device *device)
     return false;
 }
 
-void appendParams(QXmlStreamAttributes &attributes, const Params &params, const char *skipKey = nullptr)
+void startElement(QXmlStreamWriter &writer, const QString &name)
 {
-    for (const auto &entry : params) {
-        if (skipKey && entry.first == skipKey)
-            continue;
-        attributes.append(fromStd(entry.first), fromStd(entry.second));
-    }
-}
-
-void startElement(QXmlStreamWriter &writer, const char *name)
-{
-    writer.writeStartElement(projectNamespaceUri, QLatin1String(name));
+    writer.writeStartElement(projectNamespaceUri, name);
 }
 
 // ---- Reading ----------------------------------------------------------------
@@ -82,39 +80,31 @@ void startElement(QXmlStreamWriter &writer, const char *name)
 // walk over the whole project.
 struct LoadIndex
 {
-    std::unordered_set<std::string> inputIds;
-    std::unordered_set<std::string> outputIds;
+    IdIndex inputs;
+    IdIndex outputs;
 };
 LoadIndex *g_loadIndex = nullptr;
 
 void indexAsInput(LoadIndex &index, const IOBase *io)
 {
-    const Params &params = io->params();
-    if (const std::string *id = params.find("id"); id && !id->empty())
-        index.inputIds.insert(*id);
-    if (const std::string *iid = params.find("iid"); iid && !iid->empty())
-        index.inputIds.insert(*iid);
+    index.inputs.add(io, io->params(), Params::HotId);
+    index.inputs.add(io, io->params(), Params::HotIid);
 }
 
 void indexAsOutput(LoadIndex &index, const IOBase *io)
 {
-    const Params &params = io->params();
-    if (const std::string *id = params.find("id"); id && !id->empty())
-        index.outputIds.insert(*id);
-    if (const std::string *oid = params.find("oid"); oid && !oid->empty())
-        index.outputIds.insert(*oid);
+    index.outputs.add(io, io->params(), Params::HotId);
+    index.outputs.add(io, io->params(), Params::HotOid);
 }
 
 void noteCreated(IOBase *io, Room *room)
 {
     if (!g_loadIndex || !io || !room)
         return;
-    // The create operations append, so the new IO is at the back of its lists.
-    const bool input = (!room->inputs.empty() && room->inputs.back() == io) || room->hasInput(io);
-    const bool output = (!room->outputs.empty() && room->outputs.back() == io) || room->hasOutput(io);
-    if (input)
+    // The create operations append a new IO to each list it enters.
+    if (!room->inputs.empty() && room->inputs.back() == io)
         indexAsInput(*g_loadIndex, io);
-    if (output)
+    if (!room->outputs.empty() && room->outputs.back() == io)
         indexAsOutput(*g_loadIndex, io);
 }
 
@@ -123,7 +113,7 @@ bool inputIdTaken(const std::string &id)
     if (id.empty())
         return false;
     if (g_loadIndex)
-        return g_loadIndex->inputIds.count(id) != 0;
+        return g_loadIndex->inputs.find(id) != nullptr;
     return RoomList::instance()->findInput(id) != nullptr;
 }
 
@@ -132,7 +122,7 @@ bool outputIdTaken(const std::string &id)
     if (id.empty())
         return false;
     if (g_loadIndex)
-        return g_loadIndex->outputIds.count(id) != 0;
+        return g_loadIndex->outputs.find(id) != nullptr;
     return RoomList::instance()->findOutput(id) != nullptr;
 }
 
@@ -181,9 +171,38 @@ int leadingInt(const std::string &text)
     return static_cast<int>(value);
 }
 
+// The base-10 number of the text, 0 when it is none that fits 32 bits.
+int int32OrZero(QStringView text)
+{
+    // Short runs of digits, what the writer produces, without the locale-aware
+    // parse; anything else (signs, blanks, long numbers) takes that parse.
+    const qsizetype size = text.size();
+    if (size > 0 && size <= 9) {
+        int n = 0;
+        qsizetype i = 0;
+        for (; i < size; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            n = n * 10 + (c - u'0');
+        }
+        if (i == size)
+            return n;
+    }
+    bool ok = false;
+    const int n = text.toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
 void noteWago841(const IOBase *io)
 {
-    wago841ByHost[io->params().get("host")] = io->params().get("wago_841") == "true";
+    const std::string &host = io->params().getRef("host");
+    const bool flag = io->params().getRef("wago_841") == "true";
+    const auto it = wago841ByHost.find(host);
+    if (it == wago841ByHost.end())
+        wago841ByHost.emplace(host, flag);
+    else
+        it->second = flag;
 }
 
 void reportDuplicate(const QString &text, const std::string &id)
@@ -247,19 +266,17 @@ QString ioFormatMessage()
 void writeTimeRanges(QXmlStreamWriter &writer, const std::vector<TimeRange> &ranges)
 {
     for (const TimeRange &range : ranges) {
-        startElement(writer, "plage");
-        QXmlStreamAttributes attributes;
-        attributes.append(QStringLiteral("start_hour"), fromStd(range.start_hour));
-        attributes.append(QStringLiteral("start_min"), fromStd(range.start_min));
-        attributes.append(QStringLiteral("start_sec"), fromStd(range.start_sec));
-        attributes.append(QStringLiteral("start_type"), QString::number(range.start_type));
-        attributes.append(QStringLiteral("start_offset"), QString::number(range.start_offset));
-        attributes.append(QStringLiteral("end_hour"), fromStd(range.end_hour));
-        attributes.append(QStringLiteral("end_min"), fromStd(range.end_min));
-        attributes.append(QStringLiteral("end_sec"), fromStd(range.end_sec));
-        attributes.append(QStringLiteral("end_type"), QString::number(range.end_type));
-        attributes.append(QStringLiteral("end_offset"), QString::number(range.end_offset));
-        writer.writeAttributes(attributes);
+        startElement(writer, QStringLiteral("plage"));
+        writeTextAttribute(writer, "start_hour", range.start_hour);
+        writeTextAttribute(writer, "start_min", range.start_min);
+        writeTextAttribute(writer, "start_sec", range.start_sec);
+        writeIntAttribute(writer, "start_type", range.start_type);
+        writeIntAttribute(writer, "start_offset", range.start_offset);
+        writeTextAttribute(writer, "end_hour", range.end_hour);
+        writeTextAttribute(writer, "end_min", range.end_min);
+        writeTextAttribute(writer, "end_sec", range.end_sec);
+        writeIntAttribute(writer, "end_type", range.end_type);
+        writeIntAttribute(writer, "end_offset", range.end_offset);
         writer.writeEndElement();
     }
 }
@@ -269,28 +286,25 @@ void writeInputElement(QXmlStreamWriter &writer, const IOBase *io)
     if (!io)
         return;
     const std::string &gui = io->guiType;
-    if (gui == "audio" || gui == "camera" || gui == "avreceiver")
+    if (textIs(gui, "audio") || textIs(gui, "camera") || textIs(gui, "avreceiver"))
         return;
     const std::string &type = io->params().getRef("type");
-    const char *element = "input";
-    if (type == "InternalBool" || type == "InternalInt" || type == "InternalString")
-        element = "internal";
-    else if (io->kind == IOBase::BothKind && gui != "scenario" && gui != "timer")
+    QString element = QStringLiteral("input");
+    if (textIs(type, "InternalBool") || textIs(type, "InternalInt") || textIs(type, "InternalString"))
+        element = QStringLiteral("internal");
+    else if (io->kind == IOBase::BothKind && !textIs(gui, "scenario") && !textIs(gui, "timer"))
         return; // its output element stands for it
 
-    QXmlStreamAttributes attributes;
-    const bool timeRange = gui == "time_range";
+    startElement(writer, element);
+    const bool timeRange = textIs(gui, "time_range");
     if (timeRange)
-        attributes.append(QStringLiteral("months"), monthsText(io->months));
+        writer.writeAttribute(QStringLiteral("months"), monthsText(io->months));
     // The mask is the months attribute; a stray parameter of that name would
     // make it appear twice.
-    appendParams(attributes, io->params(), timeRange ? "months" : nullptr);
-
-    startElement(writer, element);
-    writer.writeAttributes(attributes);
-    if (type == "InPlageHoraire") {
+    writeParamsAttributes(writer, io->params(), timeRange ? "months" : nullptr);
+    if (textIs(type, "InPlageHoraire")) {
         for (int day = 0; day < 7; ++day) {
-            startElement(writer, weekdayNames[day]);
+            startElement(writer, weekdayName(day));
             writeTimeRanges(writer, io->weekdayRanges[day]);
             writer.writeEndElement();
         }
@@ -305,32 +319,30 @@ void writeOutputElement(QXmlStreamWriter &writer, const IOBase *io)
     if (!io)
         return;
     const std::string &type = io->params().getRef("type");
-    if (type == "Scenario" || type == "scenario" || type == "InputTimer" || type == "InternalBool"
-        || type == "InternalInt" || type == "InternalString")
+    if (textIs(type, "Scenario") || textIs(type, "scenario") || textIs(type, "InputTimer") || textIs(type, "InternalBool")
+        || textIs(type, "InternalInt") || textIs(type, "InternalString"))
         return; // its input element stands for it
 
     const std::string &gui = io->guiType;
-    const char *element = "output";
-    if (gui == "camera")
-        element = "camera";
-    else if (gui == "audio")
-        element = "audio";
-    else if (gui == "avreceiver")
-        element = "avr";
-    else if (gui == "remote_ui")
-        element = "remote_ui";
-    else if (gui == "unknown" && io->kind == IOBase::BothKind)
+    QString element = QStringLiteral("output");
+    if (textIs(gui, "camera"))
+        element = QStringLiteral("camera");
+    else if (textIs(gui, "audio"))
+        element = QStringLiteral("audio");
+    else if (textIs(gui, "avreceiver"))
+        element = QStringLiteral("avr");
+    else if (textIs(gui, "remote_ui"))
+        element = QStringLiteral("remote_ui");
+    else if (textIs(gui, "unknown") && io->kind == IOBase::BothKind)
         // A type this program does not know, read from a camera or audio element
         // (nothing else makes an unknown IO of both kinds): as "output" it would
         // come back as a plain output with a new identifier. An audio player is
         // the one without "id".
-        element = io->params().exists("id") ? "camera" : "audio";
+        element = io->params().exists("id") ? QStringLiteral("camera") : QStringLiteral("audio");
 
-    QXmlStreamAttributes attributes;
-    appendParams(attributes, io->params());
     startElement(writer, element);
-    writer.writeAttributes(attributes);
-    if (type == "RemoteUI" && !io->pagesXml.isEmpty())
+    writeParamsAttributes(writer, io->params());
+    if (textIs(type, "RemoteUI") && !io->pagesXml.isEmpty())
         writeKeptXml(writer, io->pagesXml);
     for (const QString &kept : io->keptXml)
         writeKeptXml(writer, kept);
@@ -341,10 +353,8 @@ void writeDevice(QXmlStreamWriter &writer, const Device *device)
 {
     if (!device)
         return;
-    QXmlStreamAttributes attributes;
-    appendParams(attributes, device->params());
-    startElement(writer, "device");
-    writer.writeAttributes(attributes);
+    startElement(writer, QStringLiteral("device"));
+    writeParamsAttributes(writer, device->params());
     for (const IOBase *member : device->members) {
         if (!member)
             continue;
@@ -354,17 +364,17 @@ void writeDevice(QXmlStreamWriter &writer, const Device *device)
             writeOutputElement(writer, member);
     }
     for (const DeviceLink &link : device->links) {
-        startElement(writer, "link");
-        writer.writeAttribute(QStringLiteral("name"), fromStd(link.role));
-        writer.writeAttribute(QStringLiteral("io"), fromStd(link.io));
+        startElement(writer, QStringLiteral("link"));
+        writeTextAttribute(writer, "name", link.role);
+        writeTextAttribute(writer, "io", link.io);
         if (!link.commandIo.empty())
-            writer.writeAttribute(QStringLiteral("command_io"), fromStd(link.commandIo));
+            writeTextAttribute(writer, "command_io", link.commandIo);
         writer.writeEndElement();
     }
     for (const DeviceParam &param : device->deviceParams) {
-        startElement(writer, "param");
-        writer.writeAttribute(QStringLiteral("name"), fromStd(param.name));
-        writer.writeAttribute(QStringLiteral("value"), fromStd(param.value));
+        startElement(writer, QStringLiteral("param"));
+        writeTextAttribute(writer, "name", param.name);
+        writeTextAttribute(writer, "value", param.value);
         writer.writeEndElement();
     }
     for (const QString &kept : device->keptXml)
@@ -376,12 +386,10 @@ void writeRoom(QXmlStreamWriter &writer, const Room *room)
 {
     if (!room)
         return;
-    startElement(writer, "room");
-    QXmlStreamAttributes attributes;
-    attributes.append(QStringLiteral("name"), fromStd(room->name));
-    attributes.append(QStringLiteral("type"), fromStd(room->type));
-    attributes.append(QStringLiteral("hits"), QString::number(room->hits));
-    writer.writeAttributes(attributes);
+    startElement(writer, QStringLiteral("room"));
+    writeTextAttribute(writer, "name", room->name);
+    writeTextAttribute(writer, "type", room->type);
+    writeIntAttribute(writer, "hits", room->hits);
 
     std::unordered_set<const Device *> written;
     auto pass = [&](const std::vector<IOBase *> &list, void (*writeElement)(QXmlStreamWriter &, const IOBase *)) {
@@ -428,8 +436,8 @@ bool writeIOConfig(QXmlStreamWriter &writer, QIODevice *device)
 
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeNamespace(projectNamespaceUri, QString::fromLatin1(projectNamespacePrefix));
-    startElement(writer, "ioconfig");
-    startElement(writer, "home");
+    startElement(writer, QStringLiteral("ioconfig"));
+    startElement(writer, QStringLiteral("home"));
     if (!devices.empty())
         writer.writeAttribute(QStringLiteral("format"), QString::number(highestIoFormat));
     for (const Room *room : rooms->rooms)
@@ -444,45 +452,48 @@ bool writeIOConfig(QXmlStreamWriter &writer, QIODevice *device)
 
 namespace {
 
-QString checkParams(const Params &params, const QString &owner)
+// owner() names what is checked; it is only called to tell a problem.
+template<typename Owner>
+QString checkParams(const Params &params, const Owner &owner)
 {
     for (const auto &entry : params) {
         if (!isXmlAttributeName(entry.first)) {
             return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                .arg(visibleText(entry.first), owner);
+                .arg(visibleText(entry.first), owner());
         }
         if (!isXmlText(entry.second)) {
             return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                .arg(visibleText(entry.first), owner);
+                .arg(visibleText(entry.first), owner());
         }
     }
     return QString();
 }
 
-QString checkKept(const QStringList &kept, const QString &owner)
+template<typename Owner>
+QString checkKept(const QStringList &kept, const Owner &owner)
 {
     for (const QString &text : kept) {
         if (!isKeptXmlWellFormed(text))
-            return QCoreApplication::translate("QObject", "The kept XML of %1 is not well-formed or is nested too deeply.").arg(owner);
+            return QCoreApplication::translate("QObject", "The kept XML of %1 is not well-formed or is nested too deeply.").arg(owner());
     }
     return QString();
 }
 
 QString checkIO(const IOBase *io)
 {
-    const QString owner = QCoreApplication::translate("QObject", "IO %1").arg(describeIO(io));
+    const auto owner = [io] { return QCoreApplication::translate("QObject", "IO %1").arg(describeIO(io)); };
     QString problem = checkParams(io->params(), owner);
     if (problem.isEmpty())
         problem = checkKept(io->keptXml, owner);
     if (problem.isEmpty() && io->params().getRef("type") == "RemoteUI" && !io->pagesXml.isEmpty()
         && !isKeptXmlWellFormed(io->pagesXml))
-        problem = QCoreApplication::translate("QObject", "The wall-panel pages of %1 are not well-formed XML.").arg(owner);
+        problem = QCoreApplication::translate("QObject", "The wall-panel pages of %1 are not well-formed XML.").arg(owner());
     if (problem.isEmpty()) {
         for (const std::vector<TimeRange> &day : io->weekdayRanges) {
             for (const TimeRange &r : day) {
                 if (!isXmlText(r.start_hour) || !isXmlText(r.start_min) || !isXmlText(r.start_sec)
                     || !isXmlText(r.end_hour) || !isXmlText(r.end_min) || !isXmlText(r.end_sec))
-                    return QCoreApplication::translate("QObject", "A time range of %1 holds a character that XML cannot store.").arg(owner);
+                    return QCoreApplication::translate("QObject", "A time range of %1 holds a character that XML cannot store.").arg(owner());
             }
         }
     }
@@ -490,11 +501,11 @@ QString checkIO(const IOBase *io)
         if (const Device *device = io->asDevice()) {
             for (const DeviceLink &link : device->links) {
                 if (!isXmlText(link.role) || !isXmlText(link.io) || !isXmlText(link.commandIo))
-                    return QCoreApplication::translate("QObject", "A link of %1 holds a character that XML cannot store.").arg(owner);
+                    return QCoreApplication::translate("QObject", "A link of %1 holds a character that XML cannot store.").arg(owner());
             }
             for (const DeviceParam &param : device->deviceParams) {
                 if (!isXmlText(param.name) || !isXmlText(param.value))
-                    return QCoreApplication::translate("QObject", "A parameter of %1 holds a character that XML cannot store.").arg(owner);
+                    return QCoreApplication::translate("QObject", "A parameter of %1 holds a character that XML cannot store.").arg(owner());
             }
             for (const IOBase *member : device->members) {
                 if (member && (problem = checkIO(member), !problem.isEmpty()))
@@ -513,9 +524,9 @@ QString ioXmlWriteProblem()
     for (const Room *room : rooms->rooms) {
         if (!room)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "room \"%1\"").arg(visibleText(room->name));
+        const auto owner = [room] { return QCoreApplication::translate("QObject", "room \"%1\"").arg(visibleText(room->name)); };
         if (!isXmlText(room->name) || !isXmlText(room->type))
-            return QCoreApplication::translate("QObject", "The name or type of %1 holds a character that XML cannot store.").arg(owner);
+            return QCoreApplication::translate("QObject", "The name or type of %1 holds a character that XML cannot store.").arg(owner());
         QString problem = checkKept(room->keptXml, owner);
         if (!problem.isEmpty())
             return problem;
@@ -526,7 +537,7 @@ QString ioXmlWriteProblem()
             }
         }
     }
-    return checkKept(rooms->keptXml, QCoreApplication::translate("QObject", "the home element"));
+    return checkKept(rooms->keptXml, [] { return QCoreApplication::translate("QObject", "the home element"); });
 }
 
 bool renderIOXml(const QString &path, QByteArray &data, QString *errorMessage)
@@ -552,33 +563,26 @@ void readTimeRangeAttributes(QXmlStreamReader &reader, TimeRange &range)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute &attribute : attributes) {
-        const QStringView name = attribute.name();
+        QStringView name = attribute.name();
         const QStringView value = attribute.value();
-        auto number = [&value]() {
-            bool ok = false;
-            const int n = value.toInt(&ok, 10);
-            return ok ? n : 0;
-        };
-        if (name == QLatin1String("start_hour"))
-            range.start_hour = toStd(value);
-        else if (name == QLatin1String("start_min"))
-            range.start_min = toStd(value);
-        else if (name == QLatin1String("start_sec"))
-            range.start_sec = toStd(value);
-        else if (name == QLatin1String("end_hour"))
-            range.end_hour = toStd(value);
-        else if (name == QLatin1String("end_min"))
-            range.end_min = toStd(value);
-        else if (name == QLatin1String("end_sec"))
-            range.end_sec = toStd(value);
-        else if (name == QLatin1String("start_type"))
-            range.start_type = number();
-        else if (name == QLatin1String("end_type"))
-            range.end_type = number();
-        else if (name == QLatin1String("start_offset"))
-            range.start_offset = number();
-        else if (name == QLatin1String("end_offset"))
-            range.end_offset = number();
+        // "start_" or "end_", then the field.
+        const bool start = name.startsWith(QLatin1String("start_"));
+        if (start)
+            name = name.mid(6);
+        else if (name.startsWith(QLatin1String("end_")))
+            name = name.mid(4);
+        else
+            continue;
+        if (name == QLatin1String("hour"))
+            (start ? range.start_hour : range.end_hour) = toStd(value);
+        else if (name == QLatin1String("min"))
+            (start ? range.start_min : range.end_min) = toStd(value);
+        else if (name == QLatin1String("sec"))
+            (start ? range.start_sec : range.end_sec) = toStd(value);
+        else if (name == QLatin1String("type"))
+            (start ? range.start_type : range.end_type) = int32OrZero(value);
+        else if (name == QLatin1String("offset"))
+            (start ? range.start_offset : range.end_offset) = int32OrZero(value);
     }
     reader.skipCurrentElement();
 }
@@ -608,13 +612,14 @@ void readKeptChildren(QXmlStreamReader &reader, IOBase *io)
 
 IOBase *readInputElement(QXmlStreamReader &reader, Room *room)
 {
-    const Params attributes = attributeParams(reader);
-    const std::string &id = attributes.getRef("id");
+    Params params = attributeParams(reader);
+    const std::string &id = params.getRef("id");
     if (inputIdTaken(id))
         reportDuplicate(QCoreApplication::translate("QObject", "Input with id \"%1\" already exists!"), id);
+    // The element's own type, before the create operation fills a default in.
+    const bool holdsRanges = params.getRef("type") == "InPlageHoraire";
 
-    Params params = attributes;
-    IOBase *io = RoomList::instance()->createInput(params, room);
+    IOBase *io = RoomList::instance()->createInput(params, room, true);
     noteCreated(io, room);
     if (!io) {
         reader.skipCurrentElement();
@@ -632,7 +637,6 @@ IOBase *readInputElement(QXmlStreamReader &reader, Room *room)
     if (type == "WIDigitalBP" || type == "WIDigitalTriple" || type == "WIDigitalLong")
         noteWago841(io);
 
-    const bool holdsRanges = attributes.getRef("type") == "InPlageHoraire";
     while (reader.readNextStartElement()) {
         const int day = holdsRanges ? weekdayIndex(reader.name()) : -1;
         if (day >= 0)
@@ -645,13 +649,13 @@ IOBase *readInputElement(QXmlStreamReader &reader, Room *room)
 
 IOBase *readOutputElement(QXmlStreamReader &reader, Room *room)
 {
-    const Params attributes = attributeParams(reader);
-    const std::string &id = attributes.getRef("id");
+    Params params = attributeParams(reader);
+    const std::string &id = params.getRef("id");
     if (outputIdTaken(id))
         reportDuplicate(QCoreApplication::translate("QObject", "Output with id \"%1\" already exists!"), id);
+    const bool remoteUi = params.getRef("type") == "RemoteUI";
 
-    Params params = attributes;
-    IOBase *io = RoomList::instance()->createOutput(params, room);
+    IOBase *io = RoomList::instance()->createOutput(params, room, true);
     noteCreated(io, room);
     if (!io) {
         reader.skipCurrentElement();
@@ -661,7 +665,7 @@ IOBase *readOutputElement(QXmlStreamReader &reader, Room *room)
     if (type == "WODigital" || type == "WOVolet" || type == "WOVoletSmart")
         noteWago841(io);
 
-    if (attributes.getRef("type") == "RemoteUI") {
+    if (remoteUi) {
         QString pages;
         while (reader.readNextStartElement()) {
             if (reader.name() == QLatin1String("pages"))
@@ -679,10 +683,10 @@ IOBase *readOutputElement(QXmlStreamReader &reader, Room *room)
 namespace {
 
 IOBase *readDualElement(QXmlStreamReader &reader, Room *room,
-                        IOBase *(RoomList::*create)(Params &, Room *))
+                        IOBase *(RoomList::*create)(Params &, Room *, bool))
 {
     Params params = attributeParams(reader);
-    IOBase *io = (RoomList::instance()->*create)(params, room);
+    IOBase *io = (RoomList::instance()->*create)(params, room, true);
     noteCreated(io, room);
     readKeptChildren(reader, io);
     return io;
@@ -707,13 +711,12 @@ IOBase *readAVReceiverElement(QXmlStreamReader &reader, Room *room)
 
 Device *readDevice(QXmlStreamReader &reader, Room *room)
 {
-    const Params attributes = attributeParams(reader);
-    const std::string &id = attributes.getRef("id");
+    Params params = attributeParams(reader);
+    const std::string &id = params.getRef("id");
     if (inputIdTaken(id) || outputIdTaken(id))
         reportDuplicate(QCoreApplication::translate("QObject", "Device with id \"%1\" already exists!"), id);
 
-    Params params = attributes;
-    Device *device = RoomList::instance()->createDevice(params, room);
+    Device *device = RoomList::instance()->createDevice(params, room, true);
     noteCreated(device, room);
     if (!device) {
         reader.skipCurrentElement();
@@ -840,24 +843,30 @@ bool readIOConfig(QXmlStreamReader &reader, QIODevice *device)
 
 bool loadIOXml(const QString &path, XmlLoadResult *result)
 {
-    XmlLoadResult outcome;
-    QByteArray data;
-    if (!readProjectFile(path, data, result))
+    QFile file(path);
+    if (!openProjectFile(file, result))
         return false;
+    return loadIOXml(file, path, result);
+}
 
+bool loadIOXml(QIODevice &device, const QString &path, XmlLoadResult *result)
+{
+    XmlLoadResult outcome;
     RoomList *rooms = RoomList::instance();
     const std::size_t roomsBefore = rooms->rooms.size();
     const qsizetype keptBefore = rooms->keptXml.size();
     const QString formatBefore = rooms->format;
 
-    QXmlStreamReader reader(data);
-    const bool ok = readIOConfig(reader, nullptr);
+    // Straight from the device: the file is never held whole beside its model.
+    ProjectInput input(device);
+    QXmlStreamReader reader(&input);
+    const bool ok = readIOConfig(reader, nullptr) && !input.failed();
 
     outcome.status = ok ? XmlLoadResult::Loaded : XmlLoadResult::Failed;
     outcome.modelChanged = rooms->rooms.size() != roomsBefore || rooms->keptXml.size() != keptBefore
         || rooms->format != formatBefore;
     if (!ok) {
-        outcome.errorString = reader.errorString();
+        outcome.errorString = input.failed() ? input.failure() : reader.errorString();
         outcome.lineNumber = reader.lineNumber();
         outcome.columnNumber = reader.columnNumber();
         qWarning().noquote() << "loadIOXml():" << path << outcome.message()

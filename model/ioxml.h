@@ -65,6 +65,9 @@ int monthsMask(const QString &text);
 // whether the file could not be opened or broke midway, and whether the model
 // now holds a part of it (such a project must not be saved over the file).
 bool loadIOXml(const QString &path, XmlLoadResult *result = nullptr);
+// The same over an open device (path only names it in the log). A read error
+// fails the load, also where the bytes read so far make a whole document.
+bool loadIOXml(QIODevice &device, const QString &path, XmlLoadResult *result = nullptr);
 
 // The document loop over an open device (the reader's device is set to it when
 // given); true when the reader ends without error.

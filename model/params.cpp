@@ -120,6 +120,22 @@ void Params::add(const std::string &key, const std::string &value)
     }
 }
 
+void Params::add(std::string &&key, std::string &&value)
+{
+    const int hot = hotIndex(key);
+    // Attributes read from a file come in key order: a key after the last one
+    // goes to the end without a search.
+    Map::iterator it;
+    if (!m_map.empty() && m_map.rbegin()->first < key)
+        it = m_map.emplace_hint(m_map.end(), std::move(key), std::move(value));
+    else
+        it = m_map.insert_or_assign(std::move(key), std::move(value)).first;
+    if (hot >= 0) {
+        m_hotValue[hot] = &it->second;
+        m_hotHash[hot] = hashText(it->second);
+    }
+}
+
 void Params::clear()
 {
     m_map.clear();

@@ -35,6 +35,7 @@ public:
 
     // Inserts or overwrites.
     void add(const std::string &key, const std::string &value);
+    void add(std::string &&key, std::string &&value);
     bool exists(const std::string &key) const;
     bool contains(const std::string &key) const { return exists(key); }
     void remove(const std::string &key);
@@ -59,6 +60,8 @@ public:
 
     // The stored value of a frequently compared key, null when absent.
     const std::string *hotValue(HotKey key) const { return m_hotValue[key]; }
+    // hashText of that value, 0 when absent.
+    std::uint32_t hotHash(HotKey key) const { return m_hotHash[key]; }
     // Whether the key holds exactly the text; hash is hashText(text), computed
     // once by the caller for a whole walk.
     bool hotEquals(HotKey key, const std::string &text, std::uint32_t hash) const

@@ -4,12 +4,17 @@
 
 #include <QFile>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "model/params.h"
 
 namespace Havrel {
 
@@ -309,6 +314,201 @@ bool isXmlText(const QString &text)
     return true;
 }
 
+namespace {
+
+// Appends what the writer gives to a byte array: the writer hands over many small
+// pieces, and a buffer's bookkeeping of position and signals for each is wasted.
+class AppendDevice : public QIODevice
+{
+public:
+    explicit AppendDevice(QByteArray &data) : m_data(data) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    // Cuts the array to what was written.
+    void finish() { m_data.truncate(m_used); }
+    bool isSequential() const override { return true; }
+
+    // Appends ` name="value"` as the stream writer would, for an ASCII name and a
+    // value of printable ASCII, tabs and line breaks; false, with nothing written,
+    // for any other.
+    bool appendAttribute(const char *name, std::size_t nameLength, const std::string &value)
+    {
+        for (std::size_t i = 0; i < nameLength; ++i) {
+            if (static_cast<unsigned char>(name[i]) >= 0x80)
+                return false;
+        }
+        std::size_t escaped = 0;
+        for (const char c : value) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u >= 0x80 || (u < 0x20 && u != '\t' && u != '\n' && u != '\r'))
+                return false;
+            if (u == '<' || u == '>' || u == '&' || u == '"' || u < 0x20)
+                ++escaped;
+        }
+        char *out = reserve(nameLength + value.size() + 6 * escaped + 4);
+        *out++ = ' ';
+        std::memcpy(out, name, nameLength);
+        out += nameLength;
+        *out++ = '=';
+        *out++ = '"';
+        for (const char c : value) {
+            switch (c) {
+            case '<': out = put(out, "&lt;"); break;
+            case '>': out = put(out, "&gt;"); break;
+            case '&': out = put(out, "&amp;"); break;
+            case '"': out = put(out, "&quot;"); break;
+            case '\t': out = put(out, "&#9;"); break;
+            case '\n': out = put(out, "&#10;"); break;
+            case '\r': out = put(out, "&#13;"); break;
+            default: *out++ = c; break;
+            }
+        }
+        *out++ = '"';
+        m_used = out - m_data.data();
+        return true;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const auto length = static_cast<std::size_t>(size);
+        std::memcpy(reserve(length), data, length);
+        m_used += static_cast<qsizetype>(length);
+        return size;
+    }
+
+private:
+    template<std::size_t N>
+    static char *put(char *out, const char (&text)[N])
+    {
+        std::memcpy(out, text, N - 1);
+        return out + N - 1;
+    }
+
+    // Room for at least length more bytes after m_used; the array grows ahead in
+    // doubling steps and is filled up to m_used.
+    char *reserve(std::size_t length)
+    {
+        const auto needed = static_cast<qsizetype>(length);
+        if (needed > m_data.size() - m_used)
+            m_data.resize(std::max(m_used + needed, 2 * m_data.size() + 4096));
+        return m_data.data() + m_used;
+    }
+
+    QByteArray &m_data;
+    qsizetype m_used = 0;
+};
+
+// The writer that renderProjectXml is running on its append device: its
+// attributes may go straight to the device.
+thread_local const QXmlStreamWriter *t_directWriter = nullptr;
+thread_local AppendDevice *t_directDevice = nullptr;
+
+// Whether attributes appended beside the writer give exactly its own bytes (its
+// escaping, and its writing each piece through at once), tried once.
+bool directAttributesMatch()
+{
+    static const bool match = [] {
+        const std::string value = "a<b>&\"c\td\ne\rf 'g'";
+        QByteArray viaWriter;
+        QByteArray direct;
+        for (QByteArray *data : {&viaWriter, &direct}) {
+            AppendDevice device(*data);
+            QXmlStreamWriter writer(&device);
+            setupProjectXmlWriter(writer);
+            writer.writeStartDocument(QStringLiteral("1.0"));
+            writer.writeNamespace(projectNamespaceUri, QString::fromLatin1(projectNamespacePrefix));
+            writer.writeStartElement(projectNamespaceUri, QStringLiteral("e"));
+            if (data == &viaWriter) {
+                writer.writeAttribute(QStringLiteral("k"), QString::fromStdString(value));
+                writer.writeAttribute(QStringLiteral("n"), QString());
+            } else {
+                device.appendAttribute("k", 1, value);
+                device.appendAttribute("n", 1, std::string());
+            }
+            writer.writeStartElement(projectNamespaceUri, QStringLiteral("f"));
+            writer.writeEndDocument();
+            device.finish();
+        }
+        return viaWriter == direct;
+    }();
+    return match;
+}
+
+AppendDevice *directDevice(const QXmlStreamWriter &writer)
+{
+    return &writer == t_directWriter ? t_directDevice : nullptr;
+}
+
+// The text of a model string in a reused buffer; ASCII, the common case, is
+// widened in place.
+void assignUtf8(QString &out, const std::string &text)
+{
+    const qsizetype size = static_cast<qsizetype>(text.size());
+    out.resize(size);
+    QChar *to = out.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+        if (c >= 0x80) {
+            out = QString::fromUtf8(text.data(), size);
+            return;
+        }
+        to[i] = QChar(c);
+    }
+}
+
+struct AttributeBuffers
+{
+    QString name;
+    QString value;
+};
+
+AttributeBuffers &attributeBuffers()
+{
+    thread_local AttributeBuffers buffers;
+    return buffers;
+}
+
+void writeAttributeText(QXmlStreamWriter &writer, const char *name, std::size_t nameLength,
+                        const std::string &value)
+{
+    if (AppendDevice *device = directDevice(writer)) {
+        if (device->appendAttribute(name, nameLength, value))
+            return;
+    }
+    AttributeBuffers &buffers = attributeBuffers();
+    buffers.name = QString::fromUtf8(name, static_cast<qsizetype>(nameLength));
+    assignUtf8(buffers.value, value);
+    writer.writeAttribute(buffers.name, buffers.value);
+}
+
+} // namespace
+
+void writeTextAttribute(QXmlStreamWriter &writer, const char *name, const std::string &value)
+{
+    writeAttributeText(writer, name, std::strlen(name), value);
+}
+
+void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value)
+{
+    writeAttributeText(writer, name.data(), name.size(), value);
+}
+
+void writeIntAttribute(QXmlStreamWriter &writer, const char *name, long long value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    writeAttributeText(writer, name, std::strlen(name), std::string(digits, end.ptr));
+}
+
+void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey)
+{
+    for (const auto &entry : params) {
+        if (skipKey && entry.first == skipKey)
+            continue;
+        writeTextAttribute(writer, entry.first, entry.second);
+    }
+}
+
 QString visibleText(const std::string &text)
 {
     // Decoding leaves no lone surrogate: a pair's halves pass as they are.
@@ -336,12 +536,20 @@ void setupProjectXmlWriter(QXmlStreamWriter &writer)
 bool renderProjectXml(QByteArray &data, bool (*write)(QXmlStreamWriter &, QIODevice *))
 {
     data.clear();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
+    AppendDevice device(data);
+    QXmlStreamWriter writer(&device);
     setupProjectXmlWriter(writer);
-    const bool ok = write(writer, &buffer);
-    return ok && !writer.hasError();
+    const QXmlStreamWriter *previousWriter = t_directWriter;
+    AppendDevice *previousDevice = t_directDevice;
+    if (directAttributesMatch()) {
+        t_directWriter = &writer;
+        t_directDevice = &device;
+    }
+    const bool ok = write(writer, &device) && !writer.hasError();
+    t_directWriter = previousWriter;
+    t_directDevice = previousDevice;
+    device.finish();
+    return ok;
 }
 
 bool renderProjectDocument(const QString &path, const char *saver, const QString &problem,
@@ -471,19 +679,48 @@ QString XmlLoadResult::message() const
     return errorString;
 }
 
-bool readProjectFile(const QString &path, QByteArray &data, XmlLoadResult *result)
+bool openProjectFile(QFile &file, XmlLoadResult *result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (result) {
-            *result = XmlLoadResult();
-            result->status = XmlLoadResult::NotOpened;
-            result->errorString = file.errorString();
-        }
-        return false;
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    if (result) {
+        *result = XmlLoadResult();
+        result->status = XmlLoadResult::NotOpened;
+        result->errorString = file.errorString();
     }
-    data = file.readAll();
-    return true;
+    return false;
+}
+
+ProjectInput::ProjectInput(QIODevice &source)
+    : m_source(source)
+{
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+QString ProjectInput::failure() const
+{
+    return QCoreApplication::translate("QObject", "The file could not be read to its end: %1").arg(m_source.errorString());
+}
+
+bool ProjectInput::atEnd() const
+{
+    return m_failed || m_source.atEnd();
+}
+
+qint64 ProjectInput::bytesAvailable() const
+{
+    return m_failed ? 0 : m_source.bytesAvailable();
+}
+
+qint64 ProjectInput::readData(char *data, qint64 maxSize)
+{
+    if (m_failed)
+        return 0;
+    const qint64 count = m_source.read(data, maxSize);
+    if (count >= 0)
+        return count;
+    m_failed = true;
+    return 0;
 }
 
 } // namespace Havrel

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include <string>
 
+class Params;
+class QFile;
 class QIODevice;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -62,6 +65,16 @@ bool isXmlText(const QString &text);
 // (hexadecimal), for the user to find the one to remove.
 QString visibleText(const std::string &text);
 
+// Attributes from model texts (UTF-8), written without a Qt text made for each:
+// the name and the value pass through buffers that every call reuses.
+// While renderProjectXml runs, plain ASCII values go straight to its device.
+void writeTextAttribute(QXmlStreamWriter &writer, const char *name, const std::string &value);
+void writeTextAttribute(QXmlStreamWriter &writer, const std::string &name, const std::string &value);
+void writeIntAttribute(QXmlStreamWriter &writer, const char *name, long long value);
+// Every entry of the map in key order, name = key, value = value; skipKey (when
+// given) is left out.
+void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey = nullptr);
+
 // A stream writer on the device with the project files' formatting.
 void setupProjectXmlWriter(QXmlStreamWriter &writer);
 
@@ -114,8 +127,32 @@ struct XmlLoadResult
     QString message() const;
 };
 
-// Reads a whole project file into data; when it cannot be opened, fills result
-// (if given) as NotOpened with the reason and returns false.
-bool readProjectFile(const QString &path, QByteArray &data, XmlLoadResult *result);
+// Opens a project file for reading; when it cannot be opened, fills result (if
+// given) as NotOpened with the reason and returns false.
+bool openProjectFile(QFile &file, XmlLoadResult *result);
+
+// The device the project readers read a file through. A read error of the file
+// ends the input there, as the end of the file does: a stream reader on the file
+// itself would take the error for data still to come and wait for ever. failed()
+// then tells that what was read is not the whole file.
+class ProjectInput : public QIODevice
+{
+public:
+    explicit ProjectInput(QIODevice &source);
+    bool failed() const { return m_failed; }
+    // "The file could not be read to its end: <the source's error>".
+    QString failure() const;
+    bool isSequential() const override { return true; }
+    bool atEnd() const override;
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_source;
+    bool m_failed = false;
+};
 
 } // namespace Havrel

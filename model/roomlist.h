@@ -63,13 +63,15 @@ public:
     void clear();
 
     // Create operations: complete the attributes in place with the defaults of
-    // the kind, build the IO through IOFactory and put it into the room.
-    IOBase *createInput(Params &params, Room *room);
-    IOBase *createOutput(Params &params, Room *room);
-    IOBase *createCamera(Params &params, Room *room);
-    IOBase *createAudio(Params &params, Room *room);
-    IOBase *createAVReceiver(Params &params, Room *room);
-    Device *createDevice(Params &params, Room *room);
+    // the kind, build the IO through IOFactory and put it into the room. With
+    // take, the caller is done with params: they move into the IO (see
+    // IOFactory::create) and may be left empty.
+    IOBase *createInput(Params &params, Room *room, bool take = false);
+    IOBase *createOutput(Params &params, Room *room, bool take = false);
+    IOBase *createCamera(Params &params, Room *room, bool take = false);
+    IOBase *createAudio(Params &params, Room *room, bool take = false);
+    IOBase *createAVReceiver(Params &params, Room *room, bool take = false);
+    Device *createDevice(Params &params, Room *room, bool take = false);
 
     // First free prefix + n (n from 0) over inputs, outputs and IdRegistry.
     std::string makeUniqueId(const std::string &prefix) const;

@@ -151,6 +151,11 @@ Rule::Rule(const Params &params)
 {
 }
 
+Rule::Rule(Params &&params)
+    : params(std::move(params))
+{
+}
+
 Rule::~Rule()
 {
     for (Condition *condition : conditions)

@@ -71,6 +71,7 @@ class Rule
 {
 public:
     explicit Rule(const Params &params);
+    explicit Rule(Params &&params);
     virtual ~Rule();
 
     Rule(const Rule &) = delete;

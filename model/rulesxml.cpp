@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/idindex.h"
 #include "model/idregistry.h"
 #include "model/ioxml.h"
 #include "model/iobase.h"
@@ -54,9 +55,9 @@ PlaceholderStore &store()
 
 // ---- Writing ----------------------------------------------------------------
 
-void startElement(QXmlStreamWriter &writer, const char *name)
+void startElement(QXmlStreamWriter &writer, const QString &name)
 {
-    writer.writeStartElement(projectNamespaceUri, QLatin1String(name));
+    writer.writeStartElement(projectNamespaceUri, name);
 }
 
 QString cdataText(const std::string &text)
@@ -68,7 +69,7 @@ QString cdataText(const std::string &text)
 
 void writeScript(QXmlStreamWriter &writer, const std::string &script)
 {
-    startElement(writer, "script");
+    startElement(writer, QStringLiteral("script"));
     writer.writeAttribute(QStringLiteral("type"), QStringLiteral("lua"));
     writer.writeCDATA(cdataText(script));
     writer.writeEndElement();
@@ -76,11 +77,11 @@ void writeScript(QXmlStreamWriter &writer, const std::string &script)
 
 // The per-IO maps are keyed by the IO's "id"; an IO without one (an audio
 // player) is keyed by the identifier the rule names it with, or else by "".
-std::string entryFor(const Params &map, const std::string &referenceId, const IOBase *io)
+const std::string &entryFor(const Params &map, const std::string &referenceId, const IOBase *io)
 {
     if (const std::string *value = map.find(referenceId))
         return *value;
-    return map.get(io->param("id"));
+    return map.getRef(io->params().getRef("id"));
 }
 
 QString triggerText(bool trigger)
@@ -92,8 +93,8 @@ QString triggerText(bool trigger)
 
 struct ResolveIndex
 {
-    std::unordered_map<std::string, IOBase *> inputs;
-    std::unordered_map<std::string, IOBase *> outputs;
+    IdIndex inputs;
+    IdIndex outputs;
 };
 
 // The same answers as RoomList::findInput and findOutput (first IO in project
@@ -104,18 +105,14 @@ void buildIndex(ResolveIndex &index)
         for (IOBase *io : room->inputs) {
             if (!io)
                 continue;
-            if (const std::string *id = io->params().find("id"); id && !id->empty())
-                index.inputs.emplace(*id, io);
-            if (const std::string *iid = io->params().find("iid"); iid && !iid->empty())
-                index.inputs.emplace(*iid, io);
+            index.inputs.add(io, io->params(), Params::HotId);
+            index.inputs.add(io, io->params(), Params::HotIid);
         }
         for (IOBase *io : room->outputs) {
             if (!io)
                 continue;
-            if (const std::string *id = io->params().find("id"); id && !id->empty())
-                index.outputs.emplace(*id, io);
-            if (const std::string *oid = io->params().find("oid"); oid && !oid->empty())
-                index.outputs.emplace(*oid, io);
+            index.outputs.add(io, io->params(), Params::HotId);
+            index.outputs.add(io, io->params(), Params::HotOid);
         }
     }
 }
@@ -137,9 +134,9 @@ private:
     void readAction(Rule *rule, const std::string &ruleName);
     QString readText();
     IOBase *resolve(const std::string &id, bool asInput, const std::string &ruleName);
-    std::string attribute(const char *name) const
+    static std::string attribute(const QXmlStreamAttributes &attributes, const char *name)
     {
-        return toStd(m_reader.attributes().value(QLatin1String(name)));
+        return toStd(attributes.value(QLatin1String(name)));
     }
     bool named(const char *qualifiedName) const
     {
@@ -219,8 +216,8 @@ void RulesReader::readRule()
     const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute &a : attributes)
         params.add(toStd(a.qualifiedName()), toStd(a.value()));
-    auto rule = std::make_unique<Rule>(params);
     const std::string ruleName = params.get("name");
+    auto rule = std::make_unique<Rule>(std::move(params));
     while (m_reader.readNextStartElement()) {
         if (named("havrel:condition"))
             readCondition(rule.get(), ruleName);
@@ -257,29 +254,29 @@ IOBase *RulesReader::resolve(const std::string &id, bool asInput, const std::str
 {
     if (id.empty())
         return nullptr;
-    const auto &map = asInput ? m_index.inputs : m_index.outputs;
-    const auto it = map.find(id);
-    if (it != map.end())
-        return it->second;
+    if (IOBase *io = (asInput ? m_index.inputs : m_index.outputs).find(id))
+        return io;
     return missingIOPlaceholder(id, asInput ? 1 : 2, ruleName);
 }
 
 void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
 {
-    const QString type = m_reader.attributes().value(QLatin1String("type")).toString();
-    const bool trigger = m_reader.attributes().value(QLatin1String("trigger")) != QLatin1String("false");
+    const QXmlStreamAttributes own = m_reader.attributes();
+    const QStringView type = own.value(QLatin1String("type"));
+    const bool trigger = own.value(QLatin1String("trigger")) != QLatin1String("false");
     if (type == QLatin1String("standard") || type.isEmpty()) {
         auto *condition = new Condition(Condition::Standard);
         condition->trigger = trigger;
         while (m_reader.readNextStartElement()) {
             if (named("havrel:input")) {
-                IOBase *io = resolve(attribute("id"), true, ruleName);
+                const QXmlStreamAttributes a = m_reader.attributes();
+                IOBase *io = resolve(attribute(a, "id"), true, ruleName);
                 if (io) {
-                    const std::string key = ruleReferenceId(io, true);
+                    const std::string &key = ruleReferenceId(io, true);
                     condition->inputs.push_back(io);
-                    condition->values.add(key, attribute("val"));
-                    condition->operators.add(key, attribute("oper"));
-                    const std::string valueVar = attribute("val_var");
+                    condition->values.add(key, attribute(a, "val"));
+                    condition->operators.add(key, attribute(a, "oper"));
+                    const std::string valueVar = attribute(a, "val_var");
                     if (!valueVar.empty())
                         condition->valueVars.add(key, valueVar);
                 }
@@ -292,12 +289,13 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
         condition->trigger = trigger;
         while (m_reader.readNextStartElement()) {
             if (named("havrel:output")) {
-                IOBase *io = resolve(attribute("id"), false, ruleName);
+                const QXmlStreamAttributes a = m_reader.attributes();
+                IOBase *io = resolve(attribute(a, "id"), false, ruleName);
                 if (io) {
                     condition->output = io;
-                    condition->outputOperator = attribute("oper");
-                    condition->outputValue = attribute("val");
-                    const std::string valueVar = attribute("val_var");
+                    condition->outputOperator = attribute(a, "oper");
+                    condition->outputValue = attribute(a, "val");
+                    const std::string valueVar = attribute(a, "val_var");
                     if (!valueVar.empty())
                         condition->outputValueVar = valueVar;
                 }
@@ -312,7 +310,7 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
         auto *condition = new Condition(Condition::Script);
         while (m_reader.readNextStartElement()) {
             if (named("havrel:input")) {
-                if (IOBase *io = resolve(attribute("id"), true, ruleName))
+                if (IOBase *io = resolve(attribute(m_reader.attributes(), "id"), true, ruleName))
                     condition->scriptInputs.push_back(io);
                 m_reader.skipCurrentElement();
             } else if (named("havrel:script")) {
@@ -330,17 +328,18 @@ void RulesReader::readCondition(Rule *rule, const std::string &ruleName)
 void RulesReader::readAction(Rule *rule, const std::string &ruleName)
 {
     const QXmlStreamAttributes own = m_reader.attributes();
-    const QString type = own.value(QLatin1String("type")).toString();
+    const QStringView type = own.value(QLatin1String("type"));
     if (type == QLatin1String("standard") || type.isEmpty()) {
         auto *action = new Action(Action::Standard);
         while (m_reader.readNextStartElement()) {
             if (named("havrel:output")) {
-                IOBase *io = resolve(attribute("id"), false, ruleName);
+                const QXmlStreamAttributes a = m_reader.attributes();
+                IOBase *io = resolve(attribute(a, "id"), false, ruleName);
                 if (io) {
-                    const std::string key = ruleReferenceId(io, false);
+                    const std::string &key = ruleReferenceId(io, false);
                     action->outputs.push_back(io);
-                    action->values.add(key, attribute("val"));
-                    const std::string valueVar = attribute("val_var");
+                    action->values.add(key, attribute(a, "val"));
+                    const std::string valueVar = attribute(a, "val_var");
                     if (!valueVar.empty())
                         action->valueVars.add(key, valueVar);
                 }
@@ -354,10 +353,11 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
         while (m_reader.readNextStartElement()) {
             if (!found && named("havrel:mail")) {
                 found = true;
-                action->mailSender = attribute("sender");
-                action->mailRecipients = attribute("recipients");
-                action->mailSubject = attribute("subject");
-                action->attachment = attribute("attachment");
+                const QXmlStreamAttributes a = m_reader.attributes();
+                action->mailSender = attribute(a, "sender");
+                action->mailRecipients = attribute(a, "recipients");
+                action->mailSubject = attribute(a, "subject");
+                action->attachment = attribute(a, "attachment");
                 action->message = readText().toStdString();
             } else {
                 m_reader.skipCurrentElement();
@@ -388,7 +388,7 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
         while (m_reader.readNextStartElement()) {
             if (!found && named("havrel:push")) {
                 found = true;
-                action->attachment = attribute("attachment");
+                action->attachment = attribute(m_reader.attributes(), "attachment");
                 action->message = readText().toStdString();
             } else {
                 m_reader.skipCurrentElement();
@@ -402,14 +402,16 @@ void RulesReader::readAction(Rule *rule, const std::string &ruleName)
 
 } // namespace
 
-std::string ruleReferenceId(const IOBase *io, bool asInput)
+const std::string &ruleReferenceId(const IOBase *io, bool asInput)
 {
+    static const std::string none;
     if (!io)
-        return std::string();
-    const std::string id = io->param("id");
+        return none;
+    const Params &params = io->params();
+    const std::string &id = params.getRef("id");
     if (!id.empty())
         return id;
-    return io->param(asInput ? "iid" : "oid");
+    return params.getRef(asInput ? "iid" : "oid");
 }
 
 // ---- Writing ------------------------------------------------------------------
@@ -424,38 +426,34 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
             for (const IOBase *io : condition->inputs) {
                 if (!io)
                     continue;
-                const std::string id = ruleReferenceId(io, true);
-                startElement(writer, "condition");
-                QXmlStreamAttributes attributes;
-                attributes.append(QStringLiteral("type"), QStringLiteral("standard"));
-                attributes.append(QStringLiteral("trigger"), triggerText(condition->trigger));
-                writer.writeAttributes(attributes);
-                startElement(writer, "input");
-                QXmlStreamAttributes inputAttributes;
-                inputAttributes.append(QStringLiteral("id"), fromStd(id));
-                inputAttributes.append(QStringLiteral("oper"), fromStd(entryFor(condition->operators, id, io)));
-                inputAttributes.append(QStringLiteral("val"), fromStd(entryFor(condition->values, id, io)));
-                const std::string valueVar = entryFor(condition->valueVars, id, io);
+                const std::string &id = ruleReferenceId(io, true);
+                startElement(writer, QStringLiteral("condition"));
+                writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
+                writer.writeAttribute(QStringLiteral("trigger"), triggerText(condition->trigger));
+                startElement(writer, QStringLiteral("input"));
+                writeTextAttribute(writer, "id", id);
+                writeTextAttribute(writer, "oper", entryFor(condition->operators, id, io));
+                writeTextAttribute(writer, "val", entryFor(condition->values, id, io));
+                const std::string &valueVar = entryFor(condition->valueVars, id, io);
                 if (!valueVar.empty())
-                    inputAttributes.append(QStringLiteral("val_var"), fromStd(valueVar));
-                writer.writeAttributes(inputAttributes);
+                    writeTextAttribute(writer, "val_var", valueVar);
                 writer.writeEndElement();
                 writer.writeEndElement();
             }
             break;
         case Condition::Start:
-            startElement(writer, "condition");
+            startElement(writer, QStringLiteral("condition"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("start"));
             writer.writeEndElement();
             break;
         case Condition::Script:
-            startElement(writer, "condition");
+            startElement(writer, QStringLiteral("condition"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("script"));
             for (const IOBase *io : condition->scriptInputs) {
                 if (!io)
                     continue;
-                startElement(writer, "input");
-                writer.writeAttribute(QStringLiteral("id"), fromStd(ruleReferenceId(io, true)));
+                startElement(writer, QStringLiteral("input"));
+                writeTextAttribute(writer, "id", ruleReferenceId(io, true));
                 writer.writeEndElement();
             }
             writeScript(writer, condition->script);
@@ -466,19 +464,15 @@ void writeConditions(QXmlStreamWriter &writer, const Rule *rule)
                 qWarning() << "Skipping an output condition without any output";
                 break;
             }
-            startElement(writer, "condition");
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("type"), QStringLiteral("output"));
-            attributes.append(QStringLiteral("trigger"), triggerText(condition->trigger));
-            writer.writeAttributes(attributes);
-            startElement(writer, "output");
-            QXmlStreamAttributes outputAttributes;
-            outputAttributes.append(QStringLiteral("id"), fromStd(ruleReferenceId(condition->output, false)));
-            outputAttributes.append(QStringLiteral("oper"), fromStd(condition->outputOperator));
-            outputAttributes.append(QStringLiteral("val"), fromStd(condition->outputValue));
+            startElement(writer, QStringLiteral("condition"));
+            writer.writeAttribute(QStringLiteral("type"), QStringLiteral("output"));
+            writer.writeAttribute(QStringLiteral("trigger"), triggerText(condition->trigger));
+            startElement(writer, QStringLiteral("output"));
+            writeTextAttribute(writer, "id", ruleReferenceId(condition->output, false));
+            writeTextAttribute(writer, "oper", condition->outputOperator);
+            writeTextAttribute(writer, "val", condition->outputValue);
             if (!condition->outputValueVar.empty())
-                outputAttributes.append(QStringLiteral("val_var"), fromStd(condition->outputValueVar));
-            writer.writeAttributes(outputAttributes);
+                writeTextAttribute(writer, "val_var", condition->outputValueVar);
             writer.writeEndElement();
             writer.writeEndElement();
             break;
@@ -499,58 +493,50 @@ void writeActions(QXmlStreamWriter &writer, const Rule *rule)
             for (const IOBase *io : action->outputs) {
                 if (!io)
                     continue;
-                const std::string id = ruleReferenceId(io, false);
-                startElement(writer, "action");
+                const std::string &id = ruleReferenceId(io, false);
+                startElement(writer, QStringLiteral("action"));
                 writer.writeAttribute(QStringLiteral("type"), QStringLiteral("standard"));
-                startElement(writer, "output");
-                QXmlStreamAttributes attributes;
-                attributes.append(QStringLiteral("id"), fromStd(id));
-                attributes.append(QStringLiteral("val"), fromStd(entryFor(action->values, id, io)));
-                const std::string valueVar = entryFor(action->valueVars, id, io);
+                startElement(writer, QStringLiteral("output"));
+                writeTextAttribute(writer, "id", id);
+                writeTextAttribute(writer, "val", entryFor(action->values, id, io));
+                const std::string &valueVar = entryFor(action->valueVars, id, io);
                 if (!valueVar.empty())
-                    attributes.append(QStringLiteral("val_var"), fromStd(valueVar));
-                writer.writeAttributes(attributes);
+                    writeTextAttribute(writer, "val_var", valueVar);
                 writer.writeEndElement();
                 writer.writeEndElement();
             }
             break;
-        case Action::Mail: {
-            startElement(writer, "action");
+        case Action::Mail:
+            startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("mail"));
-            startElement(writer, "mail");
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("sender"), fromStd(action->mailSender));
-            attributes.append(QStringLiteral("recipients"), fromStd(action->mailRecipients));
-            attributes.append(QStringLiteral("subject"), fromStd(action->mailSubject));
-            attributes.append(QStringLiteral("attachment"), fromStd(action->attachment));
-            writer.writeAttributes(attributes);
+            startElement(writer, QStringLiteral("mail"));
+            writeTextAttribute(writer, "sender", action->mailSender);
+            writeTextAttribute(writer, "recipients", action->mailRecipients);
+            writeTextAttribute(writer, "subject", action->mailSubject);
+            writeTextAttribute(writer, "attachment", action->attachment);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
             break;
-        }
         case Action::Script:
-            startElement(writer, "action");
+            startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("script"));
             writeScript(writer, action->script);
             writer.writeEndElement();
             break;
-        case Action::Touchscreen: {
-            startElement(writer, "action");
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("type"), QStringLiteral("touchscreen"));
-            attributes.append(QStringLiteral("action"), fromStd(action->touchscreenAction));
+        case Action::Touchscreen:
+            startElement(writer, QStringLiteral("action"));
+            writer.writeAttribute(QStringLiteral("type"), QStringLiteral("touchscreen"));
+            writeTextAttribute(writer, "action", action->touchscreenAction);
             if (action->touchscreenAction == "view_camera")
-                attributes.append(QStringLiteral("camera"), fromStd(action->touchscreenCamera));
-            writer.writeAttributes(attributes);
+                writeTextAttribute(writer, "camera", action->touchscreenCamera);
             writer.writeEndElement();
             break;
-        }
         case Action::Push:
-            startElement(writer, "action");
+            startElement(writer, QStringLiteral("action"));
             writer.writeAttribute(QStringLiteral("type"), QStringLiteral("push"));
-            startElement(writer, "push");
-            writer.writeAttribute(QStringLiteral("attachment"), fromStd(action->attachment));
+            startElement(writer, QStringLiteral("push"));
+            writeTextAttribute(writer, "attachment", action->attachment);
             writer.writeCDATA(cdataText(action->message));
             writer.writeEndElement();
             writer.writeEndElement();
@@ -565,11 +551,8 @@ void writeRule(QXmlStreamWriter &writer, const Rule *rule)
 {
     if (!rule)
         return;
-    startElement(writer, "rule");
-    QXmlStreamAttributes attributes;
-    for (const auto &entry : rule->params)
-        attributes.append(fromStd(entry.first), fromStd(entry.second));
-    writer.writeAttributes(attributes);
+    startElement(writer, QStringLiteral("rule"));
+    writeParamsAttributes(writer, rule->params);
     writeConditions(writer, rule);
     writeActions(writer, rule);
     writer.writeEndElement();
@@ -581,7 +564,7 @@ bool writeRules(QXmlStreamWriter &writer, QIODevice *device)
         writer.setDevice(device);
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeNamespace(projectNamespaceUri, QString::fromLatin1(projectNamespacePrefix));
-    startElement(writer, "rules");
+    startElement(writer, QStringLiteral("rules"));
     for (const Rule *rule : RuleList::instance()->rules)
         writeRule(writer, rule);
     writer.writeEndDocument();
@@ -624,15 +607,16 @@ QString rulesXmlWriteProblem()
     for (const Rule *rule : RuleList::instance()->rules) {
         if (!rule)
             continue;
-        const QString owner = QCoreApplication::translate("QObject", "rule \"%1\"").arg(visibleText(rule->params.get("name")));
+        // Named only when there is something to tell.
+        const auto owner = [rule] { return QCoreApplication::translate("QObject", "rule \"%1\"").arg(visibleText(rule->params.get("name"))); };
         for (const auto &entry : rule->params) {
             if (!isRulesXmlAttributeName(entry.first)) {
                 return QCoreApplication::translate("QObject", "The property name \"%1\" of %2 is not a valid XML name: rename it before saving.")
-                    .arg(visibleText(entry.first), owner);
+                    .arg(visibleText(entry.first), owner());
             }
             if (!isXmlText(entry.second)) {
                 return QCoreApplication::translate("QObject", "The property \"%1\" of %2 holds a character that XML cannot store.")
-                    .arg(visibleText(entry.first), owner);
+                    .arg(visibleText(entry.first), owner());
             }
         }
         for (const Condition *c : rule->conditions) {
@@ -643,7 +627,7 @@ QString rulesXmlWriteProblem()
                 && idsOk(c->scriptInputs, true)
                 && (!c->output || isXmlText(ruleReferenceId(c->output, false)));
             if (!ok)
-                return QCoreApplication::translate("QObject", "A condition of %1 holds a character that XML cannot store.").arg(owner);
+                return QCoreApplication::translate("QObject", "A condition of %1 holds a character that XML cannot store.").arg(owner());
         }
         for (const Action *a : rule->actions) {
             if (!a)
@@ -652,7 +636,7 @@ QString rulesXmlWriteProblem()
                                      &a->message, &a->script, &a->touchscreenAction, &a->touchscreenCamera})
                 && mapOk(a->values) && mapOk(a->valueVars) && idsOk(a->outputs, false);
             if (!ok)
-                return QCoreApplication::translate("QObject", "An action of %1 holds a character that XML cannot store.").arg(owner);
+                return QCoreApplication::translate("QObject", "An action of %1 holds a character that XML cannot store.").arg(owner());
         }
     }
     return QString();
@@ -762,7 +746,10 @@ bool isMissingIOPlaceholder(const IOBase *io)
     return io && store().alive.count(io) != 0;
 }
 
-bool loadRulesXml(const QString &path, XmlLoadResult *result)
+namespace {
+
+// Empties the bookkeeping of the last load; returns how many placeholders stay.
+std::size_t beginRulesLoad()
 {
     PlaceholderStore &s = store();
     s.byKey.clear();
@@ -771,17 +758,20 @@ bool loadRulesXml(const QString &path, XmlLoadResult *result)
     // Earlier placeholders go only when no rule is left that could point at one.
     if (RuleList::instance()->count() == 0)
         s.forget(0);
-    const std::size_t ownedBefore = s.owned.size();
+    return s.owned.size();
+}
 
+bool readRulesXml(QIODevice &device, const QString &path, std::size_t ownedBefore, XmlLoadResult *result)
+{
+    PlaceholderStore &s = store();
     XmlLoadResult outcome;
-    QByteArray data;
-    if (!readProjectFile(path, data, result))
-        return false;
-
-    QXmlStreamReader reader(data);
+    // Straight from the device; the rules read are held apart until the end, so a
+    // broken file adds none.
+    ProjectInput input(device);
+    QXmlStreamReader reader(&input);
     reader.setNamespaceProcessing(false);
     RulesReader rulesReader(reader);
-    if (!rulesReader.read()) {
+    if (!rulesReader.read() || input.failed()) {
         // Nothing of a broken file reaches the model.
         rulesReader.rules().clear();
         s.byKey.clear();
@@ -789,7 +779,12 @@ bool loadRulesXml(const QString &path, XmlLoadResult *result)
         s.forget(ownedBefore);
         IdRegistry::instance()->clear();
         outcome.status = XmlLoadResult::Failed;
-        outcome.errorString = reader.hasError() ? reader.errorString() : QCoreApplication::translate("QObject", "The file holds no root element.");
+        if (input.failed())
+            outcome.errorString = input.failure();
+        else if (reader.hasError())
+            outcome.errorString = reader.errorString();
+        else
+            outcome.errorString = QCoreApplication::translate("QObject", "The file holds no root element.");
         outcome.lineNumber = reader.lineNumber();
         outcome.columnNumber = reader.columnNumber();
         qWarning().noquote() << "loadRulesXml():" << path << outcome.message();
@@ -805,6 +800,22 @@ bool loadRulesXml(const QString &path, XmlLoadResult *result)
     if (result)
         *result = outcome;
     return true;
+}
+
+} // namespace
+
+bool loadRulesXml(const QString &path, XmlLoadResult *result)
+{
+    const std::size_t ownedBefore = beginRulesLoad();
+    QFile file(path);
+    if (!openProjectFile(file, result))
+        return false;
+    return readRulesXml(file, path, ownedBefore, result);
+}
+
+bool loadRulesXml(QIODevice &device, const QString &path, XmlLoadResult *result)
+{
+    return readRulesXml(device, path, beginRulesLoad(), result);
 }
 
 } // namespace Havrel

@@ -46,7 +46,8 @@ QString rulesXmlWriteProblem();
 
 // The identifier under which a rule names the IO: its "id", or for an IO without
 // one (an audio player) its "iid" as an input and its "oid" as an output.
-std::string ruleReferenceId(const IOBase *io, bool asInput);
+// The text stays valid while the IO's parameters do not change.
+const std::string &ruleReferenceId(const IOBase *io, bool asInput);
 
 // ---- Reading --------------------------------------------------------------
 
@@ -54,6 +55,9 @@ std::string ruleReferenceId(const IOBase *io, bool asInput);
 // when the file was opened and parsed whole; on false no rule is added. Empties
 // the missing-IO bookkeeping and IdRegistry first, also when it fails.
 bool loadRulesXml(const QString &path, XmlLoadResult *result = nullptr);
+// The same over an open device (path only names it in the log). A read error
+// fails the load and adds no rule.
+bool loadRulesXml(QIODevice &device, const QString &path, XmlLoadResult *result = nullptr);
 
 // The placeholder of a referenced identifier that no IO carries (kind 1 input, 2
 // output), shared by every rule naming it; null for an empty identifier. Records

@@ -101,8 +101,19 @@ QString fromStd(const std::string &text)
 
 std::string toStd(QStringView text)
 {
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // Project texts are mostly ASCII: those are narrowed in place, without the
+    // intermediate byte array of a UTF-8 conversion.
+    const qsizetype size = text.size();
+    const char16_t *data = text.utf16();
+    std::string result(static_cast<std::size_t>(size), '\0');
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] >= 0x80) {
+            const QByteArray bytes = text.toUtf8();
+            return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        }
+        result[static_cast<std::size_t>(i)] = static_cast<char>(data[i]);
+    }
+    return result;
 }
 
 std::string intToStdString(const int &value)

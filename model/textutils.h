@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,14 @@ int splitString(const std::string &text, std::vector<std::string> &fields,
                 const std::string &delimiters, int maximum);
 
 std::string intToStdString(const int &value);
+
+// Whether the text is exactly the literal; the lengths are compared first, which
+// settles most comparisons of a walk over a large project.
+template<std::size_t N>
+inline bool textIs(const std::string &text, const char (&literal)[N])
+{
+    return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+}
 
 // The model's texts are UTF-8: the one conversion between them and Qt's.
 QString fromStd(const std::string &text);

@@ -1,6 +1,7 @@
 #include "model/timerange.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <cerrno>
@@ -10,6 +11,9 @@
 #include <ctime>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.timerange.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.timerange", QtInfoMsg)
 
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kRadToDeg = 57.29577951308232;
@@ -150,7 +154,7 @@ void TimeRange::sunTimes(int year, int month, int day, int &sunriseH, int &sunri
         return;
     }
 
-    qDebug() << "Horaire: Computing sunrise/sunset for date" << day << "/" << month << "/" << year;
+    qCDebug(lcTrace) << "Horaire: Computing sunrise/sunset for date" << day << "/" << month << "/" << year;
 
     double rise = 0, set = 0;
     const int code = sunRiseSet(year, month, day, siteLongitude, siteLatitude, sunAltitude, true, rise, set);
@@ -164,7 +168,7 @@ void TimeRange::sunTimes(int year, int month, int day, int &sunriseH, int &sunri
     toLocal(rise, offset, sunriseH, sunriseM);
     toLocal(set, offset, sunsetH, sunsetM);
 
-    qDebug().noquote() << QStringLiteral("Horaire: sunrise is at %1:%2 and sunset is at %3:%4")
+    qCDebug(lcTrace).noquote() << QStringLiteral("Horaire: sunrise is at %1:%2 and sunset is at %3:%4")
                               .arg(sunriseH, 2, 10, QLatin1Char('0'))
                               .arg(sunriseM)
                               .arg(sunsetH, 2, 10, QLatin1Char('0'))

@@ -10,11 +10,15 @@
 
 #include <QFile>
 #include <QInputDialog>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTimer>
 #include <QtDebug>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.zigbee2mqtt.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.zigbee2mqtt", QtInfoMsg)
 
 // Listen until the user disconnects; the broker has this long to answer.
 constexpr int kAnswerMs = 10000;
@@ -106,8 +110,8 @@ void DialogZigbee2mqtt::on_buttonBox_accepted()
         UiPrompt::warning(this, tr("Error"), tr("Please select a parameter from a device, not the full device item"));
         return;
     }
-    qDebug().noquote() << "Selected item: " + item->text();
-    qDebug().noquote() << "Parent item: " + deviceItem->text();
+    qCDebug(lcTrace).noquote() << "Selected item: " + item->text();
+    qCDebug(lcTrace).noquote() << "Parent item: " + deviceItem->text();
 
     const QJsonObject expose = item->data(ExposeRole).toJsonObject();
     const QJsonObject device = deviceItem->data(DeviceRole).toJsonObject();

@@ -3,6 +3,7 @@
 
 #include "model/appsettings.h"
 #include "plc/wagoconnect.h"
+#include "resources/icons/icons.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -13,6 +14,8 @@ DialogConnect::DialogConnect(bool hostOnly_, QWidget *parent)
     , hostOnly(hostOnly_)
 {
     ui->setupUi(this);
+    // The form's picture, sharp on a scaled screen.
+    ui->label_4->setPixmap(pictogram(QStringLiteral(":/img/help-about.png"), 48, ui->label_4->devicePixelRatioF()));
     fillSupportLink();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->ip_address->setText(AppSettings::instance()->wagoHost());

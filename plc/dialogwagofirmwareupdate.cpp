@@ -5,6 +5,7 @@
 #include "widgets/uiprompt.h"
 #include "model/appsettings.h"
 #include "plc/ftpclient.h"
+#include "resources/icons/icons.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -41,6 +42,8 @@ DialogWagoFirmwareUpdate::DialogWagoFirmwareUpdate(const QString &host, const QS
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
+    // The form's picture, sharp on a scaled screen.
+    ui->label->setPixmap(pictogram(QStringLiteral(":/img/media-flash.png"), 48, ui->label->devicePixelRatioF()));
     ui->progressBar->setValue(0);
 
     m_animation = new QAnimationLabel(QStringLiteral(":/img/loader.gif"), this);

@@ -10,12 +10,16 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.controller.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.controller", QtInfoMsg)
 const QString ControllerUser = QStringLiteral("admin");
 const QString ControllerFolder = QStringLiteral("PLC");
 } // namespace
@@ -255,21 +259,21 @@ void FormDaliMaster::onCommandFinished(int id, bool error)
             warn(tr("Error connecting to PLC"));
             endExchange();
         } else {
-            qDebug() << "FTP connect ok";
+            qCDebug(lcTrace) << "FTP connect ok";
         }
     } else if (id == m_idLogin) {
         if (error) {
             warn(tr("Failed to login into PLC"));
             endExchange();
         } else {
-            qDebug() << "FTP login ok";
+            qCDebug(lcTrace) << "FTP login ok";
         }
     } else if (id == m_idCd) {
         if (error) {
             warn(tr("Failed to switch context on PLC"));
             endExchange();
         } else {
-            qDebug() << "FTP cd ok";
+            qCDebug(lcTrace) << "FTP cd ok";
         }
     } else if (id == m_idGet) {
         if (!error) {
@@ -278,7 +282,7 @@ void FormDaliMaster::onCommandFinished(int id, bool error)
             while (!m_buffer.atEnd())
                 lines.append(QString::fromUtf8(m_buffer.readLine()));
             fromCsv(lines);
-            qDebug() << "FTP file get ok";
+            qCDebug(lcTrace) << "FTP file get ok";
         }
         endExchange();
     } else if (id == m_idPut) {
@@ -286,7 +290,7 @@ void FormDaliMaster::onCommandFinished(int id, bool error)
             warn(tr("Failed to send configuration to PLC"));
             endExchange();
         } else {
-            qDebug() << "FTP file put ok";
+            qCDebug(lcTrace) << "FTP file put ok";
             if (m_progress)
                 m_progress->setLabelText(tr("Rebooting PLC... Please wait."));
             WagoConnect::Instance().resetPlc();
@@ -297,7 +301,7 @@ void FormDaliMaster::onCommandFinished(int id, bool error)
 
 void FormDaliMaster::resetDone()
 {
-    qDebug() << "Reset done, reconnecting...";
+    qCDebug(lcTrace) << "Reset done, reconnecting...";
     WagoConnect::Instance().Connect(AppSettings::instance()->wagoHost(), false);
     endExchange();
 }

@@ -6,12 +6,16 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.controller.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.controller", QtInfoMsg)
 
 const QString HeartbeatCommand = QStringLiteral("WAGO_GET_VERSION");
 const QString SimulatedHost = QStringLiteral("127.0.0.1");
@@ -205,7 +209,7 @@ void WagoConnect::mainTick()
         return;
     if (!current.command.isEmpty() && current.awaitsReply && current.response.isEmpty()) {
         ++current.ticks;
-        qDebug().noquote() << QStringLiteral("mainTick(): timeout=%1").arg(current.ticks);
+        qCDebug(lcTrace).noquote() << QStringLiteral("mainTick(): timeout=%1").arg(current.ticks);
         if (current.ticks < m_timeoutTicks)
             return;
         // Stop ticking first: a handler of error() may run a modal loop.
@@ -226,7 +230,7 @@ void WagoConnect::mainTick()
         return;
 
     current = commands.takeFirst();
-    qDebug().noquote() << "mainTick(): send: " + current.command;
+    qCDebug(lcTrace).noquote() << "mainTick(): send: " + current.command;
     if (wago_ip.isEmpty()) {
         qDebug() << "mainTick(): wago_ip is empty !";
         return;
@@ -237,12 +241,12 @@ void WagoConnect::mainTick()
 
 void WagoConnect::readPendingDatagrams()
 {
-    qDebug() << "mainTick(): reading...";
+    qCDebug(lcTrace) << "mainTick(): reading...";
     // The socket is looked up before each datagram: a reply slot may stop the link.
     while (m_socket && m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         const QHostAddress sender = datagram.senderAddress();
-        qDebug().noquote() << "Received from: " + sender.toString();
+        qCDebug(lcTrace).noquote() << "Received from: " + sender.toString();
         bool isV4 = false;
         const quint32 v4 = sender.toIPv4Address(&isV4);
         if (!isV4 || QHostAddress(v4).toString() != wago_ip)
@@ -281,7 +285,7 @@ void WagoConnect::readPendingDatagrams()
         }
         emit responseReceived(answered.command, answered.response);
         --m_handlerDepth;
-        qDebug().noquote() << "mainTick(): received: " + answered.response;
+        qCDebug(lcTrace).noquote() << "mainTick(): received: " + answered.response;
     }
 }
 

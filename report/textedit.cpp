@@ -6,6 +6,7 @@
 #include "model/room.h"
 #include "model/roomlist.h"
 #include "report/ioreport.h"
+#include "resources/icons/icons.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -53,6 +54,34 @@ QString documentFormat(const QString &name)
     return suffix;
 }
 
+// The templates give the pictograms' column this width; every pictogram of the
+// report is drawn at it, and from twice as many pixels so that it stays sharp on
+// a scaled screen and in print.
+constexpr int kReportIconSize = 24;
+
+// The report's document: its pictograms at the width of their column rather than
+// at the pictures' own size. Anything else loads as in any document.
+class ReportDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        // ":/img/x.png" is no valid URL, but its path holds it whole.
+        QString path = name.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + name.path() : name.path();
+        if (type == QTextDocument::ImageResource && path.startsWith(QLatin1String(":/img/"))) {
+            // Qt asks for the "@2x" picture on a scaled screen; both give the same.
+            path.replace(QLatin1String("@2x.png"), QLatin1String(".png"));
+            const QPixmap pixmap = pictogram(path, kReportIconSize, 2.0);
+            if (!pixmap.isNull())
+                return pixmap.toImage();
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
 QString withTitle(const QString &title, const QString &titleWithName, const QString &projectName)
 {
     return projectName.isEmpty() ? title : titleWithName.arg(projectName);
@@ -72,6 +101,10 @@ TextEdit::TextEdit(QWidget *parent)
 
     textEdit = new QTextEdit(this);
     textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setDocument(new ReportDocument(textEdit));
+    // Lines break between words only: a table column then keeps its longest word
+    // whole, and the columns beside it give way.
+    textEdit->setWordWrapMode(QTextOption::WordWrap);
     connect(textEdit, &QTextEdit::currentCharFormatChanged, this, &TextEdit::currentCharFormatChanged);
     connect(textEdit, &QTextEdit::cursorPositionChanged, this, &TextEdit::cursorPositionChanged);
     setCentralWidget(textEdit);
@@ -83,10 +116,10 @@ TextEdit::TextEdit(QWidget *parent)
     updateAlignmentActions(textEdit->alignment());
 
     QTextDocument *document = textEdit->document();
-    connect(document, &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    connect(document, &QTextDocument::modificationChanged, this, &TextEdit::markModified);
     connect(document, &QTextDocument::undoAvailable, actionUndo, &QAction::setEnabled);
     connect(document, &QTextDocument::redoAvailable, actionRedo, &QAction::setEnabled);
-    setWindowModified(document->isModified());
+    markModified(document->isModified());
     actionUndo->setEnabled(document->isUndoAvailable());
     actionRedo->setEnabled(document->isRedoAvailable());
 
@@ -271,13 +304,20 @@ void TextEdit::setupTextActions()
     connect(comboSize, &QComboBox::textActivated, this, &TextEdit::textSize);
 }
 
+void TextEdit::markModified(bool modified)
+{
+    // The flag alone: the title has no place for a mark, and setWindowModified
+    // would warn about that each time the document changes.
+    setAttribute(Qt::WA_WindowModified, modified);
+}
+
 void TextEdit::setCurrentFileName(const QString &name)
 {
     fileName = name;
     if (textEdit)
         textEdit->document()->setModified(false);
     setWindowTitle(tr("Havrel Installer - Listing"));
-    setWindowModified(false);
+    markModified(false);
 }
 
 void TextEdit::setContent(const QString &text)

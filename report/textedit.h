@@ -56,6 +56,7 @@ private:
     void setupEditActions();
     void setupTextActions();
     void setCurrentFileName(const QString &name);
+    void markModified(bool modified);
     void mergeFormat(const QTextCharFormat &format);
     void updateFontWidgets(const QFont &font);
     void updateColorIcon(const QColor &color);

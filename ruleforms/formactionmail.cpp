@@ -42,7 +42,7 @@ FormActionMail::FormActionMail(QWidget *parent)
     : RuleEntryForm(QStringLiteral("FormActionMail"), false, parent)
 {
     resize(423, 216);
-    headerIcon()->setPixmap(QPixmap(QStringLiteral(":/img/icon_rule_mail.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_rule_mail.png"));
     QFrame *content = contentFrame();
     QGridLayout *grid = fieldGrid();
     m_sender = named<QLineEdit>(content, "editSender");
@@ -127,7 +127,7 @@ FormActionPush::FormActionPush(QWidget *parent)
     : RuleEntryForm(QStringLiteral("FormActionPush"), false, parent)
 {
     resize(378, 123);
-    headerIcon()->setPixmap(QPixmap(QStringLiteral(":/img/icon_rule_mail.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_rule_mail.png"));
     QFrame *content = contentFrame();
     QGridLayout *grid = fieldGrid();
     m_camera = named<QComboBox>(content, "comboCamera");

@@ -13,7 +13,7 @@ FormActionScript::FormActionScript(QWidget *parent)
     : RuleEntryForm(QStringLiteral("FormActionScript"), false, parent)
 {
     resize(423, 122);
-    headerIcon()->setPixmap(QPixmap(QStringLiteral(":/img/icon_rule_script.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_rule_script.png"));
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setHorizontalSpacing(0);

@@ -19,17 +19,21 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.ruleforms.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.ruleforms", QtInfoMsg)
 QString spinBoxStyle()
 {
     return QStringLiteral(
-        "#frameContent QDoubleSpinBox::down-arrow { image: url(:/img/1downarrow.png); }\n"
-        "#frameContent QDoubleSpinBox::up-arrow { image: url(:/img/1uparrow.png); }\n"
+        "#frameContent QDoubleSpinBox::down-arrow { image: url(:/img/1downarrow.png); width: 8px; height: 8px; }\n"
+        "#frameContent QDoubleSpinBox::up-arrow { image: url(:/img/1uparrow.png); width: 8px; height: 8px; }\n"
         "#frameContent QDoubleSpinBox::up-button, #frameContent QDoubleSpinBox::down-button { "
         "subcontrol-origin: border; width: 18px; border: none; border-left: 1px solid darkgray; }\n"
         "#frameContent QDoubleSpinBox::up-button { subcontrol-position: top right; }\n"
@@ -288,7 +292,7 @@ void FormActionStd::onModeButtonClicked()
 
 void FormActionStd::menuAction(RuleActionMenu *action)
 {
-    qDebug().noquote() << "Set action: " + action->value;
+    qCDebug(lcTrace).noquote() << "Set action: " + action->value;
     m_editValue->setText(action->value);
 }
 

@@ -13,7 +13,7 @@ FormActionTouchscreen::FormActionTouchscreen(QWidget *parent)
     : RuleEntryForm(QStringLiteral("FormActionTouchscreen"), false, parent)
 {
     resize(420, 120);
-    headerIcon()->setPixmap(QPixmap(QStringLiteral(":/img/icon_camera_on.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_camera_on.png"));
     QFrame *content = contentFrame();
     auto *form = new QFormLayout;
     form->setObjectName(QStringLiteral("formLayout"));

@@ -16,7 +16,7 @@ FormConditionScript::FormConditionScript(QWidget *parent)
 {
     resize(423, 128);
     setHeaderPlaceholders(QStringLiteral("action_type"), QStringLiteral("action_name"));
-    headerIcon()->setPixmap(QPixmap(QStringLiteral(":/img/icon_rule_script.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_rule_script.png"));
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setHorizontalSpacing(0);

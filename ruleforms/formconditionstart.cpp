@@ -8,7 +8,7 @@ FormConditionStart::FormConditionStart(QWidget *parent)
     : RuleEntryForm(QStringLiteral("FormConditionStart"), true, parent)
 {
     resize(412, 116);
-    headerIcon()->setPixmap(QPixmap(QStringLiteral(":/img/icon_rule_start.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_rule_start.png"));
     m_text = new QLabel(contentFrame());
     m_text->setObjectName(QStringLiteral("label_3"));
     contentLayout()->addWidget(m_text);

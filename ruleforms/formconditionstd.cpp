@@ -119,8 +119,7 @@ void FormConditionStd::setCondition(QTreeWidgetItem *item, Havrel::Rule *rule, H
     if (!condition)
         return;
     const bool outputEvent = isOutputEvent();
-    headerIcon()->setPixmap(
-        QPixmap(outputEvent ? QStringLiteral(":/img/icon_rule_out.png") : QStringLiteral(":/img/icon_rule.png")));
+    setHeaderIcon(outputEvent ? QStringLiteral(":/img/icon_rule_out.png") : QStringLiteral(":/img/icon_rule.png"));
     Havrel::IOBase *io = comparedIO();
     if (!io)
         return;

@@ -4,6 +4,7 @@
 #include "ioproperties/core/climateprogram.h"
 #include "model/room.h"
 #include "model/roomlist.h"
+#include "resources/icons/icons.h"
 
 #include <QBoxLayout>
 #include <QIcon>
@@ -16,6 +17,9 @@
 #include <algorithm>
 
 namespace {
+// The room's picture stands beside one line of text.
+constexpr int kRoomIconSize = 24;
+
 QLabel *lineLabel(QWidget *parent, const char *name, bool maximum)
 {
     auto *label = new QLabel(parent);
@@ -31,7 +35,8 @@ void IOLine::build(QWidget *parent, QBoxLayout *layout)
     auto *line = new QHBoxLayout;
     line->setObjectName(QStringLiteral("horizontalLayout_2"));
     roomIcon = lineLabel(parent, "labelRoomIcon", true);
-    roomIcon->setPixmap(QPixmap(QStringLiteral(":/img/rooms/lounge_small.png")));
+    roomIcon->setPixmap(
+        pictogram(QStringLiteral(":/img/rooms/lounge_small.png"), kRoomIconSize, roomIcon->devicePixelRatioF()));
     roomName = lineLabel(parent, "labelRoomName", true);
     QLabel *arrow = lineLabel(parent, "label_9", true);
     arrow->setPixmap(QIcon(QStringLiteral(":/img/2rightarrow.png")).pixmap(16, 16));
@@ -58,7 +63,7 @@ void IOLine::show(const Havrel::IOBase *io, bool amongOutputs)
         if (std::find(list.begin(), list.end(), io) == list.end())
             continue;
         roomName->setText(QString::fromStdString(room->name));
-        roomIcon->setPixmap(QPixmap(roomIconPath(room->type)));
+        roomIcon->setPixmap(pictogram(roomIconPath(room->type), kRoomIconSize, roomIcon->devicePixelRatioF()));
     }
     itemName->setText(climateProgramIOName(io));
 }

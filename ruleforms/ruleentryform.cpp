@@ -1,6 +1,7 @@
 #include "ruleforms/ruleentryform.h"
 
 #include "model/rule.h"
+#include "resources/icons/icons.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -12,6 +13,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The header band is laid out around a picture of this size.
+constexpr int kHeaderIconSize = 48;
+
 QLabel *headerLabel(QWidget *parent, const QString &name, bool maximum)
 {
     auto *label = new QLabel(parent);
@@ -46,7 +50,7 @@ RuleEntryForm::RuleEntryForm(const QString &objectName, bool condition, QWidget 
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     m_icon = headerLabel(header, iconName, true);
-    m_icon->setPixmap(QPixmap(QStringLiteral(":/img/icon_rule.png")));
+    setHeaderIcon(QStringLiteral(":/img/icon_rule.png"));
     m_title = headerLabel(header, QStringLiteral("labelTitle"), true);
     m_ruleType = headerLabel(header, QStringLiteral("labelRuleType"), false);
     m_ruleType->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,6 +81,11 @@ void RuleEntryForm::retranslateFrame()
     m_title->setText(m_condition ? tr("Condition") : tr("Action"));
     m_ruleType->setText(m_typePlaceholder);
     m_ruleName->setText(m_namePlaceholder);
+}
+
+void RuleEntryForm::setHeaderIcon(const QString &path)
+{
+    m_icon->setPixmap(pictogram(path, kHeaderIconSize, m_icon->devicePixelRatioF()));
 }
 
 void RuleEntryForm::setHeaderPlaceholders(const QString &type, const QString &name)
@@ -150,7 +159,7 @@ QString RuleEntryForm::frameStyleSheet(const QString &name, const Style &style)
                "#frameContent QComboBox::drop-down { border: none; subcontrol-origin: padding; "
                "subcontrol-position: top right; width: 18px; border-left: 1px solid darkgray; "
                "border-top-right-radius: 3px; border-bottom-right-radius: 3px; }\n"
-               "#frameContent QComboBox::down-arrow { image: url(:/img/1downarrow.png); }\n")
+               "#frameContent QComboBox::down-arrow { image: url(:/img/1downarrow.png); width: 12px; height: 12px; }\n")
                .arg(form, labels, buttonSize, fields, fieldsHover)
         + style.extra;
 }

@@ -48,6 +48,8 @@ protected:
     QFrame *contentFrame() const { return m_content; }
     QHBoxLayout *contentLayout() const { return m_contentLayout; }
     QLabel *headerIcon() const { return m_icon; }
+    // Shows a pictogram in the header at the size the header is laid out for.
+    void setHeaderIcon(const QString &path);
     // The designer texts the header shows until the first load and after a
     // language change, when they differ from the form kind's own.
     void setHeaderPlaceholders(const QString &type, const QString &name);

@@ -1,5 +1,7 @@
 #include "ruleforms/tempwizard.h"
 
+#include "resources/icons/icons.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -68,7 +70,7 @@ RulesPage::RulesPage(QWidget *parent)
     registerField(QStringLiteral("checkRules"), m_rulesCheckBox);
 
     auto *icon = new QLabel(this);
-    icon->setPixmap(QPixmap(QStringLiteral(":/img/messagebox_info.png")));
+    icon->setPixmap(pictogram(QStringLiteral(":/img/messagebox_info.png"), 48, icon->devicePixelRatioF()));
     auto *warning = new QLabel(
         tr("Warning!") + QStringLiteral("\n")
             + tr("The wizard is going to create 2 rules that would start or stop the heating system from "

@@ -28,7 +28,7 @@ LANGS = ("de", "fr", "es")
 
 # Which folders each program's texts come from.
 PROGRAMS = {
-    "havrel_installer": ["app", "widgets", "model", "plc", "editor", "ruleforms", "script", "iodialogs",
+    "havrel_installer": ["app", "widgets", "common", "model", "plc", "editor", "ruleforms", "script", "iodialogs",
                          "ioproperties", "devices", "mqtt", "remoteui", "flasher", "report",
                          "resources/qml"],
     "havrel_machinecreator": ["imagewriter"],

@@ -47,6 +47,8 @@ const char *const kStyleSheet =
     "  background: qradialgradient(cx: 0.4, cy: -0.1, fx: 0.4, fy: -0.1, radius: 1.35, stop: 0 #fff, stop: 1 #ddd);\n"
     "}\n";
 
+const QSize kLeastSize(562, 521);
+
 const char *const kGrey = "QLabel {\n\tcolor: rgb(116, 116, 116);\n}";
 
 template <typename T>
@@ -164,8 +166,8 @@ void MainWindow::setupForm()
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(tr("Havrel Image Creator"));
-    resize(562, 521);
-    setMinimumSize(562, 521);
+    resize(kLeastSize);
+    setMinimumSize(kLeastSize);
     setStyleSheet(QLatin1String(kStyleSheet));
 
     label = named(new QLabel, "label");
@@ -321,8 +323,31 @@ void MainWindow::setupForm()
     body->addWidget(stackedWidget);
     body->addLayout(buttons);
     outer->addLayout(body);
+    keepLayoutWhole();
+    resize(minimumSize());
 
     QMetaObject::connectSlotsByName(this);
+}
+
+void MainWindow::keepLayoutWhole()
+{
+    // An explicit minimum size stops Qt from raising the window's minimum to the
+    // layout's own, so larger fonts or a scaled screen would squeeze the combo
+    // boxes and cut the buttons; the least size follows the layout instead.
+    QLayout *outer = layout();
+    QSize least = kLeastSize.expandedTo(outer->totalMinimumSize());
+    if (outer->hasHeightForWidth())
+        least.setHeight(qMax(least.height(), outer->totalHeightForWidth(qMax(width(), least.width()))));
+    if (least != minimumSize())
+        setMinimumSize(least);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest && layout())
+        keepLayoutWhole();
+    return handled;
 }
 
 void MainWindow::machineCurrentIndexChanged(int)

@@ -53,9 +53,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void setupForm();
+    // The least size: the form's 562 x 521, or more where the pages' layout needs it.
+    void keepLayoutWhole();
     void startWriteProcess();
     bool confirmClose();
     bool writeRunning() const;

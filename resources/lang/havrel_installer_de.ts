@@ -1576,6 +1576,10 @@ Die unvollständige Datei wurde entfernt.</translation>
         <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
         <translation>Ungültige Flash-Adresse „%1“ für %2 in manifest.json.</translation>
     </message>
+    <message>
+        <source>SHA-256 of the downloaded %1: %2</source>
+        <translation>SHA-256 der heruntergeladenen Datei %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
@@ -3494,10 +3498,6 @@ p, li { white-space: pre-wrap; }
         <translation>Prüfsumme von %1 stimmt nicht: Der Download entspricht nicht der von GitHub veröffentlichten Prüfsumme.</translation>
     </message>
     <message>
-        <source>No SHA-256 digest is configured for %1: refusing to download and run it unchecked.</source>
-        <translation>Für %1 ist keine SHA-256-Prüfsumme eingerichtet: Ungeprüft wird es weder heruntergeladen noch ausgeführt.</translation>
-    </message>
-    <message>
         <source>Checksum mismatch for %1: the download does not match the configured digest.</source>
         <translation>Prüfsumme von %1 stimmt nicht: Der Download entspricht nicht der eingerichteten Prüfsumme.</translation>
     </message>
@@ -4535,7 +4535,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI</source>
-        <translation>Remote UI</translation>
+        <translation>Wandbediengeräte</translation>
     </message>
     <message>
         <source>Remote UI device</source>
@@ -5102,6 +5102,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Cancelled</source>
         <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Redirect to another address refused: %1</source>
+        <translation>Umleitung zu einer anderen Adresse abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpPost</name>
+    <message>
+        <source>The server&apos;s answer is not an HTTP answer that can be read.</source>
+        <translation>Die Antwort des Servers ist keine lesbare HTTP-Antwort.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>Die Verbindung wurde geschlossen, bevor die ganze Antwort ankam.</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Fehler bei der Übertragung von %1 - der Server antwortete: %2</translation>
     </message>
 </context>
 <context>
@@ -6173,6 +6196,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>%1 could not be put back as it was.</source>
         <translation>%1 konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Die Datei konnte nicht bis zum Ende gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -1576,6 +1576,10 @@ Se ha eliminado el archivo incompleto.</translation>
         <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
         <translation>Dirección de flasheo «%1» no válida para %2 en manifest.json.</translation>
     </message>
+    <message>
+        <source>SHA-256 of the downloaded %1: %2</source>
+        <translation>SHA-256 del archivo descargado %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
@@ -3494,10 +3498,6 @@ p, li { white-space: pre-wrap; }
         <translation>La suma de verificación de %1 no coincide: la descarga no corresponde al resumen publicado por GitHub.</translation>
     </message>
     <message>
-        <source>No SHA-256 digest is configured for %1: refusing to download and run it unchecked.</source>
-        <translation>No hay ningún resumen SHA-256 configurado para %1: no se descargará ni ejecutará sin comprobar.</translation>
-    </message>
-    <message>
         <source>Checksum mismatch for %1: the download does not match the configured digest.</source>
         <translation>La suma de verificación de %1 no coincide: la descarga no corresponde al resumen configurado.</translation>
     </message>
@@ -4535,7 +4535,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI</source>
-        <translation>Remote UI</translation>
+        <translation>Paneles murales</translation>
     </message>
     <message>
         <source>Remote UI device</source>
@@ -5102,6 +5102,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Cancelled</source>
         <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Redirect to another address refused: %1</source>
+        <translation>Redirección a otra dirección rechazada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpPost</name>
+    <message>
+        <source>The server&apos;s answer is not an HTTP answer that can be read.</source>
+        <translation>La respuesta del servidor no es una respuesta HTTP legible.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>La conexión se cerró antes de que llegara la respuesta completa.</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Error al transferir %1 - el servidor respondió: %2</translation>
     </message>
 </context>
 <context>
@@ -6173,6 +6196,10 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>%1 could not be put back as it was.</source>
         <translation>No se pudo devolver %1 a su estado anterior.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>No se pudo leer el archivo hasta el final: %1</translation>
     </message>
 </context>
 <context>

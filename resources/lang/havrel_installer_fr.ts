@@ -1576,6 +1576,10 @@ Le fichier incomplet a été supprimé.</translation>
         <source>Invalid flash offset &quot;%1&quot; for %2 in manifest.json.</source>
         <translation>Adresse de flashage « %1 » invalide pour %2 dans manifest.json.</translation>
     </message>
+    <message>
+        <source>SHA-256 of the downloaded %1: %2</source>
+        <translation>SHA-256 du fichier téléchargé %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>DialogHomeAssistantMqtt</name>
@@ -3494,10 +3498,6 @@ p, li { white-space: pre-wrap; }
         <translation>Somme de contrôle incorrecte pour %1 : le téléchargement ne correspond pas à l&apos;empreinte publiée par GitHub.</translation>
     </message>
     <message>
-        <source>No SHA-256 digest is configured for %1: refusing to download and run it unchecked.</source>
-        <translation>Aucune empreinte SHA-256 n&apos;est configurée pour %1 : il ne sera ni téléchargé ni exécuté sans vérification.</translation>
-    </message>
-    <message>
         <source>Checksum mismatch for %1: the download does not match the configured digest.</source>
         <translation>Somme de contrôle incorrecte pour %1 : le téléchargement ne correspond pas à l&apos;empreinte configurée.</translation>
     </message>
@@ -4535,7 +4535,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI</source>
-        <translation>Remote UI</translation>
+        <translation>Écrans muraux</translation>
     </message>
     <message>
         <source>Remote UI device</source>
@@ -5102,6 +5102,29 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Cancelled</source>
         <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Redirect to another address refused: %1</source>
+        <translation>Redirection vers une autre adresse refusée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpPost</name>
+    <message>
+        <source>The server&apos;s answer is not an HTTP answer that can be read.</source>
+        <translation>La réponse du serveur n&apos;est pas une réponse HTTP lisible.</translation>
+    </message>
+    <message>
+        <source>The connection closed before the whole answer arrived.</source>
+        <translation>La connexion s&apos;est fermée avant que la réponse complète n&apos;arrive.</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Opération annulée</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Erreur lors du transfert de %1 - le serveur a répondu : %2</translation>
     </message>
 </context>
 <context>
@@ -6173,6 +6196,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>%1 could not be put back as it was.</source>
         <translation>%1 n&apos;a pas pu être remis dans son état d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: %1</source>
+        <translation>Le fichier n&apos;a pas pu être lu jusqu&apos;au bout : %1</translation>
     </message>
 </context>
 <context>

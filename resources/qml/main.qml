@@ -7,6 +7,11 @@ import "components"
 // accepted change goes to the panel model at once; the dialog reads it on OK.
 Item {
     id: root
+    // The editor's trace, off in a normal run: QT_LOGGING_RULES="havrel.remoteui.debug=true" shows it.
+    property LoggingCategory trace: LoggingCategory {
+        name: "havrel.remoteui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
     objectName: "remoteUIScene"
 
     readonly property var model: typeof remoteUIModel !== "undefined" ? remoteUIModel : null
@@ -65,7 +70,7 @@ Item {
             return
         var page = model.pageAt(pageIndex)
         if (!page) {
-            console.log("loadPageWidgets: No page at index", pageIndex)
+            console.log(root.trace, "loadPageWidgets: No page at index", pageIndex)
             return
         }
         pageEditor.gridContainer.clearGrid()
@@ -85,7 +90,7 @@ Item {
                 if (placed && category === "Clock")
                     setClockPropertiesOnWidget(w.x, w.y, w)
             }
-            console.log("loadPageWidgets", pageIndex, page.widgetCount, "widgets")
+            console.log(root.trace, "loadPageWidgets", pageIndex, page.widgetCount, "widgets")
         })
     }
 
@@ -104,7 +109,7 @@ Item {
         if (!model || !currentPage())
             return
         if (newX < 0 || newY < 0 || newX + itemData.itemWidth > gridColumns || newY + itemData.itemHeight > gridRows) {
-            console.log("updateWidgetPosition: Invalid coordinates", newX, newY)
+            console.log(root.trace, "updateWidgetPosition: Invalid coordinates", newX, newY)
             return
         }
         var found = modelWidgetAt(itemData.startCol, itemData.startRow)
@@ -119,7 +124,7 @@ Item {
             return
         if (newWidth < 1 || newHeight < 1 || itemData.startCol + newWidth > gridColumns
                 || itemData.startRow + newHeight > gridRows) {
-            console.log("updateWidgetSize: Invalid size", newWidth, newHeight)
+            console.log(root.trace, "updateWidgetSize: Invalid size", newWidth, newHeight)
             return
         }
         var found = modelWidgetAt(itemData.startCol, itemData.startRow)
@@ -274,7 +279,7 @@ Item {
             onItemPlaced: function(coords, itemData) {
                 var page = root.currentPage()
                 if (!page) {
-                    console.log("ERROR: currentPage() returned null!")
+                    console.warn("currentPage() returned null")
                     return
                 }
                 page.createWidget(itemData.ioId || "", itemData.itemType || "Unknown", coords.col, coords.row,

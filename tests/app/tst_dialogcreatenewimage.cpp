@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,10 +157,9 @@ private slots:
         m_server.scriptReply("[]");
         DialogCreateNewImage dialog(listUrl());
         auto *target = dialog.findChild<QComboBox *>("targetCombo");
-        QElapsedTimer clock;
-        clock.start();
         dialog.listDrives(program, timeoutMs);
-        QVERIFY(clock.elapsed() < 200);
+        // Back at once: the listing goes on without the window waiting for it.
+        QVERIFY(dialog.isListingDrives());
         QCOMPARE(comboTexts(target), QStringList{"Looking for drives..."});
         QVERIFY(!target->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isListingDrives(), 5000);

@@ -3,6 +3,7 @@
 // comes up and closes again, in English and in French, with a picture of each.
 
 #include "common/scriptedprompts.h"
+#include "common/shots.h"
 #include "app/mainwindow.h"
 #include "editor/addmenu.h"
 #include "editor/dialogopeners.h"
@@ -45,9 +46,7 @@ QStringList addMenuDialogs()
 
 QString shotFolder(const QString &language)
 {
-    const QString folder = QStringLiteral(HAVREL_BINARY_DIR "/screenshots/program/") + language;
-    QDir().mkpath(folder);
-    return folder;
+    return Shots::folder(QStringLiteral(HAVREL_BINARY_DIR "/screenshots"), QStringLiteral("program/") + language);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // for clipped texts, empty frames and texts left untranslated.
 
 #include "common/scriptedprompts.h"
+#include "common/shots.h"
 #include "common/testproject.h"
 #include "devices/core/devicetemplates.h"
 #include "editor/addmenu.h"
@@ -11,6 +12,7 @@
 #include "ruleforms/formactionstd.h"
 #include "ruleforms/formconditionstd.h"
 #include "model/idregistry.h"
+#include "report/textedit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -30,9 +32,7 @@ namespace {
 
 QString shotFolder(const QString &language)
 {
-    const QString folder = QStringLiteral(HAVREL_BINARY_DIR "/screenshots/windows/") + language;
-    QDir().mkpath(folder);
-    return folder;
+    return Shots::folder(QStringLiteral(HAVREL_BINARY_DIR "/screenshots"), QStringLiteral("windows/") + language);
 }
 
 QJsonObject templateOf(const QString &id)
@@ -124,6 +124,20 @@ class TestWindowShots : public QObject
         standardAction(morning, shutter, "up");
     }
 
+    // The small project built anew; the folder of the pictures in that language.
+    QString freshProject(const QString &language)
+    {
+        buildProject();
+        return shotFolder(language);
+    }
+
+    // Lets the widget lay itself out and paint, then saves its picture.
+    static bool saveShot(QWidget &widget, const QString &folder, const QString &name)
+    {
+        QCoreApplication::processEvents();
+        return widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     // Opens one dialog and grabs it as it first shows; false when nothing showed.
     bool shoot(const QString &folder, const QString &name, const QString &dialog, const DialogRequest &request)
     {
@@ -170,8 +184,7 @@ private slots:
         QFETCH(QString, language);
         const Language speaking(language);
         QVERIFY(speaking.loaded);
-        buildProject();
-        const QString folder = shotFolder(language);
+        const QString folder = freshProject(language);
         QStringList missed;
 
         // The add menu's creation dialogs, one per family and item of its entries.
@@ -282,8 +295,7 @@ private slots:
         QFETCH(QString, language);
         const Language speaking(language);
         QVERIFY(speaking.loaded);
-        buildProject();
-        const QString folder = shotFolder(language);
+        const QString folder = freshProject(language);
         QWidget page;
         page.resize(900, 600);
         page.show();
@@ -292,15 +304,32 @@ private slots:
         FormConditionStd condition(&page);
         condition.setCondition(&row, rule, rule->conditions.front());
         condition.show();
-        QCoreApplication::processEvents();
-        QVERIFY(condition.grab().save(folder + QStringLiteral("/FormConditionStd.png")));
+        QVERIFY(saveShot(condition, folder, QStringLiteral("FormConditionStd")));
         FormActionStd action(&page);
         action.setAction(&row, rule, rule->actions.front());
         action.show();
-        QCoreApplication::processEvents();
-        QVERIFY(action.grab().save(folder + QStringLiteral("/FormActionStd.png")));
+        QVERIFY(saveShot(action, folder, QStringLiteral("FormActionStd")));
         condition.hide();
         action.hide();
+        clear();
+    }
+
+    // The report window at the size the main window opens it at, with both listings.
+    void reportWindow_data() { everyDialog_data(); }
+    void reportWindow()
+    {
+        QFETCH(QString, language);
+        const Language speaking(language);
+        QVERIFY(speaking.loaded);
+        const QString folder = freshProject(language);
+        TextEdit report;
+        report.resize(700, 700);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        report.showIoList(QStringLiteral("Home"));
+        QVERIFY(saveShot(report, folder, QStringLiteral("TextEdit_iolist")));
+        report.showByRoom(QStringLiteral("Home"));
+        QVERIFY(saveShot(report, folder, QStringLiteral("TextEdit_byroom")));
         clear();
     }
 };

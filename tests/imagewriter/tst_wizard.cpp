@@ -2,6 +2,7 @@
 // catalogue and the image come from a service of ours on loopback, the disk
 // is a loop device made here. One screenshot per page goes to the build folder.
 
+#include "common/shots.h"
 #include "diskwriter.h"
 #include "imagecataloguepeer.h"
 #include "mainwindow.h"
@@ -313,7 +314,7 @@ private:
     void shoot(MainWindow &w, const char *name)
     {
         QCoreApplication::processEvents();
-        const QString path = QStringLiteral(HAVREL_SHOTS_DIR "/") + QLatin1String(name) + QStringLiteral(".png");
+        const QString path = Shots::folder(QStringLiteral(HAVREL_SHOTS_DIR)) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
         QVERIFY2(w.grab().save(path), qPrintable(path));
     }
 

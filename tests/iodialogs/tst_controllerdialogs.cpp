@@ -488,6 +488,27 @@ private slots:
         QCOMPARE(child<QPushButton>(d, "button_detect")->text(), QStringLiteral("Detection"));
     }
 
+    // The three channels' address boxes and buttons stand in line, though their
+    // labels differ in width ("Green" is the widest).
+    void daliRgbChannelsInLine()
+    {
+        DialogNewDaliRGB d(room);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const char *const channels[3][3] = {{"spin_addr_red", "pushButton_red_on", "pushButton_red_off"},
+                                            {"spin_addr_green", "pushButton_green_on", "pushButton_greenoff"},
+                                            {"spin_addr_blue", "pushButton_blue_on", "pushButton_blue_off"}};
+        for (int column = 0; column < 3; ++column) {
+            QList<int> lefts;
+            for (const auto &channel : channels) {
+                auto *widget = d.findChild<QWidget *>(QLatin1String(channel[column]));
+                QVERIFY2(widget, channel[column]);
+                lefts << widget->mapTo(&d, QPoint(0, 0)).x();
+            }
+            QVERIFY2(lefts.at(0) == lefts.at(1) && lefts.at(1) == lefts.at(2), channels[0][column]);
+        }
+    }
+
     void languageChange()
     {
         DialogNewWago wago(1, room);

@@ -103,6 +103,38 @@ private slots:
         QCOMPARE(tip.pos() + QPoint(tip.bodyRect().width() - 30, tip.bodyRect().height() + 60), point);
     }
 
+    // The window is cut to the balloon's shape, so that no compositing manager is
+    // needed to hide what lies around it.
+    void maskIsTheOutline_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QPoint>("inArrow");
+        QTest::addColumn<QPoint>("outside");
+        // Body 210 x 57 (a one-line message): arrow points from the table of shapes.
+        QTest::newRow("top left") << int(BalloonTip::TopLeft) << QPoint(55, 20) << QPoint(10, 10);
+        QTest::newRow("top right") << int(BalloonTip::TopRight) << QPoint(155, 20) << QPoint(200, 10);
+        QTest::newRow("bottom left") << int(BalloonTip::BottomLeft) << QPoint(55, 97) << QPoint(10, 100);
+        QTest::newRow("bottom right") << int(BalloonTip::BottomRight) << QPoint(155, 97) << QPoint(200, 100);
+    }
+    void maskIsTheOutline()
+    {
+        QFETCH(int, position);
+        QFETCH(QPoint, inArrow);
+        QFETCH(QPoint, outside);
+        BalloonTip tip(QStringLiteral("T"), QStringLiteral("hi"), 800);
+        QCOMPARE(tip.bodyRect().size(), QSize(210, tip.textRect().height() + 40));
+        const int h = tip.bodyRect().height();
+        // The test points assume the one-line body; below the arrow rows they shift with it.
+        const QPoint shift(0, position >= int(BalloonTip::BottomLeft) ? h - 57 : 0);
+        tip.setArrowPos(BalloonTip::ArrowPosition(position));
+        const QRegion mask = tip.mask();
+        QVERIFY(mask.contains(QPoint(105, 30 + h / 2)));
+        QVERIFY(mask.contains(inArrow + shift));
+        QVERIFY(!mask.contains(outside + shift));
+        QVERIFY(!mask.contains(QPoint(240, 30 + h / 2))); // the strip right of the body
+        QVERIFY(!mask.contains(QPoint(0, 30)));             // a rounded corner
+    }
+
     void fadesWhenItsWindowMoves()
     {
         QWidget window;

@@ -239,6 +239,7 @@ private slots:
     void sampleValueAsDouble_data();
     void sampleValueAsDouble();
     void registerTypeReplacesAndKeepsDeprecated();
+    void takenParamsMoveIntoTheIO();
 };
 
 void TestIOFactory::createsEveryRow_data()
@@ -580,6 +581,35 @@ void TestIOFactory::registerTypeReplacesAndKeepsDeprecated()
     QCOMPARE(fallback->kind, 3);
     QCOMPARE(fallback->valueText(), std::string("v"));
     QCOMPARE(factory.typeNames().size(), currentBefore + 1);
+}
+
+void TestIOFactory::takenParamsMoveIntoTheIO()
+{
+    IOFactory &factory = IOFactory::instance();
+    // A built-in type: the IO holds what was given, less what its type strips.
+    Params analog;
+    analog.add("id", "input_7");
+    analog.add("min", "0");
+    analog.add("max", "10");
+    std::unique_ptr<IOBase> io(factory.create("WIAnalog", analog, 1, std::string(), true));
+    QCOMPARE(io->params().get("id"), std::string("input_7"));
+    QVERIFY(!io->params().exists("min") && !io->params().exists("max"));
+    QCOMPARE(io->guiType, std::string("analog_in"));
+
+    // A built-in name given another creator: that creator runs and sees the
+    // attributes whole, taken or not.
+    std::string seen;
+    factory.registerType("Gadspot", [&seen](Params &p) {
+        seen = p.get("id");
+        return new IOBase(p, "camera", 2, 3, "replaced");
+    }, true);
+    Params camera;
+    camera.add("id", "cam_1");
+    io.reset(factory.create("gadspot", camera, 3, std::string(), true));
+    QCOMPARE(seen, std::string("cam_1"));
+    QCOMPARE(io->valueText(), std::string("replaced"));
+    QCOMPARE(io->params().get("id"), std::string("cam_1"));
+    factory.registerType("Gadspot", [](Params &p) { return new IOBase(p, "camera", 2, 3, "0"); }, true);
 }
 
 QTEST_GUILESS_MAIN(TestIOFactory)

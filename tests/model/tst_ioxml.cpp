@@ -338,6 +338,86 @@ private slots:
         QVERIFY(RoomList::instance()->roomCount() >= 1);
     }
 
+    // A read that breaks off is an error even where the bytes read so far make
+    // a whole document: the project would otherwise be taken as read whole.
+    void readErrorFailsTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<qsizetype>("failAt");
+        QTest::addColumn<bool>("parsedWhole");
+        const QByteArray full = XmlTest::readAll(XmlTest::projectFixture("devices", "io.xml"));
+        QTest::newRow("inside a room") << full << full.indexOf("<havrel:room name=\"Garage\"") + 10 << false;
+        QTest::newRow("after the root") << full << full.lastIndexOf("</havrel:ioconfig>") + 18 << true;
+        QTest::newRow("at the first byte") << full << qsizetype(0) << false;
+    }
+
+    void readErrorFailsTheLoad()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(qsizetype, failAt);
+        QFETCH(bool, parsedWhole);
+        QVERIFY(failAt >= 0 && failAt < data.size());
+        XmlTest::FailingReadDevice device(data, failAt);
+        XmlLoadResult result;
+        QVERIFY(!loadIOXml(device, QStringLiteral("io.xml"), &result));
+        QCOMPARE(result.status, XmlLoadResult::Failed);
+        QVERIFY(!result.ok());
+        QVERIFY(!result.errorString.isEmpty());
+        if (parsedWhole) {
+            QVERIFY(result.partial());
+            QVERIFY2(result.errorString.contains("Input/output error"), qPrintable(result.errorString));
+        }
+    }
+
+    // Rendered into memory, plain values are escaped beside the stream writer;
+    // the bytes must be the writer's own for every value, plain or not.
+    void renderedValuesMatchTheWriter_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QByteArray ascii;
+        for (char c = 0x20; c < 0x7f; ++c)
+            ascii += c;
+        QTest::newRow("printable ASCII") << QByteArray("note") << ascii;
+        QTest::newRow("tabs and line breaks") << QByteArray("note") << QByteArray("a\tb\nc\r\nd");
+        QTest::newRow("markup only") << QByteArray("note") << QByteArray("<&>\"'");
+        QTest::newRow("empty") << QByteArray("note") << QByteArray();
+        QTest::newRow("non-ASCII value") << QByteArray("note") << QByteArray("Salle \xc3\xa0 manger \xe2\x82\xac \xf0\x9f\x92\xa1 <&>");
+        QTest::newRow("non-ASCII name") << QByteArray("cl\xc3\xa9") << QByteArray("x&y");
+    }
+
+    void renderedValuesMatchTheWriter()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        Room *r = new Room("R", "misc");
+        RoomList::instance()->addRoom(r);
+        Params p = params({{"type", "WIDigitalBP"}, {"id", "input_1"}});
+        p.add(key.toStdString(), value.toStdString());
+        RoomList::instance()->createInput(p, r);
+        Params q = params({{"type", "InPlageHoraire"}, {"id", "input_2"}});
+        TimeRange range;
+        range.start_hour = value.toStdString();
+        RoomList::instance()->createInput(q, r)->weekdayRanges[2].push_back(range);
+
+        QByteArray rendered;
+        QVERIFY(renderProjectXml(rendered, &writeIOConfig));
+        XMLTEST_COMPARE_BYTES(rendered, saveToBytes());
+        QVERIFY(rendered.contains(key));
+    }
+
+    // A character XML cannot hold is the writer's error, not written as it is.
+    void controlCharacterFailsTheRender()
+    {
+        Room *r = new Room("R", "misc");
+        RoomList::instance()->addRoom(r);
+        Params p = params({{"type", "WIDigitalBP"}, {"id", "input_1"}, {"note", "a\x01b"}});
+        RoomList::instance()->createInput(p, r);
+        QByteArray rendered;
+        QVERIFY(!renderProjectXml(rendered, &writeIOConfig));
+        QVERIFY(!rendered.contains("a\x01b"));
+    }
+
     void missingFileLeavesModelAlone()
     {
         XmlLoadResult result;

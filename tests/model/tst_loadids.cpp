@@ -15,6 +15,7 @@
 #include "model/projectxml.h"
 #include "model/room.h"
 #include "model/roomlist.h"
+#include "model/usernotice.h"
 #include "xmltesthelpers.h"
 
 using namespace Havrel;
@@ -141,6 +142,62 @@ std::vector<std::vector<Element>> mixedProject(int roomCount, int perRoom)
     return rooms;
 }
 
+// Elements whose identifiers come again, as "id", "iid" or "oid", far enough
+// apart that the reader's index of taken identifiers grows in between.
+std::vector<std::vector<Element>> repeatingProject(int roomCount, int perRoom)
+{
+    std::vector<std::vector<Element>> rooms(roomCount);
+    for (int r = 0; r < roomCount; ++r) {
+        for (int i = 0; i < perRoom; ++i) {
+            const int k = r * perRoom + i;
+            // Every tenth takes the number of one far before it.
+            const std::string n = std::to_string(k % 10 ? k : k / 10);
+            const std::string in = "input_" + n;
+            const std::string out = "output_" + n;
+            Element e;
+            switch (k % 5) {
+            case 0: e = {"input", {{"id", in}, {"type", "WIDigitalBP"}}, {}}; break;
+            case 1: e = {"output", {{"id", out}, {"type", "WODigital"}}, {}}; break;
+            case 2: e = {"camera", {{"iid", in}, {"oid", out}, {"type", "axis"}}, {}}; break;
+            case 3: e = {"internal", {{"id", out}, {"type", "InternalBool"}}, {}}; break;
+            default:
+                e = {"device", {{"id", k % 2 ? in : out}, {"type", "proxy"}},
+                     {{"input", {{"id", out}, {"type", "MqttInputTemp"}}, {}}}};
+                break;
+            }
+            rooms[r].push_back(e);
+        }
+    }
+    return rooms;
+}
+
+// The messages the reader owes for the elements, found the slow way: a walk over
+// the project before each element is created.
+void expectDuplicates(const Element &element, Room *room, QStringList &messages)
+{
+    RoomList *list = RoomList::instance();
+    const std::string id = toParams(element).get("id");
+    const bool input = element.tag == "input" || element.tag == "internal";
+    if (!id.empty() && input && list->findInput(id))
+        messages << QStringLiteral("Input with id \"%1\" already exists!").arg(QString::fromStdString(id));
+    if (!id.empty() && element.tag == "output" && list->findOutput(id))
+        messages << QStringLiteral("Output with id \"%1\" already exists!").arg(QString::fromStdString(id));
+    if (!id.empty() && element.tag == "device" && (list->findInput(id) || list->findOutput(id)))
+        messages << QStringLiteral("Device with id \"%1\" already exists!").arg(QString::fromStdString(id));
+    if (element.tag != "device") {
+        createOneByOne(element, room);
+        return;
+    }
+    Params p = toParams(element);
+    Device *device = list->createDevice(p, room);
+    for (const Element &member : element.members) {
+        QStringList memberMessages;
+        expectDuplicates(member, room, memberMessages);
+        messages << memberMessages;
+        device->addItem(room->inputs.back());
+    }
+}
+
 } // namespace
 
 class TestLoadIds : public QObject
@@ -239,6 +296,31 @@ private slots:
             IdRegistry::instance()->add("output_3");
             IdRegistry::instance()->add("device_0");
         });
+    }
+
+    void duplicatesAreFoundAsByAWalk()
+    {
+        const auto project = repeatingProject(4, 100);
+        const QString path = m_dir.filePath("repeating.xml");
+        QVERIFY(XmlTest::writeAll(path, documentOf(project)));
+        QStringList loaded;
+        {
+            UserNoticeRecorder notices;
+            QVERIFY(loadIOXml(path));
+            loaded = notices.texts();
+        }
+        XmlTest::resetProject();
+        QStringList expected;
+        for (std::size_t r = 0; r < project.size(); ++r) {
+            auto *room = new Room("Room " + std::to_string(r), "salon");
+            RoomList::instance()->addRoom(room);
+            for (const Element &element : project[r])
+                expectDuplicates(element, room, expected);
+        }
+        QVERIFY(expected.size() > 20);
+        QCOMPARE(loaded.size(), expected.size());
+        for (qsizetype i = 0; i < loaded.size(); ++i)
+            QCOMPARE(loaded.at(i), expected.at(i));
     }
 
     void cacheFollowsChangesInsideTheScope()

@@ -292,6 +292,37 @@ private slots:
         QCOMPARE(IdRegistry::instance()->size(), 0);
     }
 
+    // A read that breaks off adds no rule and leaves no placeholder behind, also
+    // where the bytes read so far make a whole document.
+    void readErrorAddsNothing_data()
+    {
+        QTest::addColumn<qsizetype>("failAt");
+        const QByteArray full = XmlTest::readAll(XmlTest::projectFixture("rules", "rules.xml"));
+        QTest::newRow("inside a rule") << full.indexOf("<havrel:rule ") + 5;
+        QTest::newRow("after the root") << full.lastIndexOf("</havrel:rules>") + 15;
+    }
+
+    void readErrorAddsNothing()
+    {
+        QFETCH(qsizetype, failAt);
+        QVERIFY(loadIOXml(XmlTest::projectFixture("rules", "io.xml")));
+        const QByteArray full = XmlTest::readAll(XmlTest::projectFixture("rules", "rules.xml"));
+        QVERIFY(failAt > 0 && failAt < full.size());
+        // A name no IO carries, so that a placeholder would be made before the break.
+        QByteArray data = full;
+        data.replace("<havrel:rule ", "<havrel:rule name=\"X\"><havrel:condition><havrel:input id=\"nowhere_1\"/>"
+                                     "</havrel:condition></havrel:rule><havrel:rule ");
+        failAt += data.size() - full.size();
+        XmlTest::FailingReadDevice device(data, failAt);
+        XmlLoadResult result;
+        QVERIFY(!loadRulesXml(device, QStringLiteral("rules.xml"), &result));
+        QCOMPARE(result.status, XmlLoadResult::Failed);
+        QVERIFY2(result.errorString.contains("Input/output error"), qPrintable(result.errorString));
+        QCOMPARE(RuleList::instance()->count(), 0);
+        QVERIFY(placeholderIOs().empty());
+        QCOMPARE(IdRegistry::instance()->size(), 0);
+    }
+
     void missingFile()
     {
         XmlLoadResult result;

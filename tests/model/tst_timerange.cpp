@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <ctime>
@@ -39,6 +40,8 @@ private slots:
     void initTestCase()
     {
         g_previous = qInstallMessageHandler(collect);
+        // The computation's trace is read below; a normal run leaves it off.
+        QLoggingCategory::setFilterRules(QStringLiteral("havrel.timerange.debug=true"));
     }
     void cleanupTestCase()
     {

@@ -72,6 +72,36 @@ inline QString firstDifference(const QByteArray &actual, const QByteArray &expec
     return QStringLiteral("sizes differ (%1 vs %2)").arg(actual.size()).arg(expected.size());
 }
 
+// Gives its bytes up to a point, then fails every read like a disk that broke.
+class FailingReadDevice : public QIODevice
+{
+public:
+    FailingReadDevice(const QByteArray &data, qsizetype failAt) : m_data(data), m_failAt(failAt)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return m_data.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_at >= m_failAt) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 count = qMin(maxSize, qint64(m_failAt - m_at));
+        memcpy(data, m_data.constData() + m_at, size_t(count));
+        m_at += qsizetype(count);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_failAt;
+    qsizetype m_at = 0;
+};
+
 #define XMLTEST_COMPARE_BYTES(actual, expected)                                                    \
     do {                                                                                           \
         const QString difference_ = XmlTest::firstDifference((actual), (expected));                \

@@ -23,9 +23,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
+#include <QTextTable>
+#include <QTranslator>
+#include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -46,6 +50,56 @@ void buildProject()
     TestProject::io(hall, "Scenario", "s1", "Leave", {});
     Havrel::Room *internal = TestProject::room("Variables", "Internal");
     TestProject::io(internal, "InternalBool", "v2", "Away", {});
+}
+
+// The longest headings, kinds and flags a report prints, in a room with a type.
+void buildWideProject()
+{
+    TestProject::clear();
+    Havrel::Room *living = TestProject::room("Living room", "ground floor");
+    TestProject::io(living, "WagoInputTemp", "t1", "Living temperature", {{"var", "12"}, {"host", "10.0.0.2"}});
+    TestProject::io(living, "WagoInputSwitchLongPress", "i1", "Door bell", {{"var", "3"}, {"host", "10.0.0.2"},
+                                                                           {"knx", "true"}, {"enabled", "false"}});
+    TestProject::io(living, "WagoOutputShutterSmart", "o1", "Garden shutter",
+                    {{"var_up", "3"}, {"var_down", "4"}, {"var_save", "5"}, {"host", "10.0.0.2"}, {"knx", "true"}});
+    TestProject::io(living, "WagoOutputDimmerRGB", "o2", "Strip",
+                    {{"raddress", "1"}, {"gaddress", "2"}, {"baddress", "3"}, {"line", "2"}, {"rgroup", "true"},
+                     {"host", "10.0.0.2"}, {"enabled", "false"}});
+}
+
+// The words a cell's line breaks cut in two: a break between two letters or digits.
+QStringList brokenWords(QTextDocument *document)
+{
+    document->documentLayout()->documentSize(); // lays the whole document out
+    QStringList broken;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!QTextCursor(block).currentTable() || !block.layout())
+            continue;
+        const QString text = block.text();
+        for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const int end = line.textStart() + line.textLength();
+            if (end > 0 && end < text.size() && text.at(end - 1).isLetterOrNumber() && text.at(end).isLetterOrNumber())
+                broken << text.left(end) + QLatin1Char('|') + text.mid(end);
+        }
+    }
+    return broken;
+}
+
+// Whether every table stands within the width between the page's margins.
+bool tablesFit(QTextDocument *document)
+{
+    QSet<QTextTable *> tables;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (QTextTable *table = QTextCursor(block).currentTable())
+            tables.insert(table);
+    }
+    const qreal width = document->pageSize().width() - 2 * document->rootFrame()->frameFormat().margin();
+    for (QTextTable *table : std::as_const(tables)) {
+        if (document->documentLayout()->frameBoundingRect(table).width() > width + 0.5)
+            return false;
+    }
+    return !tables.isEmpty();
 }
 
 QString plainText(TextEdit &window)
@@ -176,6 +230,83 @@ private slots:
             "porch/set", "Porch", "Digital outputs",
         };
         QCOMPARE(lines, expected);
+    }
+
+    // Pictograms at the width of their column, and every heading, kind and flag in
+    // whole words, in the window at the size it opens at and on an A4 page.
+    void wordsStayWhole_data()
+    {
+        QTest::addColumn<bool>("byRoom");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            const QByteArray suffix = ", " + language.toLatin1();
+            QTest::newRow("I/O list, window" + suffix) << false << false << language;
+            QTest::newRow("by room, window" + suffix) << true << false << language;
+            QTest::newRow("I/O list, A4" + suffix) << false << true << language;
+            QTest::newRow("by room, A4" + suffix) << true << true << language;
+        }
+    }
+    void wordsStayWhole()
+    {
+        QFETCH(bool, byRoom);
+        QFETCH(bool, printed);
+        QFETCH(QString, language);
+        // French has the longer words ("mémorisation", "Indicateurs").
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(HAVREL_BINARY_DIR "/app/havrel_installer_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        buildWideProject();
+        TextEdit window;
+        window.resize(700, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (byRoom)
+            window.showByRoom(QStringLiteral("Home"));
+        else
+            window.showIoList(QStringLiteral("Home"));
+        QTextDocument *document = window.editor()->document();
+        if (language == QLatin1String("fr"))
+            QVERIFY(document->toPlainText().contains(QStringLiteral("mémorisation")));
+        const QImage icon = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral(":/img/temp.png"))).value<QImage>();
+        QCOMPARE(icon.deviceIndependentSize(), QSizeF(24, 24));
+        QVERIFY(icon.width() >= 48);
+
+        std::unique_ptr<QTextDocument> page;
+        if (printed) {
+            // Laid out as printing lays it out, in pixels of 1/96 inch: the page's
+            // width and margins of 2 cm.
+            page.reset(document->clone(document));
+            const qreal pixelsPerCm = 96 / 2.54;
+            QTextFrameFormat frame = page->rootFrame()->frameFormat();
+            frame.setMargin(2 * pixelsPerCm);
+            page->rootFrame()->setFrameFormat(frame);
+            page->setPageSize(QSizeF(21.0 * pixelsPerCm, 29.7 * pixelsPerCm));
+            document = page.get();
+        }
+        const QStringList broken = brokenWords(document);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+        QVERIFY(tablesFit(document));
+    }
+
+    // The window's modified flag follows the document's, on screen, without a word
+    // on standard error about a title that has no place for the mark.
+    void modifiedFlagOnScreen()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setWindowModified")));
+        TextEdit window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showIoList(QStringLiteral("Home"));
+        window.editor()->textCursor().insertText(QStringLiteral("note"));
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Havrel Installer - Listing"));
+        window.showByRoom(QStringLiteral("Home"));
+        window.editor()->document()->setModified(false);
+        QVERIFY(!window.isWindowModified());
     }
 
     // Names are text, not markup: a room named A<B shows as A<B, and a room's type
@@ -340,7 +471,7 @@ private slots:
         file.close();
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("By room - Home")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("Shutter (down)")));
+        QVERIFY2(text.simplified().contains(QStringLiteral("Shutter (down)")), qPrintable(text));
         if (chosen == QLatin1String("out")) {
             // A picture of the first page beside the build, to look at.
             const QString pdftoppm = tool(QStringLiteral("pdftoppm"));

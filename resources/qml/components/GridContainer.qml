@@ -5,6 +5,11 @@ import "../utils/GridUtils.js" as GridUtils
 // The grid of one page: cells, the placed widgets above them, and the selection.
 Rectangle {
     id: container
+    // The editor's trace, off in a normal run: QT_LOGGING_RULES="havrel.remoteui.debug=true" shows it.
+    property LoggingCategory trace: LoggingCategory {
+        name: "havrel.remoteui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
 
     property int gridColumns: 3
     property int gridRows: 3
@@ -170,7 +175,7 @@ Rectangle {
     function placePredefinedItem(row, col, itemType, itemColor, itemText, itemWidth, itemHeight, ioId,
                                  nameOverride, ioName, widgetCategory) {
         if (!manager.canPlaceItem(row, col, itemWidth, itemHeight)) {
-            console.log("placePredefinedItem: Cannot place item at", row, col)
+            console.log(container.trace, "placePredefinedItem: Cannot place item at", row, col)
             return false
         }
         manager.occupyCells(row, col, itemWidth, itemHeight, itemType, itemColor, itemText, itemText,

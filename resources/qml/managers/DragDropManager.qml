@@ -4,6 +4,11 @@ import "../utils/GridUtils.js" as GridUtils
 // The drags from the palette and of placed items, with the ghost and the highlight.
 QtObject {
     id: manager
+    // The editor's trace, off in a normal run: QT_LOGGING_RULES="havrel.remoteui.debug=true" shows it.
+    property LoggingCategory trace: LoggingCategory {
+        name: "havrel.remoteui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
     property Item draggedItem: null
     property var gridRepeater: null
     property Item multiItemContainer: null
@@ -29,12 +34,12 @@ QtObject {
     }
 
     function startDragFromPalette(mouse, paletteItem, itemData) {
-        console.log("drag from palette", itemData.itemText)
+        console.log(manager.trace, "drag from palette", itemData.itemText)
         showGhost(mouse, paletteItem, itemData)
     }
 
     function startDragFromGrid(mouse, gridCell, itemData) {
-        console.log("drag from grid", itemData.startRow, itemData.startCol)
+        console.log(manager.trace, "drag from grid", itemData.startRow, itemData.startCol)
         gridCell.dragActive = true
         gridCell.opacity = 0.3
         if (flickable)
@@ -60,10 +65,10 @@ QtObject {
         var target = targetOf(mouse, paletteItem)
         if (target && GridUtils.canPlaceItem(target.row, target.col, itemData.itemWidth, itemData.itemHeight,
                                              gridColumns, gridRows, gridRepeater)) {
-            console.log("drop accepted at", target.row, target.col)
+            console.log(manager.trace, "drop accepted at", target.row, target.col)
             itemPlaced(target, itemData)
         } else {
-            console.log("drop refused")
+            console.log(manager.trace, "drop refused")
         }
         cleanup()
     }
@@ -76,13 +81,13 @@ QtObject {
         if (target && (target.row !== from.row || target.col !== from.col)
                 && GridUtils.canPlaceItem(target.row, target.col, itemData.itemWidth, itemData.itemHeight,
                                           gridColumns, gridRows, gridRepeater, ignore)) {
-            console.log("move accepted", from.row, from.col, "->", target.row, target.col)
+            console.log(manager.trace, "move accepted", from.row, from.col, "->", target.row, target.col)
             moved = true
             cleanup()
             itemMoved(from, target, itemData)
             return
         }
-        console.log("move refused")
+        console.log(manager.trace, "move refused")
         restoreOriginalItem(sourceItem, itemData)
         cleanup()
     }

@@ -4,6 +4,11 @@ import "../utils/GridUtils.js" as GridUtils
 // Occupancy of the cells and the placed items: placement, moves and resizes.
 QtObject {
     id: manager
+    // The editor's trace, off in a normal run: QT_LOGGING_RULES="havrel.remoteui.debug=true" shows it.
+    property LoggingCategory trace: LoggingCategory {
+        name: "havrel.remoteui"
+        defaultLogLevel: LoggingCategory.Warning
+    }
     property var gridRepeater: null
     property Item multiItemContainer: null
     property Component multiItemComponent: null
@@ -67,7 +72,7 @@ QtObject {
                                    itemName, ioId, nameOverride, ioName, widgetCategory)
         if (item)
             markRect(startRow, startCol, itemWidth, itemHeight, true)
-        console.log("occupyCells", startRow, startCol, itemWidth + "x" + itemHeight, item ? "placed" : "failed")
+        console.log(manager.trace, "occupyCells", startRow, startCol, itemWidth + "x" + itemHeight, item ? "placed" : "failed")
         return item
     }
 
@@ -79,7 +84,7 @@ QtObject {
             item.destroy()
         }
         markRect(startRow, startCol, itemWidth, itemHeight, false)
-        console.log("freeCells", startRow, startCol, itemWidth + "x" + itemHeight)
+        console.log(manager.trace, "freeCells", startRow, startCol, itemWidth + "x" + itemHeight)
     }
 
     function moveItem(fromRow, fromCol, toRow, toCol, itemData) {
@@ -146,7 +151,7 @@ QtObject {
         for (var k = 0; k < kept.length; ++k)
             repositionMultiItem(kept[k])
         initializeCells()
-        console.log("validateItemsOnGridResize", newCols + "x" + newRows, "kept", kept.length)
+        console.log(manager.trace, "validateItemsOnGridResize", newCols + "x" + newRows, "kept", kept.length)
     }
 
     function canResizeItem(startRow, startCol, oldWidth, oldHeight, newWidth, newHeight) {
@@ -167,7 +172,7 @@ QtObject {
     function tryResizeItem(startRow, startCol, oldWidth, oldHeight, newWidth, newHeight) {
         var item = findItem(startRow, startCol)
         if (!item || !canResizeItem(startRow, startCol, oldWidth, oldHeight, newWidth, newHeight)) {
-            console.log("tryResizeItem: refused", startRow, startCol, newWidth + "x" + newHeight)
+            console.log(manager.trace, "tryResizeItem: refused", startRow, startCol, newWidth + "x" + newHeight)
             return false
         }
         markRect(startRow, startCol, item.itemWidth, item.itemHeight, false)
@@ -176,7 +181,7 @@ QtObject {
         item.width = newWidth * cellSize + (newWidth - 1) * 2
         item.height = newHeight * cellSize + (newHeight - 1) * 2
         markCellsForItem(item)
-        console.log("tryResizeItem", startRow, startCol, newWidth + "x" + newHeight)
+        console.log(manager.trace, "tryResizeItem", startRow, startCol, newWidth + "x" + newHeight)
         itemResized(item, item.createItemData())
         return true
     }
