@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace HomeAssistantDiscovery {
 
@@ -165,7 +166,10 @@ QString entityLabel(const Entity &entity)
     return entity.deviceName.isEmpty() ? entity.objectId : entity.deviceName;
 }
 
-bool entityLess(const Entity &a, const Entity &b)
+namespace {
+
+// entityLess, with each entity's name made once rather than at every comparison.
+bool entityLessNamed(const Entity &a, const QString &aName, const Entity &b, const QString &bName)
 {
     const int byDevice = a.deviceName.compare(b.deviceName, Qt::CaseInsensitive);
     if (byDevice != 0)
@@ -173,19 +177,36 @@ bool entityLess(const Entity &a, const Entity &b)
     const int byId = a.deviceId.compare(b.deviceId, Qt::CaseSensitive);
     if (byId != 0)
         return byId < 0;
-    return entityName(a).compare(entityName(b), Qt::CaseInsensitive) < 0;
+    return aName.compare(bName, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+bool entityLess(const Entity &a, const Entity &b)
+{
+    return entityLessNamed(a, entityName(a), b, entityName(b));
 }
 
 QList<Entity> entities(const State &state)
 {
+    struct Listed
+    {
+        const Entity *entity;
+        QString name;
+    };
+    std::vector<Listed> order;
+    order.reserve(static_cast<size_t>(state.entities.size()));
+    for (const Entity &entity : state.entities)
+        order.push_back({&entity, entityName(entity)});
+    std::stable_sort(order.begin(), order.end(), [](const Listed &a, const Listed &b) {
+        return entityLessNamed(*a.entity, a.name, *b.entity, b.name);
+    });
     QList<Entity> list;
     list.reserve(state.entities.size());
-    for (const Entity &entity : state.entities) {
-        Entity copy = entity;
-        copy.availability = availabilityState(state.lastPayloads, entity.config);
-        list << copy;
+    for (const Listed &listed : order) {
+        list << *listed.entity;
+        list.last().availability = availabilityState(state.lastPayloads, listed.entity->config);
     }
-    std::stable_sort(list.begin(), list.end(), entityLess);
     return list;
 }
 

@@ -70,8 +70,14 @@ const QHash<QString, QString> &entityAbbreviations()
 
 QJsonObject expandKeys(const QJsonObject &object, const QHash<QString, QString> &table)
 {
+    // Nothing abbreviated: the object itself, shared rather than rebuilt key by key.
+    auto it = object.begin();
+    while (it != object.end() && !table.contains(it.key()))
+        ++it;
+    if (it == object.end())
+        return object;
     QJsonObject out;
-    for (auto it = object.begin(); it != object.end(); ++it)
+    for (it = object.begin(); it != object.end(); ++it)
         out.insert(table.value(it.key(), it.key()), it.value());
     return out;
 }
@@ -96,9 +102,12 @@ QJsonObject expandAbbreviations(const QJsonObject &config)
             result.insert(key, expandKeys(result.value(key).toObject(), deviceAbbreviations()));
     }
     const QString base = result.value(QLatin1String("~")).toString();
-    for (auto it = result.begin(); it != result.end(); ++it) {
-        if (it.key().endsWith(QLatin1String("_topic")) && it.value().isString())
-            it.value() = expandBaseTopic(it.value().toString(), base);
+    // Without a base no topic changes, and writing each one back costs a copy of it.
+    if (!base.isEmpty()) {
+        for (auto it = result.begin(); it != result.end(); ++it) {
+            if (it.key().endsWith(QLatin1String("_topic")) && it.value().isString())
+                it.value() = expandBaseTopic(it.value().toString(), base);
+        }
     }
     const QJsonValue availability = result.value(QLatin1String("availability"));
     if (availability.isArray()) {

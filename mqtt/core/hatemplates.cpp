@@ -172,6 +172,8 @@ QList<Availability> availabilityList(const QJsonObject &config)
 
 int availabilityState(const QMap<QString, QByteArray> &lastPayloads, const QJsonObject &config)
 {
+    if (lastPayloads.isEmpty())
+        return 0; // nothing seen, whatever the sources are
     bool availableSeen = false;
     bool unavailableSeen = false;
     for (const Availability &source : availabilityList(config)) {
