@@ -2,7 +2,8 @@
 // way the discovery dialog does (both filters, so every config arrives twice), and
 // compares it with mosquitto_sub reading the same filters from the same broker in
 // the same run. A 10 ms timer on the collecting thread shows how long the thread was
-// held at a stretch. Prints medians, ratios and goals; not a test.
+// held at a stretch. A bare socket reader that only counts bytes shows the broker's
+// own delivery time. Prints medians, ratios and goals; not a test.
 //
 // mqtt_bench [--sizes 10000,20000] [--runs 3] [--slice-ms <the client's read slice>]
 
@@ -183,6 +184,45 @@ Reading timeMosquittoSub(quint16 port, int deliveries)
     return result;
 }
 
+// The broker's own delivery: a bare socket that subscribes the same filters and only
+// counts bytes, from SUBSCRIBE to the last byte of the last delivery. Shows how the
+// broker's sending of retained messages grows with their number.
+Reading timeBrokerDelivery(quint16 port, int size)
+{
+    Reading result;
+    qint64 expected = 6; // the SUBACK of two filters
+    for (int i = 0; i < size; ++i)
+        expected += 2 * publishPacket(configTopic(i), configPayload(i)).size();
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return result;
+    MqttConnectOptions options;
+    options.clientId = QStringLiteral("bench-counter");
+    socket.write(buildConnect(options));
+    QByteArray connack;
+    while (connack.size() < 4 && socket.waitForReadyRead(5000))
+        connack += socket.readAll();
+    if (!connack.startsWith(QByteArray("\x20\x02\x00\x00", 4)))
+        return result;
+    QElapsedTimer clock;
+    clock.start();
+    socket.write(buildSubscribe(1, HomeAssistantDiscovery::topicFilters(kPrefix)));
+    qint64 received = connack.size() - 4;
+    qint64 lastNs = 0;
+    while (received < expected) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(static_cast<int>(kQuietLimitMs)))
+            break; // nothing for a while: the broker dropped the rest
+        received += socket.skip(socket.bytesAvailable());
+        lastNs = clock.nsecsElapsed();
+    }
+    result.ms = lastNs / 1e6;
+    result.received = received == expected ? 2 * size : -1;
+    socket.write(buildDisconnect());
+    socket.waitForBytesWritten(1000);
+    return result;
+}
+
 // The discovery logic alone on the same messages, each twice as from the two filters.
 double timeHandlingAlone(int size)
 {
@@ -290,6 +330,7 @@ int main(int argc, char **argv)
 
     bool allMet = true;
     QHash<int, double> collectionMedian;
+    QHash<int, double> brokerMedian; // bare socket reader, runs that got every byte
     for (int size : std::as_const(sizes)) {
         MosquittoRunner broker;
         QString error;
@@ -304,6 +345,7 @@ int main(int argc, char **argv)
         const int deliveries = 2 * size;
         std::vector<double> subTimes;
         qint64 subFewest = deliveries;
+        std::vector<double> brokerTimes;
         std::vector<double> ourTimes;
         std::vector<double> listTimes;
         double longestGap = 0;
@@ -316,6 +358,9 @@ int main(int argc, char **argv)
             if (sub.received == deliveries)
                 subTimes.push_back(sub.ms);
             subFewest = std::min(subFewest, sub.received);
+            const Reading bare = timeBrokerDelivery(broker.port(), size);
+            if (bare.received == deliveries)
+                brokerTimes.push_back(bare.ms);
             const Collection c = collect(broker.port(), deliveries, sliceMs);
             if (!c.error.isEmpty()) {
                 std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
@@ -330,6 +375,8 @@ int main(int argc, char **argv)
         const double ours = median(ourTimes);
         if (fewestReceived == deliveries)
             collectionMedian.insert(size, ours);
+        if (!brokerTimes.empty())
+            brokerMedian.insert(size, median(brokerTimes));
         // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
         // of it, and such a run is no reference.
         const bool subComplete = !subTimes.empty();
@@ -344,6 +391,11 @@ int main(int argc, char **argv)
         else
             std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
                         qPrintable(runsText(subTimes)));
+        if (brokerTimes.empty())
+            std::printf("  broker delivery (bare)   no run was sent everything\n");
+        else
+            std::printf("  broker delivery (bare)   median %9.1f ms   (%s; runs sent everything)\n",
+                        median(brokerTimes), qPrintable(runsText(brokerTimes)));
         std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
         if (subComplete)
             std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub, verdict(ratioOk));
@@ -364,6 +416,12 @@ int main(int argc, char **argv)
         const bool ok = growth <= 2.2;
         allMet = allMet && ok;
         std::printf("20000 / 10000 collection time        %6.2fx     (goal <= 2.2x) %s\n", growth, verdict(ok));
+        // For reading the growth only, not a goal: how much of it is the broker's own.
+        if (brokerMedian.contains(10000) && brokerMedian.contains(20000)) {
+            const double brokerGrowth = brokerMedian.value(20000) / brokerMedian.value(10000);
+            std::printf("20000 / 10000 broker delivery (bare) %6.2fx\n", brokerGrowth);
+            std::printf("collection growth / broker growth    %6.2fx\n", growth / brokerGrowth);
+        }
     }
     return allMet ? 0 : 1;
 }
