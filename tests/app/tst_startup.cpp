@@ -136,8 +136,9 @@ private slots:
         const auto folders = [&tmp] {
             return QDir(tmp.path()).entryList({QStringLiteral("havrel_installer_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
         };
+        // The handlers stand before the window makes its folder, and a signal
+        // ends the program whether or not its event loop runs yet.
         QTRY_COMPARE_WITH_TIMEOUT(folders().size(), 1, 10000);
-        QTest::qWait(300); // the window is up and its event loop runs
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         const bool ended = process.waitForFinished(10000);
         if (!ended) {
