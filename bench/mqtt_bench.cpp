@@ -77,18 +77,33 @@ QByteArray publishPacket(const QString &topic, const QByteArray &payload)
     return buildMqttPacket(0x31, body); // PUBLISH, QoS 0, retained
 }
 
+// Connects a bare MQTT client and waits for the broker's CONNACK; what arrived
+// after it is left in rest.
+bool connectBare(QTcpSocket &socket, quint16 port, const QString &clientId, QByteArray *rest)
+{
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return false;
+    MqttConnectOptions options;
+    options.clientId = clientId;
+    socket.write(buildConnect(options));
+    QByteArray connack;
+    while (connack.size() < 4 && socket.waitForReadyRead(5000))
+        connack += socket.readAll();
+    if (!connack.startsWith(QByteArray("\x20\x02\x00\x00", 4)))
+        return false;
+    *rest = connack.mid(4);
+    return true;
+}
+
 // Publishes the configs over one connection and waits for the broker's PINGRESP,
 // which it sends only after it has stored every PUBLISH before it.
 bool publishConfigs(quint16 port, int count)
 {
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(5000))
-        return false;
-    MqttConnectOptions options;
-    options.clientId = QStringLiteral("bench-publisher");
-    socket.write(buildConnect(options));
     QByteArray reply;
+    if (!connectBare(socket, port, QStringLiteral("bench-publisher"), &reply))
+        return false;
     auto waitFor = [&socket, &reply](const QByteArray &bytes) {
         QElapsedTimer waited;
         waited.start();
@@ -100,8 +115,6 @@ bool publishConfigs(quint16 port, int count)
         }
         return reply.contains(bytes);
     };
-    if (!waitFor(QByteArray("\x20\x02\x00\x00", 4)))
-        return false;
     QByteArray batch;
     for (int i = 0; i < count; ++i) {
         batch += publishPacket(configTopic(i), configPayload(i));
@@ -194,21 +207,13 @@ Reading timeBrokerDelivery(quint16 port, int size)
     for (int i = 0; i < size; ++i)
         expected += 2 * publishPacket(configTopic(i), configPayload(i)).size();
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(5000))
-        return result;
-    MqttConnectOptions options;
-    options.clientId = QStringLiteral("bench-counter");
-    socket.write(buildConnect(options));
-    QByteArray connack;
-    while (connack.size() < 4 && socket.waitForReadyRead(5000))
-        connack += socket.readAll();
-    if (!connack.startsWith(QByteArray("\x20\x02\x00\x00", 4)))
+    QByteArray early;
+    if (!connectBare(socket, port, QStringLiteral("bench-counter"), &early))
         return result;
     QElapsedTimer clock;
     clock.start();
     socket.write(buildSubscribe(1, HomeAssistantDiscovery::topicFilters(kPrefix)));
-    qint64 received = connack.size() - 4;
+    qint64 received = early.size();
     qint64 lastNs = 0;
     while (received < expected) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(static_cast<int>(kQuietLimitMs)))
