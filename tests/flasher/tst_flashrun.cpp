@@ -240,13 +240,10 @@ private:
 void TestFlashRun::initTestCase()
 {
     ScriptedPrompts::enable();
-    QString error;
-    QVERIFY2(m_server.start(&error), qPrintable(error));
+    // The stand-in elevation program first on the path; the stand-in tool is named by the settings.
+    const QString error = startReleasePeer(m_server, kFixtures);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    m_server.trustCertificate();
-    qputenv("HAVREL_GITHUB_API_URL", QStringLiteral("https://127.0.0.1:%1/api").arg(m_server.httpsPort()).toUtf8());
-    // The stand-in elevation program first; the stand-in tool is named by the settings.
-    qputenv("PATH", (kFixtures + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
     m_esptool = m_dir.filePath(QStringLiteral("bin/esptool"));
     m_upgradeTool = m_dir.filePath(QStringLiteral("bin/upgrade_tool"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("bin"))));

@@ -145,12 +145,9 @@ private:
 
 void TestFlashRunCore::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_server.start(&error), qPrintable(error));
+    const QString error = startReleasePeer(m_server, kFixtures);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(m_dir.isValid());
-    m_server.trustCertificate();
-    qputenv("HAVREL_GITHUB_API_URL", QStringLiteral("https://127.0.0.1:%1/api").arg(m_server.httpsPort()).toUtf8());
-    qputenv("PATH", (kFixtures + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
     m_esptool = m_dir.filePath(QStringLiteral("esptool"));
     QVERIFY(QFile::copy(kFixtures + QStringLiteral("/fake-flash-tool"), m_esptool));
 }
