@@ -226,7 +226,9 @@ void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback
     if (redirects == Redirects::SameHostHttps) {
         // Judged on every hop against the first address.
         connect(reply, &QNetworkReply::redirected, this, [state, reply, url](const QUrl &target) {
-            if (target.scheme() == QLatin1String("https") && target.host().compare(url.host(), Qt::CaseInsensitive) == 0) {
+            // The same address: scheme, host and port.
+            if (target.scheme() == QLatin1String("https") && target.host().compare(url.host(), Qt::CaseInsensitive) == 0
+                && target.port(443) == url.port(443)) {
                 emit reply->redirectAllowed();
                 return;
             }
