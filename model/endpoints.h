@@ -112,6 +112,9 @@ inline constexpr Endpoint ArchiveMaxBytes{"archive extraction size limit", "HAVR
 inline constexpr Endpoint ArchiveMaxEntries{"archive entry limit", "HAVREL_ARCHIVE_MAX_ENTRIES", Endpoint::Count,
                                             "10000"};
 inline constexpr Endpoint ArchiveMaxDepth{"archive depth limit", "HAVREL_ARCHIVE_MAX_DEPTH", Endpoint::Count, "16"};
+// The largest flash tool archive taken from a direct download address.
+inline constexpr Endpoint ToolDownloadMaxBytes{"direct tool download size limit", "HAVREL_TOOL_DOWNLOAD_MAX_BYTES",
+                                               Endpoint::Count, "268435456"};
 // GitHub's REST API, for the firmware and flash tool release lists.
 inline constexpr Endpoint GitHubApiUrl{"GitHub API address", "HAVREL_GITHUB_API_URL", Endpoint::Url,
                                        "https://api.github.com"};

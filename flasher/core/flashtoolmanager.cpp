@@ -5,6 +5,7 @@
 #include "flasher/core/github.h"
 #include "flasher/core/httpclient.h"
 #include "model/appsettings.h"
+#include "model/endpoints.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -127,8 +128,9 @@ void FlashToolManager::downloadToolDirect(const FlashConfig &config, ToolCallbac
 {
     const QString address = config.toolUrlForOs();
     if (address.isEmpty() || !address.startsWith(QLatin1String("https://"))) {
+        // The form asked to download it: the user is told why nothing came.
         qWarning().noquote() << "No direct download URL for tool:" << config.tool;
-        callback(false, QString());
+        callback(false, tr("No direct download URL for tool: %1").arg(config.tool));
         return;
     }
     const QUrl url(address);
@@ -142,7 +144,8 @@ void FlashToolManager::downloadToolDirect(const FlashConfig &config, ToolCallbac
     // over https, and its digest is shown before the tool first runs. A digest
     // pinned at build time must match.
     const QString pinned = config.toolSha256ForOs().trimmed().toLower();
-    installDownload(InstallSource{config.tool, name, url, EsptoolRelease::maxAssetSize, pinned,
+    const qint64 maxBytes = Endpoints::count(Endpoints::ToolDownloadMaxBytes).value_or(EsptoolRelease::maxAssetSize);
+    installDownload(InstallSource{config.tool, name, url, maxBytes, pinned,
                                   tr("Checksum mismatch for %1: the download does not match the configured digest.")
                                       .arg(name),
                                   address, false, true},

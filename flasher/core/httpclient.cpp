@@ -28,6 +28,32 @@ QString tooLargeText()
     return QCoreApplication::translate("HttpClient", "The answer is larger than expected");
 }
 
+// What Qt holds of an answer before it waits for us, and what one read takes: an
+// answer past its limit is judged while it arrives, never after the backlog.
+constexpr qint64 kReadPiece = 1048576;
+
+enum class Drained { All, TooLarge, SinkFailed };
+
+// Reads what the reply holds in pieces of at most kReadPiece and hands each to
+// sink. With a limit above 0 a piece never goes past it: the first byte beyond
+// is read (to tell it is there) but not handed over.
+template<typename Sink>
+Drained drainReply(QNetworkReply *reply, qint64 limit, qint64 &taken, Sink sink)
+{
+    while (reply->bytesAvailable() > 0) {
+        const qint64 want = limit > 0 ? qMin(kReadPiece, limit - taken + 1) : kReadPiece;
+        const QByteArray piece = reply->read(want);
+        if (piece.isEmpty())
+            break;
+        if (limit > 0 && taken + piece.size() > limit)
+            return Drained::TooLarge;
+        if (!sink(piece))
+            return Drained::SinkFailed;
+        taken += piece.size();
+    }
+    return Drained::All;
+}
+
 } // namespace
 
 // What one request carries between its handlers; the handlers hold it, so it goes
@@ -38,6 +64,7 @@ struct HttpRequestState
     bool done = false;
     QString ownError; // a failure of ours (the file), kept over the network's text
     QByteArray buffer;
+    qint64 taken = 0; // bytes of the body kept so far
     std::unique_ptr<QSaveFile> file;
 };
 
@@ -93,6 +120,7 @@ QNetworkReply *HttpClient::start(const QUrl &url, const QByteArray &accept, int 
         request.setRawHeader("Accept", accept);
     request.setTransferTimeout(transferTimeoutMs);
     m_currentReply = m_networkManager->get(request);
+    m_currentReply->setReadBufferSize(kReadPiece);
     return m_currentReply;
 }
 
@@ -132,8 +160,10 @@ void HttpClient::getJson(const QUrl &url, JsonCallback callback, const QByteArra
     connect(reply, &QIODevice::readyRead, this, [this, state, reply] {
         if (state->done || state->reason != NotAborted)
             return;
-        state->buffer += reply->readAll();
-        if (state->buffer.size() > m_maxJsonBytes) {
+        if (drainReply(reply, m_maxJsonBytes, state->taken, [&state](const QByteArray &piece) {
+                state->buffer += piece;
+                return true;
+            }) == Drained::TooLarge) {
             state->reason = AbortTooLarge;
             reply->abort();
         }
@@ -150,8 +180,10 @@ void HttpClient::getJson(const QUrl &url, JsonCallback callback, const QByteArra
             callback(false, QJsonDocument());
             return;
         }
-        state->buffer += reply->readAll();
-        if (state->buffer.size() > m_maxJsonBytes) {
+        if (drainReply(reply, m_maxJsonBytes, state->taken, [&state](const QByteArray &piece) {
+                state->buffer += piece;
+                return true;
+            }) == Drained::TooLarge) {
             m_abortReason = AbortTooLarge;
             m_lastError = tooLargeText();
             callback(false, QJsonDocument());
@@ -194,7 +226,9 @@ void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback
     if (redirects == Redirects::SameHostHttps) {
         // Judged on every hop against the first address.
         connect(reply, &QNetworkReply::redirected, this, [state, reply, url](const QUrl &target) {
-            if (target.scheme() == QLatin1String("https") && target.host().compare(url.host(), Qt::CaseInsensitive) == 0) {
+            // The same address: scheme, host and port.
+            if (target.scheme() == QLatin1String("https") && target.host().compare(url.host(), Qt::CaseInsensitive) == 0
+                && target.port(443) == url.port(443)) {
                 emit reply->redirectAllowed();
                 return;
             }
@@ -215,20 +249,23 @@ void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback
     connect(reply, &QIODevice::readyRead, this, [state, reply, maxBytes, abortTooLarge] {
         if (state->done || state->reason != NotAborted || !state->ownError.isEmpty())
             return;
-        const QByteArray data = reply->readAll();
-        if (state->file->write(data) != data.size()) {
+        switch (drainReply(reply, maxBytes, state->taken, [&state](const QByteArray &piece) {
+            return state->file->write(piece) == piece.size();
+        })) {
+        case Drained::SinkFailed:
             state->ownError = state->file->errorString();
             reply->abort();
-            return;
+            break;
+        case Drained::TooLarge: abortTooLarge(); break;
+        case Drained::All: break;
         }
-        if (maxBytes > 0 && state->file->size() > maxBytes)
-            abortTooLarge();
     });
 
+    // What has arrived counts too, whether or not it was read yet.
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this, state, maxBytes, abortTooLarge](qint64 received, qint64 total) {
                 emit downloadProgress(received, total);
-                if (!state->done && maxBytes > 0 && total > maxBytes)
+                if (!state->done && maxBytes > 0 && (total > maxBytes || received > maxBytes))
                     abortTooLarge();
             });
 
@@ -257,12 +294,12 @@ void HttpClient::download(const QUrl &url, const QString &path, DownloadCallback
                     return fail(state->ownError, true);
                 if (reply->error() != QNetworkReply::NoError)
                     return fail(failureTextFor(state->reason, replyErrorText(reply)), true);
-                const QByteArray rest = reply->readAll();
-                if (state->file->write(rest) != rest.size())
-                    return fail(state->file->errorString(), true);
-                if (maxBytes > 0 && state->file->size() > maxBytes) {
-                    m_abortReason = AbortTooLarge;
-                    return fail(tooLargeText(), false);
+                switch (drainReply(reply, maxBytes, state->taken, [&state](const QByteArray &piece) {
+                    return state->file->write(piece) == piece.size();
+                })) {
+                case Drained::SinkFailed: return fail(state->file->errorString(), true);
+                case Drained::TooLarge: m_abortReason = AbortTooLarge; return fail(tooLargeText(), false);
+                case Drained::All: break;
                 }
                 // The last write and the close are part of the download: the file is
                 // only at path once both succeeded.

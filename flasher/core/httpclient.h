@@ -26,7 +26,7 @@ public:
 
     enum AbortReason { NotAborted = 0, AbortCancelled = 1, AbortTimedOut = 2, AbortTooLarge = 3 };
     // Which redirects a download follows: any that stays secure, or only those to
-    // https on the request's own host.
+    // https on the request's own host and port.
     enum class Redirects { StaySecure, SameHostHttps };
 
     explicit HttpClient(QObject *parent = nullptr);

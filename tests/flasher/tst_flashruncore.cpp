@@ -136,6 +136,7 @@ private slots:
     void declinedToolDownloadStaysIdle();
     void settingsGrownDuringTheDownloads();
     void directToolDownloadShowsItsDigest();
+    void plainHttpToolAddressSaysWhy();
 
 private:
     ApiTestServer m_server;
@@ -292,6 +293,26 @@ void TestFlashRunCore::directToolDownloadShowsItsDigest()
     QVERIFY(host.events.contains(QStringLiteral("console: Linux panel")));
     QVERIFY(host.notes.isEmpty());
     QCOMPARE(m_server.requests().size(), 1);
+}
+
+void TestFlashRunCore::plainHttpToolAddressSaysWhy()
+{
+    AppSettings::instance()->settings().remove(QStringLiteral("tools"));
+    RecordingHost host;
+    host.boardProfile.flash = FlashConfig();
+    host.boardProfile.flash.tool = QStringLiteral("upgrade_tool");
+    host.boardProfile.flash.toolUrls.insert(
+        currentOsKey(), QStringLiteral("http://127.0.0.1:%1/tools/upgrade_tool.zip").arg(m_server.httpPort()));
+    host.localPath = m_dir.filePath(QStringLiteral("never.zip"));
+    FirmwareManager firmware;
+    FlashToolManager tools;
+    FlashRun run(&host, &firmware, &tools);
+    QTest::ignoreMessage(QtWarningMsg, "No direct download URL for tool: upgrade_tool");
+    run.start();
+    QTRY_VERIFY_WITH_TIMEOUT(host.events.last().startsWith(QLatin1String("critical: ")), 10000);
+    QCOMPARE(host.events.last(), QStringLiteral("critical: Download failed|Failed to download the flash tool.\n"
+                                                "No direct download URL for tool: upgrade_tool"));
+    QVERIFY(m_server.requests().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFlashRunCore)

@@ -125,6 +125,8 @@ private slots:
 
     void directDownload_data();
     void directDownload();
+    void directDownloadSizeLimit_data();
+    void directDownloadSizeLimit();
     void directDownloadRedirects_data();
     void directDownloadRedirects();
     void directDownloadChecksTheCertificate();
@@ -155,6 +157,7 @@ void TestFlashToolManager::initTestCase()
 
 void TestFlashToolManager::init()
 {
+    qunsetenv("HAVREL_TOOL_DOWNLOAD_MAX_BYTES");
     m_server.clear();
     QDir(FlashToolManager::toolsDir()).removeRecursively();
     AppSettings::instance()->settings().remove(QStringLiteral("tools"));
@@ -479,7 +482,8 @@ void TestFlashToolManager::directDownload_data()
     // The default build pins nothing: the download still works.
     QTest::newRow("nothing pinned") << "https://127.0.0.1:%1/tools/upgrade_tool_v2.17_for_linux.zip" << "" << true
                                     << "" << 1;
-    QTest::newRow("plain http") << "http://127.0.0.1:%1/tools/upgrade_tool.zip" << "good" << false << "" << 0;
+    QTest::newRow("plain http") << "http://127.0.0.1:%1/tools/upgrade_tool.zip" << "good" << false
+                                << "No direct download URL for tool: upgrade_tool" << 0;
     QTest::newRow("no file name") << "https://127.0.0.1:%1/tools/" << "good" << false
                                   << "Refusing the unsafe asset name " << 0;
 }
@@ -529,6 +533,75 @@ void TestFlashToolManager::directDownload()
     QCOMPARE(FlashToolManager::findTool(QStringLiteral("upgrade_tool")), result.text);
 }
 
+void TestFlashToolManager::directDownloadSizeLimit_data()
+{
+    QTest::addColumn<QString>("limit");    // HAVREL_TOOL_DOWNLOAD_MAX_BYTES; "archive": the archive's size
+    QTest::addColumn<QString>("declared"); // Content-Length; "archive": its size; empty: none
+    QTest::addColumn<int>("extra");        // bytes the body has beyond the archive; -1: no body
+    QTest::addColumn<QString>("outcome");  // "installed", "too large", "read" (accepted, then cut short)
+    // The limit itself: one byte above is refused before the body, the limit is read.
+    QTest::newRow("default limit, declared one byte more") << "" << "268435457" << -1 << "too large";
+    QTest::newRow("default limit, declared exactly") << "" << "268435456" << 0 << "read";
+    QTest::newRow("declared one byte more") << "archive" << "archive+1" << -1 << "too large";
+    QTest::newRow("declared exactly") << "archive" << "archive" << 0 << "installed";
+    QTest::newRow("unannounced, exactly") << "archive" << "" << 0 << "installed";
+    QTest::newRow("unannounced, one byte more") << "archive" << "" << 1 << "too large";
+}
+
+void TestFlashToolManager::directDownloadSizeLimit()
+{
+    QFETCH(QString, limit);
+    QFETCH(QString, declared);
+    QFETCH(int, extra);
+    QFETCH(QString, outcome);
+    const QByteArray archive = upgradeToolArchive();
+    QVERIFY(!archive.isEmpty());
+    if (limit == QLatin1String("archive"))
+        qputenv("HAVREL_TOOL_DOWNLOAD_MAX_BYTES", QByteArray::number(archive.size()));
+    declared.replace(QLatin1String("archive+1"), QString::number(archive.size() + 1));
+    declared.replace(QLatin1String("archive"), QString::number(archive.size()));
+    const QByteArray body = extra < 0 ? QByteArray() : archive + QByteArray(extra, 'z');
+    QByteArray raw = "HTTP/1.0 200 OK\r\n";
+    if (!declared.isEmpty())
+        raw += "Content-Length: " + declared.toLatin1() + "\r\n";
+    raw += "\r\n" + body;
+    // Without a body the connection stays open: only the declared length can refuse it.
+    m_server.script(QJsonObject{{QStringLiteral("raw_b64"), QString::fromLatin1(raw.toBase64())},
+                                {QStringLiteral("scheme"), QStringLiteral("https")},
+                                {QStringLiteral("stall_after"), extra < 0 ? 15 : 0}});
+
+    const FlashConfig config =
+        directConfig(QStringLiteral("https://127.0.0.1:%1/tools/upgrade_tool.zip").arg(m_server.httpsPort()));
+    auto progress = std::make_shared<QPair<qint64, qint64>>(0, 0);
+    if (outcome == QLatin1String("installed"))
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Downloaded flash tool archive:")));
+    const ToolResult result = run([config, progress](FlashToolManager &m, FlashToolManager::ToolCallback cb) {
+        QObject::connect(&m, &FlashToolManager::downloadProgress, [progress](qlonglong received, qlonglong total) {
+            *progress = {received, total};
+        });
+        m.downloadTool(config, cb);
+    });
+    qunsetenv("HAVREL_TOOL_DOWNLOAD_MAX_BYTES");
+    QCOMPARE(result.calls, 1);
+    const QString folder = FlashToolManager::toolsDir() + QStringLiteral("/upgrade_tool");
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral(".new")));
+    if (outcome == QLatin1String("installed")) {
+        QVERIFY2(result.ok, qPrintable(result.text));
+        QVERIFY(QFileInfo(result.text).isExecutable());
+        return;
+    }
+    QVERIFY(!result.ok);
+    QVERIFY(!QFileInfo::exists(folder));
+    if (outcome == QLatin1String("too large")) {
+        QCOMPARE(result.text, QStringLiteral("The answer is larger than expected"));
+        return;
+    }
+    // Taken in: the body was read until the peer cut it short.
+    QVERIFY2(result.text != QStringLiteral("The answer is larger than expected"), qPrintable(result.text));
+    QCOMPARE(progress->second, declared.toLongLong());
+    QCOMPARE(progress->first, qint64(body.size()));
+}
+
 void TestFlashToolManager::directDownloadRedirects_data()
 {
     QTest::addColumn<QString>("location"); // %1: the peer's HTTPS port, %2: its HTTP port
@@ -536,6 +609,7 @@ void TestFlashToolManager::directDownloadRedirects_data()
     QTest::newRow("same host over https") << "https://127.0.0.1:%1/mirror/upgrade_tool.zip" << true;
     QTest::newRow("same host over http") << "http://127.0.0.1:%2/mirror/upgrade_tool.zip" << false;
     QTest::newRow("another host") << "https://localhost:%1/mirror/upgrade_tool.zip" << false;
+    QTest::newRow("another port") << "https://127.0.0.1:%2/mirror/upgrade_tool.zip" << false;
 }
 
 void TestFlashToolManager::directDownloadRedirects()
@@ -544,7 +618,10 @@ void TestFlashToolManager::directDownloadRedirects()
     QFETCH(bool, ok);
     const QByteArray archive = upgradeToolArchive();
     QVERIFY(!archive.isEmpty());
-    const QString target = location.arg(m_server.httpsPort()).arg(m_server.httpPort());
+    // Each number in its own place: arg() would give the first to whichever comes first.
+    const QString target = QString(location)
+                               .replace(QLatin1String("%1"), QString::number(m_server.httpsPort()))
+                               .replace(QLatin1String("%2"), QString::number(m_server.httpPort()));
     m_server.script(QJsonObject{{QStringLiteral("status"), 302},
                                 {QStringLiteral("scheme"), QStringLiteral("https")},
                                 {QStringLiteral("headers"), QJsonObject{{QStringLiteral("Location"), target}}}});

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct JsonResult
@@ -26,7 +30,22 @@ struct DownloadResult
 {
     int calls = 0;
     bool ok = false;
+    qint64 largestFile = -1; // the most the file being written ever held
 };
+
+// A second hold on the file that the client has open in the folder, found among
+// this process's open files; once the client has let it go, its size is the most
+// it ever held.
+int holdFileOpenIn(const QString &folder)
+{
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        if (QFile::symLinkTarget(fds.filePath(fd)).startsWith(prefix))
+            return ::open(QFile::encodeName(fds.filePath(fd)).constData(), O_RDONLY);
+    }
+    return -1;
+}
 
 QJsonObject answer(int status, const QByteArray &body, const QJsonObject &extra = QJsonObject())
 {
@@ -135,9 +154,15 @@ DownloadResult TestHttpClient::download(HttpClient &client, const QUrl &target, 
             result->ok = ok;
         },
         maxBytes);
+    const int held = holdFileOpenIn(QFileInfo(path).path());
     if (!QTest::qWaitFor([&] { return result->calls > 0; }, 20000))
         qWarning("no callback within 20 s");
     QTest::qWait(100);
+    struct stat info;
+    if (held >= 0 && ::fstat(held, &info) == 0)
+        result->largestFile = info.st_size;
+    if (held >= 0)
+        ::close(held);
     return *result;
 }
 
@@ -364,6 +389,18 @@ void TestHttpClient::downloadSizeCaps_data()
     QTest::newRow("announced length above the cap") << sized << qint64(4999) << false;
     QTest::newRow("unannounced body past the cap")
         << QJsonObject{{QStringLiteral("endless"), 4096}} << qint64(100000) << false;
+    QTest::newRow("chunked body past the cap")
+        << QJsonObject{{QStringLiteral("endless"), 4096}, {QStringLiteral("chunked"), true}} << qint64(100000) << false;
+    QTest::newRow("chunked body of exactly the cap")
+        << QJsonObject{{QStringLiteral("endless"), 1000}, {QStringLiteral("chunked"), true}, {QStringLiteral("total"), 5000}}
+        << qint64(5000) << true;
+    QTest::newRow("chunked body one byte past the cap")
+        << QJsonObject{{QStringLiteral("endless"), 1000}, {QStringLiteral("chunked"), true}, {QStringLiteral("total"), 5001}}
+        << qint64(5000) << false;
+    // Larger than what one read takes: the cap holds across reads.
+    QTest::newRow("long chunked body past the cap")
+        << QJsonObject{{QStringLiteral("endless"), 1048576}, {QStringLiteral("chunked"), true}}
+        << qint64(3 * 1048576 + 17) << false;
 }
 
 void TestHttpClient::downloadSizeCaps()
@@ -377,6 +414,10 @@ void TestHttpClient::downloadSizeCaps()
     const DownloadResult result = download(client, url(QStringLiteral("/capped.bin")), path, maxBytes);
     QCOMPARE(result.calls, 1);
     QCOMPARE(result.ok, ok);
+    // Judged as the bytes arrive: the file never grows past the cap.
+    QVERIFY(result.largestFile >= 0);
+    if (maxBytes > 0)
+        QVERIFY2(result.largestFile <= maxBytes, qPrintable(QString::number(result.largestFile)));
     if (ok) {
         QCOMPARE(QFileInfo(path).size(), qint64(5000));
         QFile::remove(path);

@@ -24,7 +24,10 @@ JSON command per line on stdin and answers each with one JSON line:
                                   of body sent in a loop with no length, for
                                   at most 30 s or until the client leaves),
                                   "trickle" (seconds between single bytes of
-                                  such a body)
+                                  such a body), "chunked" (send that body
+                                  in HTTP/1.1 chunks instead), "total"
+                                  (bytes after which such a body ends
+                                  properly)
   {"cmd": "expire_sessions"}      every administrator session is forgotten
   {"cmd": "set_cert", "cert": path, "key": path}
   {"cmd": "requests"}             every request so far, in order
@@ -194,16 +197,31 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
         trickle = float(answer.get("trickle", 0))
         chunk = b"x" if trickle > 0 else b"{" * max(1, int(answer.get("endless", 65536)))
+        chunked = bool(answer.get("chunked"))
+        left = int(answer["total"]) if "total" in answer else None
         deadline = time.monotonic() + 30.0
         try:
+            if chunked:
+                self.protocol_version = "HTTP/1.1"
             self.send_response(200)
             self.send_header("Content-Type", "application/json")
+            if chunked:
+                self.send_header("Transfer-Encoding", "chunked")
+                self.send_header("Connection", "close")
             self.end_headers()
-            while time.monotonic() < deadline and not stop.is_set():
-                self.wfile.write(chunk)
+            while time.monotonic() < deadline and not stop.is_set() and left != 0:
+                piece = chunk if left is None else chunk[:left]
+                if left is not None:
+                    left -= len(piece)
+                if chunked:
+                    piece = b"%x\r\n" % len(piece) + piece + b"\r\n"
+                self.wfile.write(piece)
                 self.wfile.flush()
                 if trickle > 0:
                     stop.wait(min(trickle, 30.0))
+            if chunked and left == 0:
+                self.wfile.write(b"0\r\n\r\n")
+                self.wfile.flush()
         except OSError:
             pass  # the client gave up
 
