@@ -1,5 +1,7 @@
 #include "app/httppost.h"
 
+#include "model/textutils.h"
+
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -10,7 +12,23 @@ namespace {
 constexpr int MaxLineBytes = 8192;
 constexpr qint64 MaxHeaderBytes = 65536;
 // A chunk size beyond this is no answer of a web API (and stays far from overflow).
-constexpr int MaxChunkSizeDigits = 15;
+constexpr qint64 MaxChunkSize = 0xfffffffffffffff;
+
+// The size of a chunk line without its extension: hex digits only (no sign, no
+// "0x"), any number of leading zeros; -1 when it is not one or is too large.
+qint64 chunkSize(const QByteArray &digits)
+{
+    if (digits.isEmpty())
+        return -1;
+    qint64 size = 0;
+    for (char c : digits) {
+        const int digit = hexDigitValue(c);
+        if (digit < 0 || size > (MaxChunkSize - digit) / 16)
+            return -1;
+        size = size * 16 + digit;
+    }
+    return size;
+}
 
 QString badAnswerText()
 {
@@ -257,9 +275,8 @@ bool HttpPost::parse()
             if (!takeLine(&line))
                 return !m_finished;
             const QByteArray digits = line.left(line.indexOf(';') < 0 ? line.size() : line.indexOf(';')).trimmed();
-            bool ok = !digits.isEmpty() && digits.size() <= MaxChunkSizeDigits;
-            const qint64 size = ok ? digits.toLongLong(&ok, 16) : 0;
-            if (!ok || size < 0) {
+            const qint64 size = chunkSize(digits);
+            if (size < 0) {
                 fail(BadAnswer, badAnswerText());
                 return false;
             }

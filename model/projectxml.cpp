@@ -402,6 +402,7 @@ private:
 // attributes may go straight to the device.
 thread_local const QXmlStreamWriter *t_directWriter = nullptr;
 thread_local AppendDevice *t_directDevice = nullptr;
+thread_local std::size_t t_directAttributes = 0;
 
 // Whether attributes appended beside the writer give exactly its own bytes (its
 // escaping, and its writing each piece through at once), tried once.
@@ -472,8 +473,10 @@ void writeAttributeText(QXmlStreamWriter &writer, const char *name, std::size_t 
                         const std::string &value)
 {
     if (AppendDevice *device = directDevice(writer)) {
-        if (device->appendAttribute(name, nameLength, value))
+        if (device->appendAttribute(name, nameLength, value)) {
+            ++t_directAttributes;
             return;
+        }
     }
     AttributeBuffers &buffers = attributeBuffers();
     buffers.name = QString::fromUtf8(name, static_cast<qsizetype>(nameLength));
@@ -482,6 +485,11 @@ void writeAttributeText(QXmlStreamWriter &writer, const char *name, std::size_t 
 }
 
 } // namespace
+
+std::size_t directAttributeCount()
+{
+    return t_directAttributes;
+}
 
 void writeTextAttribute(QXmlStreamWriter &writer, const char *name, const std::string &value)
 {

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 class Params;
@@ -74,6 +75,9 @@ void writeIntAttribute(QXmlStreamWriter &writer, const char *name, long long val
 // Every entry of the map in key order, name = key, value = value; skipKey (when
 // given) is left out.
 void writeParamsAttributes(QXmlStreamWriter &writer, const Params &params, const char *skipKey = nullptr);
+// How many attributes this thread has written straight to a device: that path is
+// only faster, so nothing but this count shows that it is still taken.
+std::size_t directAttributeCount();
 
 // A stream writer on the device with the project files' formatting.
 void setupProjectXmlWriter(QXmlStreamWriter &writer);

@@ -60,6 +60,8 @@ std::string urlEncode(const std::string &text);
 // %XX (either case) becomes its byte; anything else, "+" included, is copied.
 std::string urlDecode(const std::string &text);
 std::string urlDecodeTwice(const std::string &text);
+// The value of one hexadecimal digit (either case), or -1 when it is not one.
+int hexDigitValue(char c);
 // The byte two hexadecimal digits stand for, or -1 when either is not one.
 int hexPairValue(char high, char low);
 

@@ -729,6 +729,15 @@ void TestOnlineSession::hostileAnswers_data()
     QTest::newRow("bad chunk size")
         << false << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n")
         << badAnswerText;
+    // Sizes that a number parser would take: hex digits only, and a bound on the
+    // value (past it, a sum of digits would wrap round to a small size).
+    for (const char *size : {"0x10", "+10", "10000000000000010"}) {
+        QTest::addRow("chunk size %s", size)
+            << false
+            << raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray(size)
+                   + "\r\n{\"success\":true}\r\n0\r\n\r\n")
+            << badAnswerText;
+    }
     QTest::newRow("two lengths")
         << false << raw("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}") << badAnswerText;
     QTest::newRow("endless header line")
@@ -794,6 +803,11 @@ void TestOnlineSession::framedAnswersRead_data()
         << true
         << QByteArray("HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n"
                       "b;name=v\r\n{\"success\":\r\n12 \r\nfalse,\"error\":\"x\"}\r\n0\r\nX-Sum: 1\r\n\r\n")
+        << json;
+    QTest::newRow("zero-padded chunk size")
+        << false
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n000000000000001D ; x\r\n") + json
+               + "\r\n0000\r\n\r\n"
         << json;
     QTest::newRow("length, then more bytes")
         << false << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 29\r\n\r\n") + json + "garbage" << json;

@@ -199,7 +199,7 @@ private slots:
         two->setPlayers({{"a", "A"}});
         three->setPlayers({});
         QUdpSocket probe;
-        QVERIFY(probe.bind(QHostAddress::Any, 0));
+        QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
         const quint16 local = probe.localPort();
         probe.close();
         const QList<QPair<QByteArray, QByteArray>> variables = {

@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -59,6 +60,19 @@ QByteArray saveToBytes()
     setupProjectXmlWriter(writer);
     writeIOConfig(writer, &buffer);
     return buffer.data();
+}
+
+// The one attribute that writeOneAttribute writes.
+QByteArray oneKey;
+QByteArray oneValue;
+
+bool writeOneAttribute(QXmlStreamWriter &writer, QIODevice *)
+{
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("e"));
+    writeTextAttribute(writer, oneKey.toStdString(), oneValue.toStdString());
+    writer.writeEndDocument();
+    return true;
 }
 
 } // namespace
@@ -404,6 +418,27 @@ private slots:
         QVERIFY(renderProjectXml(rendered, &writeIOConfig));
         XMLTEST_COMPARE_BYTES(rendered, saveToBytes());
         QVERIFY(rendered.contains(key));
+    }
+
+    // Plain ASCII names and values, escapes included, take the direct path; any
+    // other goes through the writer. The bytes are the same either way (see
+    // above), so a self-check that turns the direct path off shows only here.
+    void plainValuesGoDirect_data() { renderedValuesMatchTheWriter_data(); }
+
+    void plainValuesGoDirect()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        const auto isAscii = [](const QByteArray &text) {
+            return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        };
+        oneKey = key;
+        oneValue = value;
+        const std::size_t before = directAttributeCount();
+        QByteArray rendered;
+        QVERIFY(renderProjectXml(rendered, &writeOneAttribute));
+        QVERIFY(rendered.contains(key));
+        QCOMPARE(directAttributeCount() - before, std::size_t(isAscii(key) && isAscii(value) ? 1 : 0));
     }
 
     // A character XML cannot hold is the writer's error, not written as it is.
