@@ -26,13 +26,16 @@ LANG_DIR = os.path.join(ROOT, "resources", "lang")
 PENDING = os.path.join(LANG_DIR, "pending")
 LANGS = ("de", "fr", "es")
 
-# Which folders each program's texts come from.
-PROGRAMS = {
-    "havrel_installer": ["app", "widgets", "common", "model", "plc", "editor", "ruleforms", "script", "iodialogs",
-                         "ioproperties", "devices", "mqtt", "remoteui", "flasher", "report",
-                         "resources/qml"],
-    "havrel_machinecreator": ["imagewriter"],
-}
+
+def read_folders(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+# Which folders each program's texts come from: resources/lang/<program>.folders,
+# the list that the build's own update target reads too.
+PROGRAMS = {os.path.basename(path)[:-len(".folders")]: read_folders(path)
+            for path in sorted(glob.glob(os.path.join(LANG_DIR, "*.folders")))}
 
 
 def lupdate_binary():

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMimeDatabase>
 
 #include <cerrno>
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.writer.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.writer", QtInfoMsg)
 
 constexpr qint64 kBlockSize = 1 << 20;
 // The hash is the slowest stage: enough blocks wait for it that it keeps
@@ -103,7 +107,7 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
     if (inheritsAny(type, {"application/x-compressed-tar", "application/x-bzip-compressed-tar",
                            "application/x-lzma-compressed-tar", "application/x-xz-compressed-tar",
                            "application/x-zstd-compressed-tar", "application/x-tar"})) {
-        qDebug() << "Open archive: " << filename;
+        qCDebug(lcTrace) << "Open archive: " << filename;
         bool noEntry = false;
         if (QIODevice *device = ArchiveStreamDevice::openTarEntry(filename, &reason, &noEntry))
             return device;
@@ -111,7 +115,7 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
             emit error(QStringLiteral("Unable to find a valid image file in archive ") + filename);
         } else {
             emit error(QStringLiteral("Failed to open image archive ") + filename);
-            qDebug() << "Error: " << reason;
+            qCDebug(lcTrace) << "Error: " << reason;
         }
         return nullptr;
     }
@@ -125,15 +129,15 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
             filter = ArchiveStreamDevice::Filter::Bzip2;
         else if (type.inherits(QStringLiteral("application/x-xz")) || type.inherits(QStringLiteral("application/x-lzma")))
             filter = ArchiveStreamDevice::Filter::Xz;
-        qDebug() << "Open archive: " << filename;
+        qCDebug(lcTrace) << "Open archive: " << filename;
         if (QIODevice *device = ArchiveStreamDevice::openCompressed(filename, filter, &reason))
             return device;
         emit error(QStringLiteral("Failed to open image archive ") + filename);
-        qDebug() << "Failed:" << reason;
+        qCDebug(lcTrace) << "Failed:" << reason;
         return nullptr;
     }
     auto *file = new QFile(filename);
-    qDebug() << "Open archive: " << filename;
+    qCDebug(lcTrace) << "Open archive: " << filename;
     if (file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         // Read once from start to end: a wider read-ahead keeps a cold image
         // from stalling the writer.
@@ -141,7 +145,7 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
         return file;
     }
     emit error(QStringLiteral("Failed to open image file ") + filename);
-    qDebug() << "Failed:" << file->errorString();
+    qCDebug(lcTrace) << "Failed:" << file->errorString();
     delete file;
     return nullptr;
 }
@@ -158,7 +162,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         emit error(QStringLiteral("Failed to open image file ") + filename);
         return;
     }
-    qDebug() << "QIODevice created";
+    qCDebug(lcTrace) << "QIODevice created";
     emit progress(tr("Unmounting volumes..."), 0, 0, 0);
 
     // The disk must still be the one the user chose: same path, same device
@@ -192,21 +196,21 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         return;
     }
 
-    qDebug() << "Unmounting device...";
+    qCDebug(lcTrace) << "Unmounting device...";
     auto device = std::make_unique<PhysicalDevice>(path);
     device->setExpectedIdentity(target->deviceNumber(), target->diskSequence());
     device->setProtectedFile(filename);
     emit progress(tr("Locking volumes..."), 0, 0, 0);
     device->lockAndDismountVolumes();
     if (cancelRequested()) {
-        qDebug() << "Write cancelled by user during preparation";
+        qCDebug(lcTrace) << "Write cancelled by user during preparation";
         emit error(cancelled);
         return;
     }
 
     emit progress(tr("Formatting drive..."), 0, 0, 0);
-    qDebug() << "Format...";
-    qDebug() << "Opening physical device " << path;
+    qCDebug(lcTrace) << "Format...";
+    qCDebug(lcTrace) << "Opening physical device " << path;
     if (!device->open(QIODevice::ReadWrite)) {
         emit error(QStringLiteral("Unable to open storage device ") + path + QStringLiteral(". ") + device->errorString());
         return;
@@ -218,7 +222,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         return;
     }
     if (cancelRequested()) {
-        qDebug() << "Write cancelled by user during preparation";
+        qCDebug(lcTrace) << "Write cancelled by user during preparation";
         emit error(cancelled);
         return;
     }
@@ -232,7 +236,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         return;
     }
     if (cancelRequested()) {
-        qDebug() << "Write cancelled by user during preparation";
+        qCDebug(lcTrace) << "Write cancelled by user during preparation";
         emit error(cancelled);
         return;
     }
@@ -244,7 +248,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     const bool power = sector && (sector & (sector - 1)) == 0;
     const qint64 sectorUnit = power && sector <= kBlockSize ? sector : 4096;
     const qint64 alignment = qMax<qint64>(sectorUnit, 4096);
-    qDebug() << "Using write alignment of" << alignment << "bytes (device sector size:" << sector << ")";
+    qCDebug(lcTrace) << "Using write alignment of" << alignment << "bytes (device sector size:" << sector << ")";
 
     // Block length: whole alignment units, cut down to whole sectors at the
     // end of the disk.
@@ -257,7 +261,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     };
 
     emit progress(tr("Writing"), 0, totalBytes, timer.elapsed());
-    qDebug() << "Write...";
+    qCDebug(lcTrace) << "Write...";
     qint64 writtenBytes = 0;
     qint64 diskOffset = 0;
     int blocks = 0;
@@ -275,7 +279,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 while (filled < kBlockSize) {
                     const qint64 n = source->read(block->data + filled, kBlockSize - filled);
                     if (n < 0) {
-                        qDebug() << "Failed to read from source: " << source->errorString();
+                        qCDebug(lcTrace) << "Failed to read from source: " << source->errorString();
                         block->failed = true;
                         block->error = source->errorString();
                         break;
@@ -307,18 +311,18 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             bool cut = false;
             const qint64 length = blockLength(n, diskOffset, &cut);
             if (cut && diskOffset + length > diskSize) {
-                qDebug() << "Write of" << length << "bytes at offset" << diskOffset << "would exceed device size" << diskSize;
+                qCDebug(lcTrace) << "Write of" << length << "bytes at offset" << diskOffset << "would exceed device size" << diskSize;
                 emit error(tr("Image is too large for this device (device size is %1)").arg(sizeText(diskSize)));
                 return;
             }
             if (cut)
-                qDebug() << "Aligning final write down to the device sector size:" << length << "bytes instead of" << roundUp(n, alignment);
+                qCDebug(lcTrace) << "Aligning final write down to the device sector size:" << length << "bytes instead of" << roundUp(n, alignment);
             std::memset(block->data + n, 0, size_t(length - n));
             const qint64 written = device->write(block->data, length);
             if (written != length) {
                 const QString text = windowsErrorText(device->lastError());
-                qDebug() << "Failed to write " << length << "bytes, got " << written << ": " << text;
-                qDebug() << "writtenBytes = " << writtenBytes << ", totalBytes = " << totalBytes << ", timer = " << timer.elapsed();
+                qCDebug(lcTrace) << "Failed to write " << length << "bytes, got " << written << ": " << text;
+                qCDebug(lcTrace) << "writtenBytes = " << writtenBytes << ", totalBytes = " << totalBytes << ", timer = " << timer.elapsed();
                 emit error(QStringLiteral("Failed to write to ") + path + QStringLiteral(": ") + text);
                 return;
             }
@@ -338,7 +342,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         stages.finish();
     }
     if (cancelRequested()) {
-        qDebug() << "Write cancelled by user";
+        qCDebug(lcTrace) << "Write cancelled by user";
         emit error(cancelled);
         return;
     }
@@ -347,7 +351,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         return;
     }
 
-    qDebug() << "Sync...";
+    qCDebug(lcTrace) << "Sync...";
     emit syncing();
     QString flushError;
     if (!device->flushWithRetries(writtenBytes, &flushError)) {
@@ -356,13 +360,13 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     }
     const QString sourceDigest = digest.hex();
 
-    qDebug() << "Verify...";
+    qCDebug(lcTrace) << "Verify...";
     const qint64 readBack = totalBytes != 0 ? totalBytes : writtenBytes;
     timer.restart();
     digest.reset();
     emit progress(tr("Verify"), 0, readBack, timer.elapsed());
     if (!device->reopenForRead()) {
-        qDebug() << "reopenForRead failed:" << device->errorString();
+        qCDebug(lcTrace) << "reopenForRead failed:" << device->errorString();
         emit error(QStringLiteral("Failed to reopen drive for verification: ") + device->errorString());
         return;
     }
@@ -381,7 +385,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 break;
             const qint64 got = device->read(block->data, length);
             if (got <= 0) {
-                qDebug() << "Read failed " << device->errorString();
+                qCDebug(lcTrace) << "Read failed " << device->errorString();
                 emit error(QStringLiteral("Failed to read physical drive (Broken device?). ") + device->errorString());
                 return;
             }
@@ -399,18 +403,18 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         stages.finish();
     }
     if (cancelRequested()) {
-        qDebug() << "Verification cancelled by user";
+        qCDebug(lcTrace) << "Verification cancelled by user";
         emit error(cancelled);
         return;
     }
     const QString driveDigest = digest.hex();
-    qDebug() << "Checksums: src(" << sourceDigest << ") drive(" << driveDigest << ")";
+    qCDebug(lcTrace) << "Checksums: src(" << sourceDigest << ") drive(" << driveDigest << ")";
     if (sourceDigest == driveDigest) {
-        qDebug() << "Closing device...";
+        qCDebug(lcTrace) << "Closing device...";
         device->close();
         emit finished();
     } else {
-        qDebug() << "Cheksum does not match!";
+        qCDebug(lcTrace) << "Cheksum does not match!";
         emit error(QStringLiteral("Written data verification failed. Is your USB drive broken?"));
     }
 }

@@ -9,11 +9,19 @@
 #include <QFile>
 #include <QFutureWatcher>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtConcurrent>
+
+namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.catalogue.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.catalogue", QtInfoMsg)
+
+} // namespace
 
 QString hashFileBlake2b(const QString &path)
 {
@@ -87,7 +95,7 @@ NetworkRequest *HavrelApi::downloadImage(const QString &url, const QString &chec
     QPointer<NetworkRequest> guard(request);
     calcHash(target, [this, guard, target, checksum, callback](const QString &hash) {
         if (QFile::exists(target) && hash == checksum) {
-            qDebug() << "File already downloaded and checksum matches!";
+            qCDebug(lcTrace) << "File already downloaded and checksum matches!";
             callback(true, target);
             return;
         }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <archive.h>
@@ -13,6 +14,9 @@
 #include <climits>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.writer.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.writer", QtInfoMsg)
 
 constexpr qint64 kReadBlock = 1 << 20;
 
@@ -381,8 +385,8 @@ ArchiveStreamDevice *ArchiveStreamDevice::openTarEntry(const QString &path, QStr
         if (topFile && topNames.size() == 1)
             singleFile = name;
         if (topFile && hasImageSuffix(name)) {
-            qDebug() << "Archive contains:" << topNames;
-            qDebug() << "Using archive entry: " << name;
+            qCDebug(lcTrace) << "Archive contains:" << topNames;
+            qCDebug(lcTrace) << "Using archive entry: " << name;
             return adopt(std::move(stream), a, archive_entry_size(entry));
         }
     }
@@ -394,12 +398,12 @@ ArchiveStreamDevice *ArchiveStreamDevice::openTarEntry(const QString &path, QStr
     stream.reset();
     if (rc != ARCHIVE_EOF)
         return nullptr;
-    qDebug() << "Archive contains:" << topNames;
+    qCDebug(lcTrace) << "Archive contains:" << topNames;
     if (topNames.size() != 1 || singleFile.isEmpty()) {
         *noEntry = true;
         return nullptr;
     }
-    qDebug() << "Using archive entry: " << singleFile;
+    qCDebug(lcTrace) << "Using archive entry: " << singleFile;
     stream = openTarStream(path, reason);
     if (!stream)
         return nullptr;

@@ -3,10 +3,18 @@
 #include <QDebug>
 #include <QFileDevice>
 #include <QJsonParseError>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+
+namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.network.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.network", QtInfoMsg)
+
+} // namespace
 
 NetworkRequest::NetworkRequest(QObject *parent)
     : QObject(parent)
@@ -35,7 +43,7 @@ NetworkRequest::~NetworkRequest()
 bool NetworkRequest::start()
 {
     if (m_reply) {
-        qDebug() << "Request already in progress";
+        qCDebug(lcTrace) << "Request already in progress";
         return false;
     }
     if (!m_networkManager) {
@@ -43,7 +51,7 @@ bool NetworkRequest::start()
         m_ownsNetworkManager = true;
     }
     QNetworkRequest request(QUrl(m_url, QUrl::TolerantMode));
-    qDebug() << "[*] New request to " << m_url;
+    qCDebug(lcTrace) << "[*] New request to " << m_url;
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     for (auto it = m_headers.cbegin(); it != m_headers.cend(); ++it)
         request.setRawHeader(it.key().toLocal8Bit(), it.value().toLocal8Bit());
@@ -57,7 +65,7 @@ bool NetworkRequest::start()
     default: m_reply = nullptr; break;
     }
     if (!m_reply) {
-        qDebug() << "Failed to create request";
+        qCDebug(lcTrace) << "Failed to create request";
         return false;
     }
     connect(m_reply, &QNetworkReply::sslErrors, this, &NetworkRequest::nmSslErrors);
@@ -93,7 +101,7 @@ void NetworkRequest::cancel()
 
 void NetworkRequest::nmRedirected(const QUrl &url)
 {
-    qDebug() << "Redirected to " << url;
+    qCDebug(lcTrace) << "Redirected to " << url;
 }
 
 void NetworkRequest::nmSslErrors(const QList<QSslError> &errors)
@@ -111,10 +119,10 @@ void NetworkRequest::nmReadyRead()
 
 QByteArray NetworkRequest::logError()
 {
-    qDebug().noquote() << "Error in" << m_reply->url().toString() << ":" << m_reply->errorString();
+    qCDebug(lcTrace).noquote() << "Error in" << m_reply->url().toString() << ":" << m_reply->errorString();
     const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
     if (!body.isEmpty())
-        qDebug().noquote() << "Request body: " + QString::fromUtf8(body);
+        qCDebug(lcTrace).noquote() << "Request body: " + QString::fromUtf8(body);
     return body;
 }
 
@@ -148,12 +156,12 @@ void NetworkRequest::nmFinishedJson()
             // An error at the very end is marked just behind the window.
             QByteArray marker(qMax(int(window.size()), error.offset - from + 1), '-');
             marker[error.offset - from] = '^';
-            qDebug().noquote() << QString::fromUtf8(window);
-            qDebug().noquote() << QString::fromLatin1(marker);
+            qCDebug(lcTrace).noquote() << QString::fromUtf8(window);
+            qCDebug(lcTrace).noquote() << QString::fromLatin1(marker);
             status = 2;
             doc = QJsonDocument();
         } else {
-            qDebug().noquote() << QString::fromUtf8(doc.toJson(QJsonDocument::Indented));
+            qCDebug(lcTrace).noquote() << QString::fromUtf8(doc.toJson(QJsonDocument::Indented));
         }
     }
     releaseReply();

@@ -7,6 +7,14 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QIcon>
+#include <QLoggingCategory>
+
+namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.disks.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.disks", QtInfoMsg)
+
+} // namespace
 
 UsbDiskModel::UsbDiskModel(QObject *parent)
     : QAbstractTableModel(parent)
@@ -114,10 +122,10 @@ void Platform::setReloadEnabled(bool enabled)
 void Platform::usbChanged()
 {
     if (!m_reloadEnabled) {
-        qDebug() << "USB Changed: ignored, reload disabled";
+        qCDebug(lcTrace) << "USB Changed: ignored, reload disabled";
         return;
     }
-    qDebug() << "USB Changed: reloading disks";
+    qCDebug(lcTrace) << "USB Changed: reloading disks";
     m_model->setDisks(listDisks());
 }
 

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,6 +31,9 @@
 #include <cstring>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.disks.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.disks", QtInfoMsg)
 
 QMutex environmentMutex;
 StorageEnvironment &storedEnvironment()
@@ -401,7 +405,7 @@ int openKernelUevents()
 
 UsbMonitor::UsbMonitor()
 {
-    qDebug() << "Registering device events";
+    qCDebug(lcTrace) << "Registering device events";
     const StorageEnvironment env = StorageEnvironment::current();
     m_socket = env.ueventSocket ? env.ueventSocket() : openKernelUevents();
     if (m_socket < 0) {
@@ -594,7 +598,7 @@ bool PhysicalDevice::setDiskOffline(bool offline)
     }
     // Nothing to switch here: the exclusive claim of the open descriptor is
     // what keeps the system's hands off the disk.
-    qDebug() << "Disk set" << onOff(offline);
+    qCDebug(lcTrace) << "Disk set" << onOff(offline);
     return true;
 }
 
@@ -620,11 +624,11 @@ bool PhysicalDevice::lockAndDismountVolumes(int *count)
             ++*count;
         if (m_lockedVolumes.contains(m.mountPoint))
             continue;
-        qDebug() << "Found volume" << m.mountPoint << "on disk" << name << "- locking and dismounting";
+        qCDebug(lcTrace) << "Found volume" << m.mountPoint << "on disk" << name << "- locking and dismounting";
         const QByteArray target = QFile::encodeName(m.mountPoint);
         for (int attempt = 1; attempt <= 20; ++attempt) {
             if (::umount2(target.constData(), 0) == 0 || errno == EINVAL || errno == ENOENT) {
-                qDebug() << "Dismounted volume" << m.mountPoint;
+                qCDebug(lcTrace) << "Dismounted volume" << m.mountPoint;
                 break;
             }
             const int code = errno;
@@ -632,7 +636,7 @@ bool PhysicalDevice::lockAndDismountVolumes(int *count)
                 qWarning() << "Failed to lock volume" << m.mountPoint << "error" << code << windowsErrorText(quint32(code)) << "- proceeding anyway";
                 break;
             }
-            qDebug() << "FSCTL_DISMOUNT_VOLUME retry" << attempt << "on" << m.mountPoint;
+            qCDebug(lcTrace) << "FSCTL_DISMOUNT_VOLUME retry" << attempt << "on" << m.mountPoint;
             pause(100);
         }
         m_lockedVolumes.insert(m.mountPoint, m.source);
@@ -774,7 +778,7 @@ bool PhysicalDevice::wipePartitionTable(qint64 diskSize, qint64 span, QString *e
         ok = false;
     }
     if (ok && !m_regularFile && ::ioctl(m_fd, BLKRRPART) != 0)
-        qDebug() << "Re-reading the partition table failed:" << windowsErrorText(quint32(errno));
+        qCDebug(lcTrace) << "Re-reading the partition table failed:" << windowsErrorText(quint32(errno));
     seek(0);
     return ok;
 }
@@ -789,7 +793,7 @@ void PhysicalDevice::close()
     if (::fdatasync(m_fd) != 0)
         qWarning() << "FlushFileBuffers on close failed, error" << errno << windowsErrorText(quint32(errno));
     if (!m_regularFile && ::ioctl(m_fd, BLKRRPART) != 0)
-        qDebug() << "Re-reading the partition table failed:" << windowsErrorText(quint32(errno));
+        qCDebug(lcTrace) << "Re-reading the partition table failed:" << windowsErrorText(quint32(errno));
     unlockVolumes();
     m_offline = false;
     QFile::close();

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,9 @@
 #include <QtConcurrent>
 
 namespace {
+
+// What it did, off in a normal run: QT_LOGGING_RULES="havrel.machinecreator.wizard.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.wizard", QtInfoMsg)
 
 const char *const kStyleSheet =
     ".buttonStyled {\n"
@@ -397,7 +401,7 @@ void MainWindow::on_continueButton_clicked()
             return;
         }
         stackedWidget->setCurrentIndex(PageDownload);
-        qDebug() << "Downloading " << image->url();
+        qCDebug(lcTrace) << "Downloading " << image->url();
         startTime = QDateTime::currentDateTimeUtc();
         downloadTimer.start();
         downloadProgressBar->setMinimum(0);
@@ -409,7 +413,7 @@ void MainWindow::on_continueButton_clicked()
         continueButton->hide();
         downloadRequest = api->downloadImage(image->url(), image->checksum(), [this](bool ok, const QString &path) {
             if (ok) {
-                qDebug() << "File downloaded to " << path;
+                qCDebug(lcTrace) << "File downloaded to " << path;
                 imagePath = path;
                 stackedWidget->setCurrentIndex(PageDisk);
                 continueButton->show();

@@ -1254,11 +1254,11 @@ Die unvollständige Datei wurde entfernt.</translation>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
-        <translation>Remote-UI-Gerät flashen</translation>
+        <translation>Wandbediengerät flashen</translation>
     </message>
     <message>
         <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
-        <translation>Die Panel-Einstellungen belegen %1 Bytes, mehr als die Konfigurationspartition aufnehmen kann (%2 Bytes). Kürzen Sie die Texte der Einstellungen.</translation>
+        <translation>Die Einstellungen des Wandbediengeräts belegen %1 Bytes, mehr als die Konfigurationspartition aufnehmen kann (%2 Bytes). Kürzen Sie die Texte der Einstellungen.</translation>
     </message>
     <message>
         <source>1. Select Board</source>
@@ -2372,7 +2372,7 @@ Details: %1</translation>
     </message>
     <message>
         <source>Remote UI device:</source>
-        <translation>Wandpanel:</translation>
+        <translation>Wandbediengerät:</translation>
     </message>
     <message>
         <source>Relay number:</source>
@@ -2404,7 +2404,7 @@ Details: %1</translation>
     </message>
     <message>
         <source>No Remote UI device found. Add one first.</source>
-        <translation>Kein Wandpanel gefunden. Legen Sie zuerst eines an.</translation>
+        <translation>Kein Wandbediengerät gefunden. Legen Sie zuerst eines an.</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
@@ -2412,7 +2412,7 @@ Details: %1</translation>
     </message>
     <message>
         <source>No Remote UI device available</source>
-        <translation>Kein Wandpanel verfügbar</translation>
+        <translation>Kein Wandbediengerät verfügbar</translation>
     </message>
 </context>
 <context>
@@ -3018,7 +3018,7 @@ HTTP-Fehler: </translation>
     <name>DialogRemoteUI</name>
     <message>
         <source>New Remote UI</source>
-        <translation>Neues Wandpanel</translation>
+        <translation>Neues Wandbediengerät</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4539,7 +4539,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI device</source>
-        <translation>Remote-UI-Gerät</translation>
+        <translation>Wandbediengerät</translation>
     </message>
     <message>
         <source>Relay Output</source>
@@ -4751,7 +4751,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Edit Remote UI</source>
-        <translation>Remote UI bearbeiten</translation>
+        <translation>Wandbediengerät bearbeiten</translation>
     </message>
     <message>
         <source>Edit the time ranges...</source>
@@ -5452,7 +5452,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Flash Remote UI Device...</source>
-        <translation>Remote-UI-Gerät flashen...</translation>
+        <translation>Wandbediengerät flashen...</translation>
     </message>
     <message>
         <source>Create New Image</source>
@@ -5864,7 +5864,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <name>PropertiesPanel</name>
     <message>
         <source>Remote UI Properties</source>
-        <translation>Eigenschaften des Wandpanels</translation>
+        <translation>Eigenschaften des Wandbediengeräts</translation>
     </message>
     <message>
         <source>Grid Width:</source>
@@ -5980,7 +5980,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Optional — overrides the IO name on the remote UI</source>
-        <translation>Optional – ersetzt den IO-Namen auf dem Wandpanel</translation>
+        <translation>Optional – ersetzt den IO-Namen auf dem Wandbediengerät</translation>
     </message>
     <message>
         <source>Use IO name</source>
@@ -6075,7 +6075,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>The wall-panel pages of %1 are not well-formed XML.</source>
-        <translation>Die Wandpanel-Seiten von %1 sind kein wohlgeformtes XML.</translation>
+        <translation>Die Seiten des Wandbediengeräts %1 sind kein wohlgeformtes XML.</translation>
     </message>
     <message>
         <source>A time range of %1 holds a character that XML cannot store.</source>

@@ -1254,11 +1254,11 @@ Se ha eliminado el archivo incompleto.</translation>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
-        <translation>Flashear un dispositivo Remote UI</translation>
+        <translation>Flashear un panel mural</translation>
     </message>
     <message>
         <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
-        <translation>Los ajustes del panel ocupan %1 bytes, más de lo que cabe en la partición de configuración (%2 bytes). Acorte los textos de los ajustes.</translation>
+        <translation>Los ajustes del panel mural ocupan %1 bytes, más de lo que cabe en la partición de configuración (%2 bytes). Acorte los textos de los ajustes.</translation>
     </message>
     <message>
         <source>1. Select Board</source>
@@ -2372,7 +2372,7 @@ Detalles: %1</translation>
     </message>
     <message>
         <source>Remote UI device:</source>
-        <translation>Panel de pared:</translation>
+        <translation>Panel mural:</translation>
     </message>
     <message>
         <source>Relay number:</source>
@@ -2404,7 +2404,7 @@ Detalles: %1</translation>
     </message>
     <message>
         <source>No Remote UI device found. Add one first.</source>
-        <translation>No se encontró ningún panel de pared. Añada uno primero.</translation>
+        <translation>No se encontró ningún panel mural. Añada uno primero.</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
@@ -2412,7 +2412,7 @@ Detalles: %1</translation>
     </message>
     <message>
         <source>No Remote UI device available</source>
-        <translation>No hay ningún panel de pared disponible</translation>
+        <translation>No hay ningún panel mural disponible</translation>
     </message>
 </context>
 <context>
@@ -3018,7 +3018,7 @@ Error HTTP: </translation>
     <name>DialogRemoteUI</name>
     <message>
         <source>New Remote UI</source>
-        <translation>Nuevo panel de pared</translation>
+        <translation>Nuevo panel mural</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4539,7 +4539,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI device</source>
-        <translation>Dispositivo Remote UI</translation>
+        <translation>Panel mural</translation>
     </message>
     <message>
         <source>Relay Output</source>
@@ -4751,7 +4751,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Edit Remote UI</source>
-        <translation>Editar Remote UI</translation>
+        <translation>Editar el panel mural</translation>
     </message>
     <message>
         <source>Edit the time ranges...</source>
@@ -5452,7 +5452,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Flash Remote UI Device...</source>
-        <translation>Flashear un dispositivo Remote UI...</translation>
+        <translation>Flashear un panel mural...</translation>
     </message>
     <message>
         <source>Create New Image</source>
@@ -5864,7 +5864,7 @@ Esta acción no se puede deshacer.</translation>
     <name>PropertiesPanel</name>
     <message>
         <source>Remote UI Properties</source>
-        <translation>Propiedades del panel de pared</translation>
+        <translation>Propiedades del panel mural</translation>
     </message>
     <message>
         <source>Grid Width:</source>
@@ -5980,7 +5980,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Optional — overrides the IO name on the remote UI</source>
-        <translation>Opcional: sustituye el nombre de la E/S en el panel</translation>
+        <translation>Opcional: sustituye el nombre de la E/S en el panel mural</translation>
     </message>
     <message>
         <source>Use IO name</source>
@@ -6075,7 +6075,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>The wall-panel pages of %1 are not well-formed XML.</source>
-        <translation>Las páginas del panel de pared de %1 no son XML bien formado.</translation>
+        <translation>Las páginas del panel mural de %1 no son XML bien formado.</translation>
     </message>
     <message>
         <source>A time range of %1 holds a character that XML cannot store.</source>

@@ -1254,11 +1254,11 @@ Le fichier incomplet a été supprimé.</translation>
     <name>DialogFlashDevice</name>
     <message>
         <source>Flash Remote UI Device</source>
-        <translation>Flasher un appareil Remote UI</translation>
+        <translation>Flasher un écran mural</translation>
     </message>
     <message>
         <source>The panel settings take %1 bytes, more than the configuration partition can hold (%2 bytes). Shorten the texts of the settings.</source>
-        <translation>Les réglages du panneau occupent %1 octets, plus que la partition de configuration ne peut contenir (%2 octets). Raccourcissez les textes des réglages.</translation>
+        <translation>Les réglages de l&apos;écran mural occupent %1 octets, plus que la partition de configuration ne peut contenir (%2 octets). Raccourcissez les textes des réglages.</translation>
     </message>
     <message>
         <source>1. Select Board</source>
@@ -2372,7 +2372,7 @@ Détails : %1</translation>
     </message>
     <message>
         <source>Remote UI device:</source>
-        <translation>Panneau mural :</translation>
+        <translation>Écran mural :</translation>
     </message>
     <message>
         <source>Relay number:</source>
@@ -2404,7 +2404,7 @@ Détails : %1</translation>
     </message>
     <message>
         <source>No Remote UI device found. Add one first.</source>
-        <translation>Aucun panneau mural trouvé. Ajoutez-en d&apos;abord un.</translation>
+        <translation>Aucun écran mural trouvé. Ajoutez-en d&apos;abord un.</translation>
     </message>
     <message>
         <source>Name cannot be empty</source>
@@ -2412,7 +2412,7 @@ Détails : %1</translation>
     </message>
     <message>
         <source>No Remote UI device available</source>
-        <translation>Aucun panneau mural disponible</translation>
+        <translation>Aucun écran mural disponible</translation>
     </message>
 </context>
 <context>
@@ -3018,7 +3018,7 @@ Erreur HTTP : </translation>
     <name>DialogRemoteUI</name>
     <message>
         <source>New Remote UI</source>
-        <translation>Nouveau panneau mural</translation>
+        <translation>Nouvel écran mural</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4539,7 +4539,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Remote UI device</source>
-        <translation>Appareil Remote UI</translation>
+        <translation>Écran mural</translation>
     </message>
     <message>
         <source>Relay Output</source>
@@ -4751,7 +4751,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Edit Remote UI</source>
-        <translation>Modifier la Remote UI</translation>
+        <translation>Modifier l&apos;écran mural</translation>
     </message>
     <message>
         <source>Edit the time ranges...</source>
@@ -5452,7 +5452,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Flash Remote UI Device...</source>
-        <translation>Flasher un appareil Remote UI...</translation>
+        <translation>Flasher un écran mural...</translation>
     </message>
     <message>
         <source>Create New Image</source>
@@ -5864,7 +5864,7 @@ Cette action est irréversible.</translation>
     <name>PropertiesPanel</name>
     <message>
         <source>Remote UI Properties</source>
-        <translation>Propriétés du panneau mural</translation>
+        <translation>Propriétés de l&apos;écran mural</translation>
     </message>
     <message>
         <source>Grid Width:</source>
@@ -5980,7 +5980,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Optional — overrides the IO name on the remote UI</source>
-        <translation>Facultatif — remplace le nom de l&apos;E/S sur le panneau</translation>
+        <translation>Facultatif — remplace le nom de l&apos;E/S sur l&apos;écran mural</translation>
     </message>
     <message>
         <source>Use IO name</source>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -113,7 +114,12 @@ private slots:
     void requestEnds()
     {
         const QtMessageHandler previous = qInstallMessageHandler(collect);
-        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        // The excerpt and the error's body are trace lines, shown when asked for.
+        QLoggingCategory::setFilterRules(QStringLiteral("havrel.machinecreator.network.debug=true"));
+        auto restore = qScopeGuard([previous] {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+        });
         // An empty answer is valid JSON: a null document.
         m_peer.setReply(QStringLiteral("/empty"), {200, QByteArray(), "application/json", -1});
         NetworkRequest empty(m_peer.baseUrl() + QStringLiteral("/empty"), NetworkRequest::Get);

@@ -10,7 +10,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QListView>
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -306,6 +308,9 @@ private slots:
         changes.clear();
 
         platform.setReloadEnabled(false);
+        // The ignored change is told on the trace, shown when asked for.
+        QLoggingCategory::setFilterRules(QStringLiteral("havrel.machinecreator.disks.debug=true"));
+        const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         QTest::ignoreMessage(QtDebugMsg, "USB Changed: ignored, reload disabled");
         QDir(m_fs->root() + QStringLiteral("/sys/block/sdh")).removeRecursively();
         send("remove@/devices/x/block/sdh|ACTION=remove|SUBSYSTEM=block|DEVTYPE=disk|");
