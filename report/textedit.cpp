@@ -30,10 +30,12 @@
 #include <QTextCursor>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextList>
 #include <QToolBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -81,6 +83,55 @@ protected:
         return QTextDocument::loadResource(type, name);
     }
 };
+
+// Whether a paragraph prints nothing: only blanks and line breaks, no list mark,
+// background or rule.
+bool isBlankParagraph(const QTextBlock &block)
+{
+    if (block.textList())
+        return false;
+    const QTextBlockFormat format = block.blockFormat();
+    if (format.hasProperty(QTextFormat::BackgroundBrush) || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+    const QString text = block.text();
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// The document as it is to be printed: the same, less the blank paragraphs at its
+// end. They print nothing, yet where the last table ends at the foot of a page they
+// would start a page of their own that carries only its number. The first of them
+// stays, as a table must be followed by a paragraph, but empty and of no height.
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document)
+{
+    // Its pictures come from the document, at the size the report gives them.
+    std::unique_ptr<QTextDocument> copy(document->clone(const_cast<QTextDocument *>(document)));
+    QTextBlock first = copy->lastBlock();
+    if (!isBlankParagraph(first))
+        return copy;
+    QTextFrame *root = copy->rootFrame();
+    while (first.previous().isValid() && isBlankParagraph(first.previous())
+           && QTextCursor(first.previous()).currentFrame() == root)
+        first = first.previous();
+    QTextCursor cursor(first);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setTopMargin(0);
+    format.setBottomMargin(0);
+    format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(format);
+    return copy;
+}
+
+// Prints the report: a chosen selection as the editor prints it, else the whole
+// document as printableCopy leaves it.
+void printReport(QTextEdit *editor, QPrinter *printer)
+{
+    if (printer->printRange() == QPrinter::Selection)
+        editor->print(printer);
+    else
+        printableCopy(editor->document())->print(printer);
+}
 
 QString withTitle(const QString &title, const QString &titleWithName, const QString &projectName)
 {
@@ -396,7 +447,7 @@ void TextEdit::filePrint()
     if (textEdit->textCursor().hasSelection())
         dialog->setOption(QAbstractPrintDialog::PrintSelection);
     if (UiPrompt::exec(dialog) == QDialog::Accepted)
-        textEdit->print(&printer);
+        printReport(textEdit, &printer);
     delete dialog;
 }
 
@@ -411,7 +462,7 @@ void TextEdit::filePrintPreview()
 
 void TextEdit::printPreview(QPrinter *printer)
 {
-    textEdit->print(printer);
+    printReport(textEdit, printer);
 }
 
 void TextEdit::filePrintPdf()
@@ -424,7 +475,7 @@ void TextEdit::filePrintPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(name);
-    textEdit->document()->print(&printer);
+    printReport(textEdit, &printer);
 }
 
 void TextEdit::textBold()

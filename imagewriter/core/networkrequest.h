@@ -4,13 +4,14 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QMap>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QSslError>
 #include <QUrl>
 
 class QFileDevice;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // One HTTP request of the image writer: sent by start, ended by one signal.
 class NetworkRequest : public QObject
@@ -55,7 +56,9 @@ private:
 
     QNetworkAccessManager *m_networkManager = nullptr;
     bool m_ownsNetworkManager = false;
-    QNetworkReply *m_reply = nullptr;
+    // The manager deletes its replies when it goes, which may be before this
+    // request when both belong to one owner.
+    QPointer<QNetworkReply> m_reply;
     QString m_url;
     int m_method = Get;
     ResultKind m_resultKind = Json;

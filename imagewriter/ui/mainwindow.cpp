@@ -22,11 +22,13 @@
 #include <QLabel>
 #include <QListView>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QtConcurrent>
 
 namespace {
@@ -112,6 +114,40 @@ QString speedText(qlonglong bytes, qint64 elapsedMs)
     return QCoreApplication::translate("MainWindow", "Speed: %1/s").arg(sizeText(qint64(double(bytes) * 1000.0 / double(elapsedMs))));
 }
 
+// The banner's logo, drawn from its vector source at the pixel ratio of the screen
+// the window stands on: a raster logo would be blown up, and blurred, on a scaled one.
+class LogoLabel : public QLabel
+{
+public:
+    LogoLabel() { showLogo(); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // Moved to a screen of another scale.
+        if (event->type() == QEvent::ScreenChangeInternal)
+            showLogo();
+        return QLabel::event(event);
+    }
+
+private:
+    void showLogo()
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (!pixmap().isNull() && qFuzzyCompare(pixmap().devicePixelRatio(), ratio))
+            return;
+        QSvgRenderer logo(QStringLiteral(":/img/havrel.svg"));
+        const QSize size = logo.defaultSize();
+        QPixmap pixmap((QSizeF(size) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        logo.render(&painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+        setPixmap(pixmap);
+    }
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -174,9 +210,8 @@ void MainWindow::setupForm()
     setMinimumSize(kLeastSize);
     setStyleSheet(QLatin1String(kStyleSheet));
 
-    label = named(new QLabel, "label");
+    label = named(new LogoLabel, "label");
     label->setStyleSheet(QStringLiteral("QLabel {\n\tbackground-color: #080808;\n}"));
-    label->setPixmap(QPixmap(QStringLiteral(":/img/havrel.png")));
     label->setAlignment(Qt::AlignCenter);
 
     stackedWidget = named(new QStackedWidget, "stackedWidget");

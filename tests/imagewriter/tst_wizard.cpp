@@ -276,6 +276,21 @@ private slots:
         QTRY_COMPARE(m_peer.stalledCount(), 0);
     }
 
+    // The program ends while the catalogue is still on its way: the window goes,
+    // and its request with it, without a crash.
+    void endingWhileTheCatalogueLoads()
+    {
+        m_peer.setReply(QStringLiteral("/images"), {200, m_catalogue, "application/json", 0});
+        FakeSysfs fs;
+        StorageEnvironment::setCurrent(fs.environment());
+        {
+            MainWindow w;
+            w.show();
+            QTRY_COMPARE(m_peer.stalledCount(), 1);
+        }
+        QTRY_COMPARE(m_peer.stalledCount(), 0);
+    }
+
     // Closing during a write asks, waits for the write to end, then closes
     // without showing the result page.
     void closingCancelsTheWrite()

@@ -7,9 +7,12 @@
 #include "wizardprompt.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -35,6 +38,14 @@ QStringList squeezed(MainWindow &window, QStackedWidget *stack)
             found << name + QStringLiteral(" outside the window");
     }
     return found;
+}
+
+// Shows the wizard and waits until its machine list has come from the catalogue.
+bool shownWithCatalogue(MainWindow &window)
+{
+    window.show();
+    auto *machines = window.findChild<QComboBox *>(QStringLiteral("machineCombo"));
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([machines] { return machines->count() == 1; }, 20000);
 }
 
 } // namespace
@@ -65,10 +76,7 @@ private slots:
         FakeSysfs fs;
         StorageEnvironment::setCurrent(fs.environment());
         MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *machines = window.findChild<QComboBox *>(QStringLiteral("machineCombo"));
-        QTRY_COMPARE(machines->count(), 1);
+        QVERIFY(shownWithCatalogue(window));
         QVERIFY(window.minimumWidth() >= 562 && window.minimumHeight() >= 521);
         window.resize(window.minimumSize());
         auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -78,6 +86,35 @@ private slots:
             window.layout()->activate();
             const QStringList wrong = squeezed(window, stack);
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + wrong.join(QStringLiteral(", "))));
+        }
+        QVERIFY2(m_prompts.isEmpty(), qPrintable(m_prompts.join(QStringLiteral(" | "))));
+    }
+
+    // The banner's logo is drawn at the pixel ratio of the screen the window stands
+    // on, not a 1x picture blown up, also after a move to a screen of another scale.
+    // The runs on scaled screens, and on two screens of different scales, tell.
+    void logoAtScreenPixelRatio()
+    {
+        FakeSysfs fs;
+        StorageEnvironment::setCurrent(fs.environment());
+        MainWindow window;
+        QVERIFY(shownWithCatalogue(window));
+        auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(label->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (int i = screens.size() - 1; i >= 0; --i) {
+            QScreen *screen = screens.at(i);
+            window.windowHandle()->setScreen(screen);
+            window.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(window.screen(), screen);
+            const qreal ratio = screen->devicePixelRatio();
+            QCOMPARE(label->devicePixelRatioF(), ratio);
+            const QPixmap logo = label->pixmap();
+            QCOMPARE(logo.devicePixelRatio(), ratio);
+            QCOMPARE(logo.deviceIndependentSize(), QSizeF(240, 60));
+            QCOMPARE(logo.size(), (QSizeF(240, 60) * ratio).toSize());
         }
         QVERIFY2(m_prompts.isEmpty(), qPrintable(m_prompts.join(QStringLiteral(" | "))));
     }

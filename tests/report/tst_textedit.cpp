@@ -67,6 +67,19 @@ void buildWideProject()
                      {"host", "10.0.0.2"}, {"enabled", "false"}});
 }
 
+// One room of count IOs with flags and long names: each adds a row to one table of
+// either report, so the count moves the end of the last table down the page.
+void buildLongProject(int count)
+{
+    TestProject::clear();
+    Havrel::Room *room = TestProject::room("Living room on the ground floor", "ground floor");
+    for (int i = 1; i <= count; ++i) {
+        const std::string number = std::to_string(i);
+        TestProject::io(room, "WagoInputSwitchLongPress", "i" + number, "Door bell at the garden gate " + number,
+                        {{"var", number.c_str()}, {"host", "10.0.0.2"}, {"knx", "true"}, {"enabled", "false"}});
+    }
+}
+
 // The words a cell's line breaks cut in two: a break between two letters or digits.
 QStringList brokenWords(QTextDocument *document)
 {
@@ -101,6 +114,26 @@ bool tablesFit(QTextDocument *document)
     }
     return !tables.isEmpty();
 }
+
+// The program's compiled translation into a language, installed for a scope;
+// English, the source language, needs none.
+class ProgramLanguage
+{
+public:
+    explicit ProgramLanguage(const QString &language)
+    {
+        if (language == QLatin1String("en"))
+            return;
+        m_loaded = m_translator.load(QStringLiteral(HAVREL_BINARY_DIR "/app/havrel_installer_") + language)
+                   && QCoreApplication::installTranslator(&m_translator);
+    }
+    ~ProgramLanguage() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = true;
+};
 
 QString plainText(TextEdit &window)
 {
@@ -253,12 +286,8 @@ private slots:
         QFETCH(bool, printed);
         QFETCH(QString, language);
         // French has the longer words ("mémorisation", "Indicateurs").
-        QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(HAVREL_BINARY_DIR "/app/havrel_installer_") + language));
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const ProgramLanguage translation(language);
+        QVERIFY(translation.loaded());
         buildWideProject();
         TextEdit window;
         window.resize(700, 700);
@@ -485,6 +514,52 @@ private slots:
         }
     }
 
+    // However the last table falls, the exported PDF's last page carries more than
+    // its number: the blank paragraphs after the table never get a page of their own.
+    // The rows are added one by one until the table's end has crossed onto page 2.
+    void pdfEndsWithContent_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("byRoom");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+            const QByteArray suffix = ", " + language.toLatin1();
+            QTest::newRow("I/O list" + suffix) << language << false;
+            QTest::newRow("by room" + suffix) << language << true;
+        }
+    }
+    void pdfEndsWithContent()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byRoom);
+        QVERIFY2(!tool(QStringLiteral("pdfinfo")).isEmpty() && !tool(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdfinfo and pdftotext (poppler-utils) are not installed");
+        const ProgramLanguage translation(language);
+        QVERIFY(translation.loaded());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QStringList blankEnds;
+        bool crossed = false;
+        for (int count = 1; count <= 80 && !crossed; ++count) {
+            buildLongProject(count);
+            TextEdit window;
+            if (byRoom)
+                window.showByRoom(QStringLiteral("Home"));
+            else
+                window.showIoList(QStringLiteral("Home"));
+            UiPrompt::queuePath(pdf);
+            window.filePrintPdf();
+            const int pages = pdfPages(pdf);
+            QVERIFY2(pages > 0, qPrintable(pdf));
+            const QString last = pdfText(pdf, pages).simplified();
+            const bool blank = last.isEmpty() || last == QString::number(pages);
+            if (blank)
+                blankEnds << QStringLiteral("%1 IOs: page %2 of %2").arg(count).arg(pages);
+            crossed = pages >= 2 && !blank;
+        }
+        QVERIFY2(crossed, "the last table never reached page 2");
+        QVERIFY2(blankEnds.isEmpty(), qPrintable(QStringLiteral("a blank last page with ") + blankEnds.join(QStringLiteral(", "))));
+    }
+
     void printWithSelection()
     {
         TextEdit window;
@@ -556,15 +631,29 @@ private slots:
     }
 
 private:
-    QString pdfText(const QString &pdf)
+    // The text of the PDF, or of one of its pages.
+    QString pdfText(const QString &pdf, int page = 0)
     {
         const QString pdftotext = tool(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
             return QStringLiteral("pdftotext (poppler-utils) is not installed");
+        QStringList arguments;
+        if (page > 0)
+            arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
         QProcess process;
-        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        process.start(pdftotext, arguments << pdf << QStringLiteral("-"));
         process.waitForFinished(30000);
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The PDF's number of pages; 0 when it cannot be read.
+    int pdfPages(const QString &pdf)
+    {
+        QProcess process;
+        process.start(tool(QStringLiteral("pdfinfo")), {pdf});
+        process.waitForFinished(30000);
+        const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+        return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
     }
 };
 
