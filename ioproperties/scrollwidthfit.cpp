@@ -31,13 +31,19 @@ bool ScrollWidthFit::eventFilter(QObject *watched, QEvent *event)
 
 void ScrollWidthFit::fit()
 {
-    const QWidget *content = m_area->widget();
-    if (!content)
-        return;
-    int width = content->minimumSizeHint().expandedTo(content->minimumSize()).width() + 2 * m_area->frameWidth()
-        + m_area->verticalScrollBar()->sizeHint().width();
-    // On a small screen the width scrolls after all: the window's frame and margins need room too.
-    if (const QScreen *screen = m_area->screen())
-        width = qMin(width, screen->availableGeometry().width() * 9 / 10);
-    m_area->setMinimumWidth(width);
+    // The scroll areas around this one (a tool box puts each page in one) widen
+    // too; only this one scrolls the rows, so only it keeps room for a bar.
+    for (QWidget *widget = m_area; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(widget);
+        if (!area || !area->widget() || !area->widgetResizable())
+            continue;
+        const QWidget *content = area->widget();
+        int width = content->minimumSizeHint().expandedTo(content->minimumSize()).width() + 2 * area->frameWidth();
+        if (area == m_area)
+            width += area->verticalScrollBar()->sizeHint().width();
+        // On a small screen the width scrolls after all: the window's frame and margins need room too.
+        if (const QScreen *screen = area->screen())
+            width = qMin(width, screen->availableGeometry().width() * 9 / 10);
+        area->setMinimumWidth(width);
+    }
 }

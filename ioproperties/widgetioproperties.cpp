@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -99,6 +100,12 @@ WidgetIOProperties::WidgetIOProperties(const Params &params, bool editable, QWid
     , ui(new Ui::WidgetIOProperties)
 {
     ui->setupUi(this);
+    // The form's minimum width is a floor under its rows, not a cap over them:
+    // a spacer holds it, so that a wider page widens the form and its window.
+    const QMargins margins = ui->verticalLayout->contentsMargins();
+    ui->verticalLayout->addSpacerItem(new QSpacerItem(minimumWidth() - margins.left() - margins.right(), 0,
+                                                      QSizePolicy::Minimum, QSizePolicy::Fixed));
+    setMinimumWidth(0);
     ui->toolBox->setCurrentIndex(0);
     buildFromDocumentation();
     ScrollWidthFit::install(ui->scrollAreaMandatory);

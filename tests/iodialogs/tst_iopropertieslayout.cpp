@@ -41,6 +41,25 @@ QPair<int, int> shownTextEnds(QLineEdit *edit)
     return {start, cursorX()};
 }
 
+// The first of the widgets that something around it cuts off at the left or the
+// right, up to the window, and where; empty when none is.
+QString firstCut(const QList<QPushButton *> &widgets)
+{
+    for (QWidget *widget : widgets) {
+        for (QWidget *around = widget->parentWidget(); around; around = around->parentWidget()) {
+            const QRect inside(widget->mapTo(around, QPoint(0, 0)), widget->size());
+            if (inside.left() < 0 || inside.right() >= around->width())
+                return QStringLiteral("%1 at %2 to %3 in a %4 %5 wide")
+                    .arg(widget->objectName())
+                    .arg(inside.left())
+                    .arg(inside.right())
+                    .arg(QString::fromLatin1(around->metaObject()->className()))
+                    .arg(around->width());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestIOPropertiesLayout : public QObject
@@ -81,24 +100,30 @@ private slots:
         QVERIFY(toolBox);
         for (int page = 0; page < toolBox->count(); ++page) {
             toolBox->setCurrentIndex(page);
-            auto *area = toolBox->widget(page)->findChild<QScrollArea *>();
-            QVERIFY(area);
             const QString where = toolBox->itemText(page);
-            // The window grows to the page once its layout has run.
-            QTRY_VERIFY2_WITH_TIMEOUT(area->widget()->width() <= area->viewport()->width(),
-                                      qPrintable(QStringLiteral("%1: content %2 wide in a viewport of %3")
-                                                     .arg(where)
-                                                     .arg(area->widget()->width())
-                                                     .arg(area->viewport()->width())),
-                                      10000);
-            QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(where));
-            const QList<QPushButton *> helps = area->widget()->findChildren<QPushButton *>(
-                QRegularExpression(QStringLiteral("^help_")));
-            for (QPushButton *help : helps) {
-                const QRect inViewport(help->mapTo(area->viewport(), QPoint(0, 0)), help->size());
-                QVERIFY2(inViewport.left() >= 0 && inViewport.right() < area->viewport()->width(),
-                         qPrintable(where + QLatin1Char(' ') + help->objectName()));
+            auto *rows = toolBox->widget(page)->findChild<QScrollArea *>();
+            QVERIFY(rows);
+            // The page's own scroll area, and the one the tool box puts around each page.
+            for (QWidget *w = rows; w != toolBox; w = w->parentWidget()) {
+                auto *area = qobject_cast<QScrollArea *>(w);
+                if (!area)
+                    continue;
+                // The window grows to the page once its layout has run.
+                QTRY_VERIFY2_WITH_TIMEOUT(area->widget()->width() <= area->viewport()->width(),
+                                          qPrintable(QStringLiteral("%1: content %2 wide in a viewport of %3")
+                                                         .arg(where)
+                                                         .arg(area->widget()->width())
+                                                         .arg(area->viewport()->width())),
+                                          10000);
+                QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(where));
             }
+            // Nothing up to the window cuts off a help button, once the window has grown.
+            const QList<QPushButton *> helps =
+                rows->widget()->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^help_")));
+            QVERIFY(!helps.isEmpty());
+            QString cut;
+            QTRY_VERIFY2_WITH_TIMEOUT((cut = firstCut(helps)).isEmpty(), qPrintable(where + QStringLiteral(": ") + cut),
+                                      10000);
         }
     }
 
