@@ -4,6 +4,7 @@
 #include "widgets/uiprompt.h"
 #include "ioproperties/balloontip.h"
 #include "ioproperties/plainnumber.h"
+#include "ioproperties/scrollwidthfit.h"
 #include "ioproperties/wheelguard.h"
 #include "model/iodoc.h"
 #include "model/textutils.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -57,6 +59,17 @@ bool readDouble(const QString &text, double &value)
     return ok && std::isfinite(value);
 }
 
+// Nobody can scroll a disabled field to read the rest of its text: it gets the
+// width of the whole text, and shows its start should the screen be narrower.
+void fitToText(QLineEdit *edit)
+{
+    // The size hint is room for 17 "x" besides the frame and the text margins.
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int chrome = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    edit->setMinimumWidth(chrome + metrics.horizontalAdvance(edit->text()));
+    edit->setCursorPosition(0);
+}
+
 void setWeight(QLabel *label, int weight)
 {
     QFont font = label->font();
@@ -87,8 +100,16 @@ WidgetIOProperties::WidgetIOProperties(const Params &params, bool editable, QWid
     , ui(new Ui::WidgetIOProperties)
 {
     ui->setupUi(this);
+    // The form's minimum width is a floor under its rows, not a cap over them:
+    // a spacer holds it, so that a wider page widens the form and its window.
+    const QMargins margins = ui->verticalLayout->contentsMargins();
+    ui->verticalLayout->addSpacerItem(new QSpacerItem(minimumWidth() - margins.left() - margins.right(), 0,
+                                                      QSizePolicy::Minimum, QSizePolicy::Fixed));
+    setMinimumWidth(0);
     ui->toolBox->setCurrentIndex(0);
     buildFromDocumentation();
+    ScrollWidthFit::install(ui->scrollAreaMandatory);
+    ScrollWidthFit::install(ui->scrollAreaOptional);
 }
 
 WidgetIOProperties::~WidgetIOProperties()
@@ -167,7 +188,8 @@ void WidgetIOProperties::addRow(const QJsonObject &entry, QGridLayout *grid, int
 
     const std::string *stored = m_params.find(name);
     const QString initial = stored ? QString::fromStdString(*stored) : jsonText(entry, "default");
-    const bool enabled = jsonText(entry, "readonly") != QLatin1String("true") && m_editable;
+    const bool readOnly = jsonText(entry, "readonly") == QLatin1String("true");
+    const bool enabled = !readOnly && m_editable;
 
     if (QWidget *editor = buildEditor(entry, name, initial, label, revert)) {
         editor->setObjectName(QStringLiteral("edit_") + nameText);
@@ -175,6 +197,8 @@ void WidgetIOProperties::addRow(const QJsonObject &entry, QGridLayout *grid, int
         // The rows scroll: the wheel must not change a value the user only passes.
         if (qobject_cast<QAbstractSpinBox *>(editor) || qobject_cast<QComboBox *>(editor))
             WheelGuard::install(editor);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && readOnly)
+            fitToText(edit);
         grid->addWidget(editor, row, 2);
     }
 

@@ -120,6 +120,9 @@ DialogHomeAssistantMqtt::DialogHomeAssistantMqtt(const QJsonArray &templates, Ha
     m_labelError->setStyleSheet(QString::fromLatin1(kErrorStyle));
     m_labelError->hide();
     layout->addWidget(m_labelError);
+    // While the list is hidden the spare height gathers above the buttons instead
+    // of spreading into the rows; the list's stretch outweighs this one.
+    layout->addStretch(0);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Import"));

@@ -2,6 +2,7 @@
 // and in French and grabbed to a picture under the build folder, to be looked at
 // for clipped texts, empty frames and texts left untranslated.
 
+#include "common/language.h"
 #include "common/scriptedprompts.h"
 #include "common/shots.h"
 #include "common/testproject.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QJsonObject>
 #include <QTcpServer>
-#include <QTranslator>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -43,32 +43,6 @@ QJsonObject templateOf(const QString &id)
     }
     return {};
 }
-
-// The translations the program installs at start for a language, Qt's own
-// texts (standard buttons) and ours; the IO documentation and the device
-// templates follow the language setting.
-struct Language
-{
-    QTranslator qt;
-    QTranslator app;
-    bool loaded = true;
-
-    explicit Language(const QString &code)
-    {
-        AppSettings::instance()->settings().setValue(QStringLiteral("ui/lang"), code);
-        if (code == QLatin1String("en"))
-            return;
-        if (qt.load(QStringLiteral(":/lang/qt_") + code + QStringLiteral(".qm")))
-            QCoreApplication::installTranslator(&qt);
-        loaded = app.load(QStringLiteral(":/lang/havrel_installer_") + code + QStringLiteral(".qm"));
-        QCoreApplication::installTranslator(&app);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&app);
-        QCoreApplication::removeTranslator(&qt);
-    }
-};
 
 } // namespace
 

@@ -15,6 +15,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +43,30 @@ QTreeWidgetItem *row(QTreeWidget *tree, const QString &label)
         }
     }
     return nullptr;
+}
+
+// The first row of the dialog, top to bottom, that is higher than its content
+// needs or further than the layout's spacing from the row above; the row that
+// may grow, and the space above the button box when it may, are left out.
+QString spreadRow(QDialog &dialog, const QWidget *mayGrow, bool spaceAboveButtons)
+{
+    QLayout *layout = dialog.layout();
+    QRect above;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        const QRect row = item->geometry();
+        const int own = item->hasHeightForWidth() ? item->heightForWidth(row.width()) : item->sizeHint().height();
+        if (item->widget() != mayGrow && row.height() > own)
+            return QStringLiteral("row %1 is %2 high for %3 of content").arg(i).arg(row.height()).arg(own);
+        const bool buttons = qobject_cast<QDialogButtonBox *>(item->widget());
+        const int gap = row.top() - above.bottom() - 1;
+        if (!above.isNull() && !(buttons && spaceAboveButtons) && gap > layout->spacing())
+            return QStringLiteral("%1 pixels above row %2 (spacing %3)").arg(gap).arg(i).arg(layout->spacing());
+        above = row;
+    }
+    return QString();
 }
 
 QPushButton *importButton(QWidget *dialog)
@@ -200,6 +225,31 @@ private slots:
         QVERIFY(finished.wait(8000));
         QCOMPARE(child<QLabel>(&dialog, "status")->text(),
                  QStringLiteral("No Home Assistant discovery config under nothing/ on this broker. Check the discovery prefix, and that the devices have discovery on."));
+    }
+
+    // The spare height goes to the entity list when it shows, else above the
+    // buttons: never into bands between the rows.
+    void spareHeight()
+    {
+        DialogHomeAssistantMqtt dialog(m_templates, m_garage);
+        dialog.listenMs = 300;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget *tree = child<QTreeWidget>(&dialog, "entityList");
+        QDialogButtonBox *buttons = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(tree->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(buttons->geometry().bottom() > dialog.height() * 3 / 4, 10000);
+        QString spread = spreadRow(dialog, nullptr, true);
+        QVERIFY2(spread.isEmpty(), qPrintable(spread));
+
+        QTest::keyClicks(child<QLineEdit>(&dialog, "probeHost"), QStringLiteral("127.0.0.1"));
+        QSignalSpy finished(&dialog, &DialogHomeAssistantMqtt::searchFinished);
+        QTest::mouseClick(child<QPushButton>(&dialog, "searchButton"), Qt::LeftButton);
+        QVERIFY(finished.wait(8000));
+        QVERIFY(!tree->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(tree->height() > tree->sizeHint().height(), 10000);
+        spread = spreadRow(dialog, tree, false);
+        QVERIFY2(spread.isEmpty(), qPrintable(spread));
     }
 
     void credentialsGoOnlyToTheSameBroker()
