@@ -43,6 +43,9 @@ public:
 
     void connectToHost();
     void disconnectFromHost();
+    // Reads no more and handles, in slices, the packets already received; then emits
+    // receivedHandled(). False, and nothing emitted, when nothing was waiting.
+    bool handleReceivedAndStopReading();
     // Packet identifier of the SUBSCRIBE sent, 0 when nothing was sent.
     quint16 subscribe(const QStringList &filters);
 
@@ -83,6 +86,7 @@ signals:
     void subscribed(ushort id, QList<bool> granted);
     void messageReceived(QString topic, QByteArray payload, bool retained);
     void errorOccurred(MqttClient::ClientError error);
+    void receivedHandled();
 
 private:
     // Keeps dropped sockets alive until the outermost socket handler returns.
@@ -122,6 +126,8 @@ private:
     int m_socketError = -1;
     bool m_connectSent = false;
     bool m_connackReceived = false;
+    bool m_readingStopped = false;
+    bool m_announceHandled = false; // receivedHandled() is still due
     MqttReceiveBuffer m_receiveBuffer{kPacketLimit};
     QTimer m_connectTimer;
     QTimer m_keepAliveTimer;
