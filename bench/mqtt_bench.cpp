@@ -8,7 +8,7 @@
 // not a test.
 //
 // mqtt_bench [--sizes 10000,20000] [--runs 3] [--cases calm,loaded] [--load <busy loops, 6>]
-//            [--slice-ms <the client's read slice>]
+//            [--slice-ms <the client's read slice>] [--receive-buffer <bytes, 0: the system's>]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,6 +40,7 @@ namespace {
 const QString kPrefix = QStringLiteral("homeassistant");
 constexpr int kTickMs = 10;
 constexpr int kDefaultSlice = -2; // the client's own
+constexpr int kDefaultSize = -1;  // the client's own receive buffer
 constexpr qint64 kQuietLimitMs = 3000; // no delivery for this long: the rest was dropped
 
 double median(std::vector<double> values)
@@ -264,13 +265,15 @@ struct Collection
     QString error;
 };
 
-Collection collect(quint16 port, int deliveries, int sliceMs)
+Collection collect(quint16 port, int deliveries, int sliceMs, int receiveBuffer)
 {
     Collection result;
     HomeAssistantDiscovery::State state(kPrefix);
     MqttListener listener;
     if (sliceMs != kDefaultSlice)
         listener.client()->readSliceMs = sliceMs;
+    if (receiveBuffer != kDefaultSize)
+        listener.client()->receiveBufferBytes = receiveBuffer;
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 lastMessageNs = 0;
@@ -366,6 +369,7 @@ int main(int argc, char **argv)
     QList<int> sizes{10000, 20000};
     int runs = 3;
     int sliceMs = kDefaultSlice;
+    int receiveBuffer = kDefaultSize;
     QStringList cases{QStringLiteral("calm"), QStringLiteral("loaded")};
     int busyLoops = 6;
     const QStringList args = app.arguments();
@@ -380,6 +384,8 @@ int main(int argc, char **argv)
             sliceMs = args.at(i + 1).toInt();
         } else if (args.at(i) == QLatin1String("--cases")) {
             cases = args.at(i + 1).split(QLatin1Char(','));
+        } else if (args.at(i) == QLatin1String("--receive-buffer")) {
+            receiveBuffer = args.at(i + 1).toInt();
         } else if (args.at(i) == QLatin1String("--load")) {
             busyLoops = std::max(1, args.at(i + 1).toInt());
         }
@@ -412,6 +418,11 @@ int main(int argc, char **argv)
             QStringList pairs; // per run: collection / bare counter deliveries read
             int bareComplete = 0;
             int bothComplete = 0;
+            // Side by side in each run, not a goal: the same collection with the system's
+            // receive buffer instead of the client's.
+            const bool compareBuffer = receiveBuffer == kDefaultSize;
+            QStringList systemBufferReads;
+            int systemBufferComplete = 0;
             const QString loadBefore = loadAverage();
             {
                 // Bounded: a case of many runs still ends them after half an hour.
@@ -429,7 +440,7 @@ int main(int argc, char **argv)
                     const Reading bare = timeBrokerDelivery(broker.port(), size);
                     if (bare.received == deliveries)
                         brokerTimes.push_back(bare.ms);
-                    const Collection c = collect(broker.port(), deliveries, sliceMs);
+                    const Collection c = collect(broker.port(), deliveries, sliceMs, receiveBuffer);
                     if (!c.error.isEmpty()) {
                         std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
                         return 2;
@@ -445,6 +456,12 @@ int main(int argc, char **argv)
                     }
                     pairs << QStringLiteral("%1/%2").arg(c.received).arg(bare.received == deliveries ? QStringLiteral("all")
                                                                                                        : QStringLiteral("short"));
+                    if (compareBuffer) {
+                        const Collection system = collect(broker.port(), deliveries, sliceMs, 0);
+                        systemBufferReads << QString::number(system.received);
+                        if (bare.received == deliveries && system.received == deliveries)
+                            ++systemBufferComplete;
+                    }
                 }
             }
             const double sub = median(subTimes);
@@ -493,6 +510,9 @@ int main(int argc, char **argv)
             else
                 std::printf("  the bare counter read all in no run (goal: the collection reads all where it does) "
                             "not judged\n");
+            if (compareBuffer)
+                std::printf("  for comparison, the system's receive buffer: %s; all in %d of the %d runs\n",
+                            qPrintable(systemBufferReads.join(QLatin1Char(' '))), systemBufferComplete, bareComplete);
             if (!loaded)
                 std::printf("  discovery logic alone, no network  %9.1f ms\n", timeHandlingAlone(size));
             std::fflush(stdout);

@@ -71,8 +71,12 @@ void MqttClient::openSocket()
 {
     m_socket = new QTcpSocket(this);
     QTcpSocket *socket = m_socket;
-    connect(socket, &QTcpSocket::connected, this, [this] {
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
         SocketBusyGuard guard(this);
+        // Before CONNECT: the burst of retained messages follows it closely.
+        const auto option = QAbstractSocket::ReceiveBufferSizeSocketOption;
+        if (receiveBufferBytes > 0 && socket->socketOption(option).toInt() < receiveBufferBytes)
+            socket->setSocketOption(option, receiveBufferBytes);
         sendConnect();
     });
     connect(socket, &QTcpSocket::readyRead, this, [this] {

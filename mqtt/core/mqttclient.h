@@ -63,6 +63,12 @@ public:
     // queue for the client cannot hold (1000 by default), which a few ms of handling
     // already fill. Below 0: all at once.
     int readSliceMs = 1;
+    // Receive buffer asked of the system for the socket, in bytes; 0 or less: the
+    // system's own. On a busy machine this process may not run for a while during a
+    // burst; what the broker sends meanwhile waits here instead of in the broker's
+    // queue for the client, which drops what is above its limit. Never made smaller;
+    // the system may cap it (Linux: at twice net.core.rmem_max).
+    int receiveBufferBytes = 8 * 1024 * 1024;
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     State state() const { return m_state; }
