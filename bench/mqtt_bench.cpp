@@ -3,9 +3,12 @@
 // compares it with mosquitto_sub reading the same filters from the same broker in
 // the same run. A 10 ms timer on the collecting thread shows how long the thread was
 // held at a stretch. A bare socket reader that only counts bytes shows the broker's
-// own delivery time. Prints medians, ratios and goals; not a test.
+// own delivery time. Each size runs calm, then loaded: busy loops that the bench
+// starts beside whatever else the machine does. Prints medians, ratios and goals;
+// not a test.
 //
-// mqtt_bench [--sizes 10000,20000] [--runs 3] [--slice-ms <the client's read slice>]
+// mqtt_bench [--sizes 10000,20000] [--runs 3] [--cases calm,loaded] [--load <busy loops, 6>]
+//            [--slice-ms <the client's read slice>] [--receive-buffer <bytes, 0: the system's>]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +23,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "mqtt/core/homeassistantdiscovery.h"
@@ -33,6 +40,7 @@ namespace {
 const QString kPrefix = QStringLiteral("homeassistant");
 constexpr int kTickMs = 10;
 constexpr int kDefaultSlice = -2; // the client's own
+constexpr int kDefaultSize = -1;  // the client's own receive buffer
 constexpr qint64 kQuietLimitMs = 3000; // no delivery for this long: the rest was dropped
 
 double median(std::vector<double> values)
@@ -257,13 +265,15 @@ struct Collection
     QString error;
 };
 
-Collection collect(quint16 port, int deliveries, int sliceMs)
+Collection collect(quint16 port, int deliveries, int sliceMs, int receiveBuffer)
 {
     Collection result;
     HomeAssistantDiscovery::State state(kPrefix);
     MqttListener listener;
     if (sliceMs != kDefaultSlice)
         listener.client()->readSliceMs = sliceMs;
+    if (receiveBuffer != kDefaultSize)
+        listener.client()->receiveBufferBytes = receiveBuffer;
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 lastMessageNs = 0;
@@ -311,6 +321,45 @@ const char *verdict(bool ok)
     return ok ? "ok" : "missed";
 }
 
+// Busy loops for the loaded case, each ended with the case or after maxSeconds.
+class BusyLoops
+{
+public:
+    BusyLoops(int count, int maxSeconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(maxSeconds);
+        for (int i = 0; i < count; ++i) {
+            m_threads.emplace_back([this, deadline] {
+                unsigned long long spins = 0;
+                while (!m_stop.load(std::memory_order_relaxed)) {
+                    if ((++spins & 0xfffff) == 0 && std::chrono::steady_clock::now() > deadline)
+                        break;
+                }
+            });
+        }
+    }
+    ~BusyLoops()
+    {
+        m_stop = true;
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    BusyLoops(const BusyLoops &) = delete;
+    BusyLoops &operator=(const BusyLoops &) = delete;
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -320,6 +369,9 @@ int main(int argc, char **argv)
     QList<int> sizes{10000, 20000};
     int runs = 3;
     int sliceMs = kDefaultSlice;
+    int receiveBuffer = kDefaultSize;
+    QStringList cases{QStringLiteral("calm"), QStringLiteral("loaded")};
+    int busyLoops = 6;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args.at(i) == QLatin1String("--sizes")) {
@@ -330,12 +382,18 @@ int main(int argc, char **argv)
             runs = std::max(1, args.at(i + 1).toInt());
         } else if (args.at(i) == QLatin1String("--slice-ms")) {
             sliceMs = args.at(i + 1).toInt();
+        } else if (args.at(i) == QLatin1String("--cases")) {
+            cases = args.at(i + 1).split(QLatin1Char(','));
+        } else if (args.at(i) == QLatin1String("--receive-buffer")) {
+            receiveBuffer = args.at(i + 1).toInt();
+        } else if (args.at(i) == QLatin1String("--load")) {
+            busyLoops = std::max(1, args.at(i + 1).toInt());
         }
     }
 
     bool allMet = true;
-    QHash<int, double> collectionMedian;
-    QHash<int, double> brokerMedian; // bare socket reader, runs that got every byte
+    QHash<int, double> collectionMedian; // calm case only
+    QHash<int, double> brokerMedian;     // bare socket reader, calm runs that got every byte
     for (int size : std::as_const(sizes)) {
         MosquittoRunner broker;
         QString error;
@@ -348,79 +406,124 @@ int main(int argc, char **argv)
             return 2;
         }
         const int deliveries = 2 * size;
-        std::vector<double> subTimes;
-        qint64 subFewest = deliveries;
-        std::vector<double> brokerTimes;
-        std::vector<double> ourTimes;
-        std::vector<double> listTimes;
-        double longestGap = 0;
-        qint64 fewestReceived = deliveries;
-        for (int run = 0; run < runs; ++run) {
-            const Reading sub = timeMosquittoSub(broker.port(), deliveries);
-            if (sub.ms < 0)
-                return 2;
-            // Only runs in which it was sent everything make a reference.
-            if (sub.received == deliveries)
-                subTimes.push_back(sub.ms);
-            subFewest = std::min(subFewest, sub.received);
-            const Reading bare = timeBrokerDelivery(broker.port(), size);
-            if (bare.received == deliveries)
-                brokerTimes.push_back(bare.ms);
-            const Collection c = collect(broker.port(), deliveries, sliceMs);
-            if (!c.error.isEmpty()) {
-                std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
-                return 2;
+        for (const QString &caseName : std::as_const(cases)) {
+            const bool loaded = caseName == QLatin1String("loaded");
+            std::vector<double> subTimes;
+            qint64 subFewest = deliveries;
+            std::vector<double> brokerTimes;
+            std::vector<double> ourTimes;
+            std::vector<double> listTimes;
+            double longestGap = 0;
+            qint64 fewestReceived = deliveries;
+            QStringList pairs; // per run: collection / bare counter deliveries read
+            int bareComplete = 0;
+            int bothComplete = 0;
+            // Side by side in each run, not a goal: the same collection with the system's
+            // receive buffer instead of the client's.
+            const bool compareBuffer = receiveBuffer == kDefaultSize;
+            QStringList systemBufferReads;
+            int systemBufferComplete = 0;
+            const QString loadBefore = loadAverage();
+            {
+                // Bounded: a case of many runs still ends them after half an hour.
+                std::unique_ptr<BusyLoops> load;
+                if (loaded)
+                    load = std::make_unique<BusyLoops>(busyLoops, 1800);
+                for (int run = 0; run < runs; ++run) {
+                    const Reading sub = timeMosquittoSub(broker.port(), deliveries);
+                    if (sub.ms < 0)
+                        return 2;
+                    // Only runs in which it was sent everything make a reference.
+                    if (sub.received == deliveries)
+                        subTimes.push_back(sub.ms);
+                    subFewest = std::min(subFewest, sub.received);
+                    const Reading bare = timeBrokerDelivery(broker.port(), size);
+                    if (bare.received == deliveries)
+                        brokerTimes.push_back(bare.ms);
+                    const Collection c = collect(broker.port(), deliveries, sliceMs, receiveBuffer);
+                    if (!c.error.isEmpty()) {
+                        std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
+                        return 2;
+                    }
+                    ourTimes.push_back(c.ms);
+                    listTimes.push_back(c.listMs);
+                    longestGap = std::max(longestGap, c.longestGapMs);
+                    fewestReceived = std::min(fewestReceived, c.received);
+                    if (bare.received == deliveries) {
+                        ++bareComplete;
+                        if (c.received == deliveries)
+                            ++bothComplete;
+                    }
+                    pairs << QStringLiteral("%1/%2").arg(c.received).arg(bare.received == deliveries ? QStringLiteral("all")
+                                                                                                       : QStringLiteral("short"));
+                    if (compareBuffer) {
+                        const Collection system = collect(broker.port(), deliveries, sliceMs, 0);
+                        systemBufferReads << QString::number(system.received);
+                        if (bare.received == deliveries && system.received == deliveries)
+                            ++systemBufferComplete;
+                    }
+                }
             }
-            ourTimes.push_back(c.ms);
-            listTimes.push_back(c.listMs);
-            longestGap = std::max(longestGap, c.longestGapMs);
-            fewestReceived = std::min(fewestReceived, c.received);
+            const double sub = median(subTimes);
+            const double ours = median(ourTimes);
+            if (!loaded && fewestReceived == deliveries)
+                collectionMedian.insert(size, ours);
+            if (!loaded && !brokerTimes.empty())
+                brokerMedian.insert(size, median(brokerTimes));
+            // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
+            // of it, and such a run is no reference: the ratio is then not judged.
+            const bool subComplete = !subTimes.empty();
+            const bool ratioOk = subComplete && ours <= 2 * sub;
+            const bool gapOk = longestGap <= 100;
+            const bool listOk = median(listTimes) <= 100;
+            // Wherever the broker's bare delivery arrived whole, the collection reads it whole.
+            const bool readJudged = bareComplete > 0;
+            const bool readAll = bothComplete == bareComplete;
+            allMet = allMet && ratioOk && gapOk && listOk && readJudged && readAll;
+            std::printf("%d retained configs, %d deliveries, %d runs, %s", size, deliveries, runs, qPrintable(caseName));
+            if (loaded)
+                std::printf(" (%d busy loops)", busyLoops);
+            std::printf(", load average %s before, %s after\n", qPrintable(loadBefore), qPrintable(loadAverage()));
+            if (subTimes.empty())
+                std::printf("  mosquitto_sub            no run was sent everything\n");
+            else
+                std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
+                            qPrintable(runsText(subTimes)));
+            if (brokerTimes.empty())
+                std::printf("  broker delivery (bare)   no run was sent everything\n");
+            else
+                std::printf("  broker delivery (bare)   median %9.1f ms   (%s; runs sent everything)\n",
+                            median(brokerTimes), qPrintable(runsText(brokerTimes)));
+            std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
+            if (subComplete)
+                std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub, verdict(ratioOk));
+            else
+                std::printf("  collection / mosquitto_sub      no reference (goal <= 2x) not judged\n");
+            std::printf("  longest 10 ms timer gap         %9.1f ms   (goal <= 100 ms) %s\n", longestGap, verdict(gapOk));
+            std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes), verdict(listOk));
+            std::printf("  deliveries read (fewest of the runs): collection %lld, mosquitto_sub %lld, of %d\n",
+                        static_cast<long long>(fewestReceived), static_cast<long long>(subFewest), deliveries);
+            std::printf("  per run, collection read / bare counter: %s\n", qPrintable(pairs.join(QLatin1Char(' '))));
+            if (readJudged)
+                std::printf("  collection read all in %d of the %d runs the bare counter read all (goal: all) %s\n",
+                            bothComplete, bareComplete, verdict(readAll));
+            else
+                std::printf("  the bare counter read all in no run (goal: the collection reads all where it does) "
+                            "not judged\n");
+            if (compareBuffer)
+                std::printf("  for comparison, the system's receive buffer: %s; all in %d of the %d runs\n",
+                            qPrintable(systemBufferReads.join(QLatin1Char(' '))), systemBufferComplete, bareComplete);
+            if (!loaded)
+                std::printf("  discovery logic alone, no network  %9.1f ms\n", timeHandlingAlone(size));
+            std::fflush(stdout);
         }
-        const double sub = median(subTimes);
-        const double ours = median(ourTimes);
-        if (fewestReceived == deliveries)
-            collectionMedian.insert(size, ours);
-        if (!brokerTimes.empty())
-            brokerMedian.insert(size, median(brokerTimes));
-        // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
-        // of it, and such a run is no reference.
-        const bool subComplete = !subTimes.empty();
-        const bool ratioOk = !subComplete || ours <= 2 * sub;
-        const bool gapOk = longestGap <= 100;
-        const bool listOk = median(listTimes) <= 100;
-        const bool readAll = fewestReceived == deliveries;
-        allMet = allMet && ratioOk && gapOk && listOk && readAll;
-        std::printf("%d retained configs, %d deliveries, %d runs\n", size, deliveries, runs);
-        if (subTimes.empty())
-            std::printf("  mosquitto_sub            no run was sent everything\n");
-        else
-            std::printf("  mosquitto_sub            median %9.1f ms   (%s; runs sent everything)\n", sub,
-                        qPrintable(runsText(subTimes)));
-        if (brokerTimes.empty())
-            std::printf("  broker delivery (bare)   no run was sent everything\n");
-        else
-            std::printf("  broker delivery (bare)   median %9.1f ms   (%s; runs sent everything)\n",
-                        median(brokerTimes), qPrintable(runsText(brokerTimes)));
-        std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
-        if (subComplete)
-            std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub, verdict(ratioOk));
-        else
-            std::printf("  collection / mosquitto_sub      no reference (goal <= 2x)\n");
-        std::printf("  longest 10 ms timer gap         %9.1f ms   (goal <= 100 ms) %s\n", longestGap, verdict(gapOk));
-        std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes), verdict(listOk));
-        std::printf("  deliveries read (fewest of the runs): collection %lld, mosquitto_sub %lld, of %d "
-                    "(goal: all) %s\n",
-                    static_cast<long long>(fewestReceived), static_cast<long long>(subFewest), deliveries,
-                    verdict(readAll));
-        std::printf("  discovery logic alone, no network  %9.1f ms\n", timeHandlingAlone(size));
-        std::fflush(stdout);
     }
     // Only sizes at which every delivery was read compare.
     if (collectionMedian.contains(10000) && collectionMedian.contains(20000)) {
         const double growth = collectionMedian.value(20000) / collectionMedian.value(10000);
         const bool ok = growth <= 2.2;
         allMet = allMet && ok;
-        std::printf("20000 / 10000 collection time        %6.2fx     (goal <= 2.2x) %s\n", growth, verdict(ok));
+        std::printf("20000 / 10000 collection time, calm   %6.2fx     (goal <= 2.2x) %s\n", growth, verdict(ok));
         // For reading the growth only, not a goal: how much of it is the broker's own.
         if (brokerMedian.contains(10000) && brokerMedian.contains(20000)) {
             const double brokerGrowth = brokerMedian.value(20000) / brokerMedian.value(10000);

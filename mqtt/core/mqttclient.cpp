@@ -71,8 +71,12 @@ void MqttClient::openSocket()
 {
     m_socket = new QTcpSocket(this);
     QTcpSocket *socket = m_socket;
-    connect(socket, &QTcpSocket::connected, this, [this] {
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
         SocketBusyGuard guard(this);
+        // Before CONNECT: the burst of retained messages follows it closely.
+        const auto option = QAbstractSocket::ReceiveBufferSizeSocketOption;
+        if (receiveBufferBytes > 0 && socket->socketOption(option).toInt() < receiveBufferBytes)
+            socket->setSocketOption(option, receiveBufferBytes);
         sendConnect();
     });
     connect(socket, &QTcpSocket::readyRead, this, [this] {
@@ -149,7 +153,7 @@ void MqttClient::logRefused(const char *what, const MqttPacket *packet)
 
 void MqttClient::onReadyRead()
 {
-    if (!m_socket)
+    if (!m_socket || m_readingStopped)
         return;
     m_receiveBuffer.append(m_socket->readAll());
     handleReceived(readSliceMs);
@@ -191,6 +195,11 @@ void MqttClient::handleReceived(int budgetMs)
             }
             continue;
         case MqttReceiveBuffer::NeedMore:
+            if (m_readingStopped) {
+                if (std::exchange(m_announceHandled, false))
+                    emit receivedHandled();
+                return;
+            }
             if (m_socket && m_socket->bytesAvailable() > 0) {
                 m_receiveBuffer.append(m_socket->readAll());
                 continue;
@@ -342,9 +351,10 @@ void MqttClient::onSocketError(int code)
     if (m_state == Disconnected || !m_socket)
         return;
     // What was received before the error decides first, also what waits for its slice.
-    if (m_socket->bytesAvailable() > 0 || m_receiveBuffer.available() > 0) {
+    if ((!m_readingStopped && m_socket->bytesAvailable() > 0) || m_receiveBuffer.available() > 0) {
         const quint64 generation = m_socketGeneration;
-        m_receiveBuffer.append(m_socket->readAll());
+        if (!m_readingStopped)
+            m_receiveBuffer.append(m_socket->readAll());
         handleReceived(-1);
         if (generation != m_socketGeneration)
             return;
@@ -380,12 +390,27 @@ void MqttClient::disconnectFromHost()
     emit disconnected();
 }
 
+bool MqttClient::handleReceivedAndStopReading()
+{
+    if (!m_socket || m_readingStopped)
+        return false;
+    m_receiveBuffer.append(m_socket->readAll());
+    m_readingStopped = true;
+    if (m_receiveBuffer.available() == 0)
+        return false;
+    m_announceHandled = true;
+    m_continueTimer.start();
+    return true;
+}
+
 void MqttClient::dropSocket(DropMode mode)
 {
     m_connectTimer.stop();
     m_keepAliveTimer.stop();
     m_pingTimer.stop();
     m_continueTimer.stop();
+    m_readingStopped = false;
+    m_announceHandled = false;
     ++m_socketGeneration;
     if (!m_socket)
         return;

@@ -43,6 +43,9 @@ public:
 
     void connectToHost();
     void disconnectFromHost();
+    // Reads no more and handles, in slices, the packets already received; then emits
+    // receivedHandled(). False, and nothing emitted, when nothing was waiting.
+    bool handleReceivedAndStopReading();
     // Packet identifier of the SUBSCRIBE sent, 0 when nothing was sent.
     quint16 subscribe(const QStringList &filters);
 
@@ -60,6 +63,12 @@ public:
     // queue for the client cannot hold (1000 by default), which a few ms of handling
     // already fill. Below 0: all at once.
     int readSliceMs = 1;
+    // Receive buffer asked of the system for the socket, in bytes; 0 or less: the
+    // system's own. On a busy machine this process may not run for a while during a
+    // burst; what the broker sends meanwhile waits here instead of in the broker's
+    // queue for the client, which drops what is above its limit. Never made smaller;
+    // the system may cap it (Linux: at twice net.core.rmem_max).
+    int receiveBufferBytes = 8 * 1024 * 1024;
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     State state() const { return m_state; }
@@ -83,6 +92,7 @@ signals:
     void subscribed(ushort id, QList<bool> granted);
     void messageReceived(QString topic, QByteArray payload, bool retained);
     void errorOccurred(MqttClient::ClientError error);
+    void receivedHandled();
 
 private:
     // Keeps dropped sockets alive until the outermost socket handler returns.
@@ -122,6 +132,8 @@ private:
     int m_socketError = -1;
     bool m_connectSent = false;
     bool m_connackReceived = false;
+    bool m_readingStopped = false;
+    bool m_announceHandled = false; // receivedHandled() is still due
     MqttReceiveBuffer m_receiveBuffer{kPacketLimit};
     QTimer m_connectTimer;
     QTimer m_keepAliveTimer;

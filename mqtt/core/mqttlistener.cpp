@@ -20,12 +20,17 @@ MqttListener::MqttListener(QObject *parent) : QObject(parent), m_client(new Mqtt
     connect(m_client, &MqttClient::subscribed, this, &MqttListener::onSubscribed);
     connect(m_client, &MqttClient::errorOccurred, this, &MqttListener::onClientError);
     connect(m_client, &MqttClient::messageReceived, this, &MqttListener::onMessage);
+    connect(m_client, &MqttClient::receivedHandled, this, [this] {
+        if (m_ending)
+            finish(m_endText);
+    });
 }
 
 MqttListener::~MqttListener()
 {
     m_timer.stop();
     m_state = Idle;
+    m_ending = false;
     m_client->disconnectFromHost();
 }
 
@@ -34,6 +39,7 @@ void MqttListener::start(const BrokerInfo &broker, const QStringList &filters, i
 {
     m_timer.stop();
     m_state = Idle;
+    m_ending = false;
     m_client->disconnectFromHost();
 
     m_broker = broker;
@@ -56,6 +62,7 @@ void MqttListener::stop()
 {
     m_timer.stop();
     m_state = Idle;
+    m_ending = false;
     m_client->disconnectFromHost();
 }
 
@@ -64,6 +71,14 @@ void MqttListener::finish(const QString &text)
     if (m_state == Idle)
         return;
     m_timer.stop();
+    // What has arrived until now is handled first; an error in it ends the session
+    // with its own text.
+    if (!m_ending && m_client->handleReceivedAndStopReading()) {
+        m_ending = true;
+        m_endText = text;
+        return;
+    }
+    m_ending = false;
     m_state = Idle;
     m_client->disconnectFromHost();
     emit finished(text);
@@ -76,7 +91,7 @@ QString MqttListener::brokerText() const
 
 void MqttListener::onClientConnected()
 {
-    if (m_state != Connecting)
+    if (m_state != Connecting || m_ending)
         return;
     m_state = Subscribing;
     m_timer.start(m_answerMs);
@@ -96,7 +111,7 @@ void MqttListener::onClientConnected()
 
 void MqttListener::onSubscribed(ushort id, const QList<bool> &granted)
 {
-    if (m_state != Subscribing || id != m_subscribeId)
+    if (m_state != Subscribing || id != m_subscribeId || m_ending)
         return;
     if (!granted.contains(true)) {
         finish(tr("The broker at %1 does not let this user read those topics.").arg(brokerText()));

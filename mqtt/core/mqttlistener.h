@@ -66,4 +66,6 @@ private:
     int m_listenMs = 0;
     int m_answerMs = 0;
     quint16 m_subscribeId = 0;
+    bool m_ending = false; // the client handles what it received before the end
+    QString m_endText;
 };

@@ -163,6 +163,57 @@ private slots:
         QTRY_VERIFY(broker.clientClosed());
     }
 
+    // The window ends while a burst is still handled one packet per slice: what had
+    // arrived is handled first, in order, and a malformed packet behind it is reported.
+    void windowEndHandlesWhatArrived_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("good ones only") << QByteArray() << QString();
+        QTest::newRow("malformed behind") << hex("30 03 00 05 74") << "The broker at 127.0.0.1:%1 sent data that is not MQTT.";
+    }
+    void windowEndHandlesWhatArrived()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, error);
+        QStringList expected{QStringLiteral("connected")};
+        auto burst = [&expected](int from, int count) {
+            QByteArray bytes;
+            for (int i = from; i < from + count; ++i) {
+                const QByteArray topic = "t/" + QByteArray::number(i);
+                bytes += char(0x30) + QByteArray(1, char(2 + topic.size() + 1)) + QByteArray(1, char(0))
+                         + QByteArray(1, char(topic.size())) + topic + "x";
+                expected << QStringLiteral("message ") + QString::fromLatin1(topic);
+            }
+            return bytes;
+        };
+        // One write: while the messages before the SUBACK are handled, one per slice,
+        // the rest of the write arrives; the window (1 ms) then ends long before the
+        // 5,000 slices behind the SUBACK are done.
+        QByteArray write = burst(0, 2000) + hex("90 03") + "%ID" + hex("00");
+        expected << QStringLiteral("listening");
+        write += burst(2000, 5000) + tail;
+        expected << QStringLiteral("finished");
+        ScriptedMqttBroker broker;
+        broker.replies[1] = {hex("20 02 00 00")};
+        broker.replies[8] = {write};
+        QVERIFY(broker.listen());
+        if (error.contains(QLatin1String("%1")))
+            error = error.arg(broker.port());
+        MqttListener listener;
+        listener.client()->readSliceMs = 0;
+        Recorder recorder(&listener);
+        // A running event loop: a wait that sleeps between passes would stretch the slices.
+        QSignalSpy finished(&listener, &MqttListener::finished);
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 1, 60000);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(recorder.events.size(), expected.size());
+        QCOMPARE(recorder.events, expected);
+        QCOMPARE(recorder.errors, QStringList{error});
+        QCOMPARE(listener.state(), int(MqttListener::Idle));
+        QTRY_VERIFY(broker.clientClosed());
+    }
+
     // The answer time-out's seconds: default locale, 'g' with six significant digits.
     void noAnswerTexts_data()
     {
