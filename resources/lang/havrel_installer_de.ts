@@ -3509,6 +3509,10 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the tool version file</source>
         <translation>Die Versionsdatei des Werkzeugs kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>No direct download URL for tool: %1</source>
+        <translation>Keine direkte Download-Adresse für das Werkzeug: %1</translation>
+    </message>
 </context>
 <context>
     <name>FormActionMail</name>

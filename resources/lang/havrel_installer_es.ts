@@ -3509,6 +3509,10 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the tool version file</source>
         <translation>No se puede escribir el archivo de versión de la herramienta</translation>
     </message>
+    <message>
+        <source>No direct download URL for tool: %1</source>
+        <translation>No hay una dirección de descarga directa para la herramienta: %1</translation>
+    </message>
 </context>
 <context>
     <name>FormActionMail</name>

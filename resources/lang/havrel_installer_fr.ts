@@ -3509,6 +3509,10 @@ p, li { white-space: pre-wrap; }
         <source>Cannot write the tool version file</source>
         <translation>Impossible d&apos;écrire le fichier de version de l&apos;outil</translation>
     </message>
+    <message>
+        <source>No direct download URL for tool: %1</source>
+        <translation>Aucune adresse de téléchargement direct pour l&apos;outil : %1</translation>
+    </message>
 </context>
 <context>
     <name>FormActionMail</name>
