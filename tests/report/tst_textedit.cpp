@@ -1,6 +1,7 @@
 // The report window on a small project: both listings as text, saving as ODF and
 // HTML, the PDF export, and the formatting commands.
 
+#include "common/language.h"
 #include "common/scriptedprompts.h"
 #include "widgets/uiprompt.h"
 #include "common/testproject.h"
@@ -24,7 +25,6 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
-#include <QTranslator>
 #include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
@@ -114,26 +114,6 @@ bool tablesFit(QTextDocument *document)
     }
     return !tables.isEmpty();
 }
-
-// The program's compiled translation into a language, installed for a scope;
-// English, the source language, needs none.
-class ProgramLanguage
-{
-public:
-    explicit ProgramLanguage(const QString &language)
-    {
-        if (language == QLatin1String("en"))
-            return;
-        m_loaded = m_translator.load(QStringLiteral(HAVREL_BINARY_DIR "/app/havrel_installer_") + language)
-                   && QCoreApplication::installTranslator(&m_translator);
-    }
-    ~ProgramLanguage() { QCoreApplication::removeTranslator(&m_translator); }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = true;
-};
 
 QString plainText(TextEdit &window)
 {
@@ -286,8 +266,8 @@ private slots:
         QFETCH(bool, printed);
         QFETCH(QString, language);
         // French has the longer words ("mémorisation", "Indicateurs").
-        const ProgramLanguage translation(language);
-        QVERIFY(translation.loaded());
+        const Language translation(language);
+        QVERIFY(translation.loaded);
         buildWideProject();
         TextEdit window;
         window.resize(700, 700);
@@ -533,8 +513,8 @@ private slots:
         QFETCH(bool, byRoom);
         QVERIFY2(!tool(QStringLiteral("pdfinfo")).isEmpty() && !tool(QStringLiteral("pdftotext")).isEmpty(),
                  "pdfinfo and pdftotext (poppler-utils) are not installed");
-        const ProgramLanguage translation(language);
-        QVERIFY(translation.loaded());
+        const Language translation(language);
+        QVERIFY(translation.loaded);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         QStringList blankEnds;
