@@ -633,9 +633,11 @@ void MainWindow::openProject(const QString &folder)
     progress.show();
 
     const QString io = projectPath + QStringLiteral("/io.xml");
+    const QString rules = projectPath + QStringLiteral("/rules.xml");
     // Reads both files (the event loop runs after each, so the dialog paints)
     // and remembers whether they were read whole.
     const bool truncated = m_loadGuard.load(projectPath);
+    const bool rulesUnreadable = m_loadGuard.rulesUnreadable();
 
     rulesForm()->PopulateRoomsTree();
     rulesForm()->PopulateRulesTree();
@@ -643,11 +645,26 @@ void MainWindow::openProject(const QString &folder)
     statusBar()->showMessage(tr("Project loaded: %1").arg(projectPath), kStatusTimeout);
     progress.close();
 
-    if (truncated) {
+    // A rules.xml that did not read leaves the rule tree empty: told now, not
+    // only when a save is refused after the work is done.
+    if (truncated && rulesUnreadable) {
+        UiPrompt::critical(this, kTitle,
+                           tr("The files of this project could not be read whole:\n\n"
+                              "%1 is not valid or is truncated: only part of it could be loaded.\n"
+                              "%2 could not be read: %3\n\n"
+                              "To keep those files as they are, the project can only be saved into another folder.")
+                               .arg(io, rules, m_loadGuard.rulesError()));
+    } else if (truncated) {
         UiPrompt::critical(this, kTitle,
                            tr("The file %1 is not valid or is truncated. Only part of the project could be "
                               "loaded: saving now would overwrite the original file with this incomplete data.")
                                .arg(io));
+    } else if (rulesUnreadable) {
+        UiPrompt::critical(this, kTitle,
+                           tr("The file %1 could not be read: %2\n\n"
+                              "The project was loaded without its rules. To keep that file as it is, the project "
+                              "can only be saved into another folder.")
+                               .arg(rules, m_loadGuard.rulesError()));
     }
     const QString format = Havrel::ioFormatMessage();
     if (!format.isEmpty()) {

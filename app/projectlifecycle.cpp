@@ -15,6 +15,7 @@ void ProjectLoadGuard::loaded(const QString &folder, const Havrel::XmlLoadResult
     // reached the model: writing over it would lose what was not read.
     m_ioIncomplete = ioExists && !io.ok();
     m_rulesUnreadable = rulesExists && !rules.ok();
+    m_rulesError = m_rulesUnreadable ? rules.message() : QString();
     m_folder = (m_ioIncomplete || m_rulesUnreadable) ? folder : QString();
 }
 
@@ -38,6 +39,7 @@ void ProjectLoadGuard::clear()
     m_folder.clear();
     m_ioIncomplete = false;
     m_rulesUnreadable = false;
+    m_rulesError.clear();
 }
 
 bool ProjectLoadGuard::blocks(const QString &target) const

@@ -23,6 +23,8 @@ public:
     QString folder() const { return m_folder; }
     bool ioIncomplete() const { return m_ioIncomplete; }
     bool rulesUnreadable() const { return m_rulesUnreadable; }
+    // The reader's reason when rules.xml could not be read.
+    QString rulesError() const { return m_rulesError; }
 
     // Whether saving into target would overwrite the original files; an empty
     // target stands for the project's own folder.
@@ -34,4 +36,5 @@ private:
     QString m_folder;
     bool m_ioIncomplete = false;
     bool m_rulesUnreadable = false;
+    QString m_rulesError;
 };

@@ -279,6 +279,17 @@ IOBase *IOFactory::create(std::string type, Params &params, int kind, std::strin
     return new IOBase(params, "unknown", IOBase::TextValue, kind, value);
 }
 
+bool IOFactory::builtinKind(std::string type, std::string &guiType, int &kind) const
+{
+    const auto it = m_creators.find(lowerTypeName(std::move(type)));
+    if (it == m_creators.end() || !it->second.row)
+        return false;
+    const auto *row = static_cast<const TypeRow *>(it->second.row);
+    guiType = row->guiType;
+    kind = row->kind;
+    return true;
+}
+
 bool IOFactory::isDeprecated(std::string type) const
 {
     return m_deprecated.count(lowerTypeName(std::move(type))) != 0;

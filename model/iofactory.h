@@ -42,6 +42,10 @@ public:
     // of copying, and they are left empty.
     IOBase *create(std::string type, Params &params, int kind, std::string value, bool take = false);
 
+    // The GUI type and kind of the IO a built-in type makes; false for a type that
+    // another creator serves, or none.
+    bool builtinKind(std::string type, std::string &guiType, int &kind) const;
+
     bool isDeprecated(std::string type) const;
     bool isRegistered(std::string type) const;
 

@@ -13,6 +13,7 @@
 
 #include "model/idindex.h"
 #include "model/iobase.h"
+#include "model/iofactory.h"
 #include "model/room.h"
 #include "model/roomlist.h"
 #include "model/usernotice.h"
@@ -709,6 +710,69 @@ IOBase *readAVReceiverElement(QXmlStreamReader &reader, Room *room)
     return readDualElement(reader, room, &RoomList::createAVReceiver);
 }
 
+namespace {
+
+enum class IOElement { None, Input, Output, Camera, Audio, Receiver };
+
+IOElement ioElementOf(QStringView name)
+{
+    if (name == QLatin1String("input") || name == QLatin1String("internal"))
+        return IOElement::Input;
+    if (name == QLatin1String("output") || name == QLatin1String("remote_ui"))
+        return IOElement::Output;
+    if (name == QLatin1String("camera"))
+        return IOElement::Camera;
+    if (name == QLatin1String("audio"))
+        return IOElement::Audio;
+    if (name == QLatin1String("avr"))
+        return IOElement::Receiver;
+    return IOElement::None;
+}
+
+// The element the writer puts the IO of this element's type in. Read as that
+// element, the IO gets at its first load the defaults its next load would give
+// it (a receiver in an "audio" element would get its model and host only then),
+// so a second save writes what the first did.
+IOElement savedElement(IOElement element, const std::string &type)
+{
+    // "avr" makes a receiver whatever its type says.
+    if (element == IOElement::Receiver)
+        return element;
+    std::string gui;
+    int kind = 0;
+    if (!IOFactory::instance().builtinKind(type, gui, kind))
+        return element;
+    if (gui == "camera")
+        return IOElement::Camera;
+    if (gui == "audio")
+        return IOElement::Audio;
+    if (gui == "avreceiver")
+        return IOElement::Receiver;
+    if (element == IOElement::Camera || element == IOElement::Audio)
+        return kind == IOBase::OutputKind ? IOElement::Output : IOElement::Input;
+    return element;
+}
+
+// Reads an IO element of a room or of a device into the room; false when the
+// element is no IO element.
+bool readIOElement(QXmlStreamReader &reader, Room *room, IOBase *&io)
+{
+    const IOElement element = ioElementOf(reader.name());
+    if (element == IOElement::None)
+        return false;
+    switch (savedElement(element, attributeText(reader, "type"))) {
+    case IOElement::Input: io = readInputElement(reader, room); break;
+    case IOElement::Output: io = readOutputElement(reader, room); break;
+    case IOElement::Camera: io = readCameraElement(reader, room); break;
+    case IOElement::Audio: io = readAudioElement(reader, room); break;
+    case IOElement::Receiver: io = readAVReceiverElement(reader, room); break;
+    case IOElement::None: break;
+    }
+    return true;
+}
+
+} // namespace
+
 Device *readDevice(QXmlStreamReader &reader, Room *room)
 {
     Params params = attributeParams(reader);
@@ -723,40 +787,30 @@ Device *readDevice(QXmlStreamReader &reader, Room *room)
         return nullptr;
     }
     while (reader.readNextStartElement()) {
-        const QStringView name = reader.name();
         IOBase *member = nullptr;
-        if (name == QLatin1String("input") || name == QLatin1String("internal")) {
-            member = readInputElement(reader, room);
-        } else if (name == QLatin1String("output") || name == QLatin1String("remote_ui")) {
-            member = readOutputElement(reader, room);
-        } else if (name == QLatin1String("camera")) {
-            // The writer puts members of these kinds inside their device too.
-            member = readCameraElement(reader, room);
-        } else if (name == QLatin1String("audio")) {
-            member = readAudioElement(reader, room);
-        } else if (name == QLatin1String("avr")) {
-            member = readAVReceiverElement(reader, room);
-        } else if (name == QLatin1String("link")) {
+        // The writer puts members of every kind inside their device.
+        if (readIOElement(reader, room, member)) {
+            if (member)
+                device->addItem(member);
+            continue;
+        }
+        const QStringView name = reader.name();
+        if (name == QLatin1String("link")) {
             DeviceLink link;
             link.role = attributeText(reader, "name");
             link.io = attributeText(reader, "io");
             link.commandIo = attributeText(reader, "command_io");
             device->links.push_back(link);
             reader.skipCurrentElement();
-            continue;
         } else if (name == QLatin1String("param")) {
             DeviceParam param;
             param.name = attributeText(reader, "name");
             param.value = attributeText(reader, "value");
             device->deviceParams.push_back(param);
             reader.skipCurrentElement();
-            continue;
         } else {
             device->keptXml.append(readElementXml(reader));
-            continue;
         }
-        if (member)
-            device->addItem(member);
     }
     return device;
 }
@@ -768,18 +822,10 @@ void readRoom(QXmlStreamReader &reader)
     RoomList::instance()->addRoom(room);
 
     while (reader.readNextStartElement()) {
-        const QStringView name = reader.name();
-        if (name == QLatin1String("input") || name == QLatin1String("internal"))
-            readInputElement(reader, room);
-        else if (name == QLatin1String("output") || name == QLatin1String("remote_ui"))
-            readOutputElement(reader, room);
-        else if (name == QLatin1String("camera"))
-            readCameraElement(reader, room);
-        else if (name == QLatin1String("audio"))
-            readAudioElement(reader, room);
-        else if (name == QLatin1String("avr"))
-            readAVReceiverElement(reader, room);
-        else if (name == QLatin1String("device"))
+        IOBase *io = nullptr;
+        if (readIOElement(reader, room, io))
+            continue;
+        if (reader.name() == QLatin1String("device"))
             readDevice(reader, room);
         else
             room->keptXml.append(readElementXml(reader));

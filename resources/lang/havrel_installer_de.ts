@@ -5664,6 +5664,28 @@ Diese Verweise wurden unverändert beibehalten, sodass das Speichern die Regeln,
 
 %1</translation>
     </message>
+    <message>
+        <source>The files of this project could not be read whole:
+
+%1 is not valid or is truncated: only part of it could be loaded.
+%2 could not be read: %3
+
+To keep those files as they are, the project can only be saved into another folder.</source>
+        <translation>Die Dateien dieses Projekts konnten nicht vollständig gelesen werden:
+
+%1 ist ungültig oder abgeschnitten: nur ein Teil davon konnte geladen werden.
+%2 konnte nicht gelesen werden: %3
+
+Damit diese Dateien unverändert bleiben, kann das Projekt nur in einem anderen Ordner gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2
+
+The project was loaded without its rules. To keep that file as it is, the project can only be saved into another folder.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2
+
+Das Projekt wurde ohne seine Regeln geladen. Damit diese Datei unverändert bleibt, kann das Projekt nur in einem anderen Ordner gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>

@@ -5664,6 +5664,28 @@ Esas referencias se han conservado tal cual, así que guardar el proyecto no des
 
 %1</translation>
     </message>
+    <message>
+        <source>The files of this project could not be read whole:
+
+%1 is not valid or is truncated: only part of it could be loaded.
+%2 could not be read: %3
+
+To keep those files as they are, the project can only be saved into another folder.</source>
+        <translation>Los archivos de este proyecto no se han podido leer por completo:
+
+%1 no es válido o está truncado: solo se ha podido cargar una parte.
+%2 no se ha podido leer: %3
+
+Para conservar esos archivos tal como están, el proyecto solo se puede guardar en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2
+
+The project was loaded without its rules. To keep that file as it is, the project can only be saved into another folder.</source>
+        <translation>No se ha podido leer el archivo %1: %2
+
+El proyecto se ha cargado sin sus reglas. Para conservar ese archivo tal como está, el proyecto solo se puede guardar en otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>

@@ -5664,6 +5664,28 @@ Ces références ont été conservées telles quelles : enregistrer le projet ne
 
 %1</translation>
     </message>
+    <message>
+        <source>The files of this project could not be read whole:
+
+%1 is not valid or is truncated: only part of it could be loaded.
+%2 could not be read: %3
+
+To keep those files as they are, the project can only be saved into another folder.</source>
+        <translation>Les fichiers de ce projet n&apos;ont pas pu être lus en entier :
+
+%1 n&apos;est pas valide ou est tronqué : seule une partie a pu en être chargée.
+%2 n&apos;a pas pu être lu : %3
+
+Pour conserver ces fichiers tels quels, le projet ne peut être enregistré que dans un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2
+
+The project was loaded without its rules. To keep that file as it is, the project can only be saved into another folder.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : %2
+
+Le projet a été chargé sans ses règles. Pour conserver ce fichier tel quel, le projet ne peut être enregistré que dans un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>MqttListener</name>

@@ -12,6 +12,7 @@
 #include "model/roomlist.h"
 #include "model/rule.h"
 #include "model/rulelist.h"
+#include "model/rulesxml.h"
 #include "onlinedialogdriver.h"
 #include "peers/apitestserver.h"
 #include "zipfixture.h"
@@ -52,6 +53,14 @@ void writeFile(const QString &path, const QByteArray &data)
 QByteArray fixture(const QString &name)
 {
     return readFile(QStringLiteral(HAVREL_FIXTURES_DIR "/projects/") + name);
+}
+
+// The first half of a fixture, as a file cut in the middle.
+void writeCutFixture(const QString &path, const QString &name)
+{
+    QByteArray text = fixture(name);
+    text.truncate(text.size() / 2);
+    writeFile(path, text);
 }
 
 QString truncatedText(const QString &io)
@@ -374,6 +383,84 @@ private slots:
         QVERIFY(!w.findChild<QProgressDialog *>());
     }
 
+    // A project file that exists but did not read whole is told at open, with
+    // the reader's reason for rules.xml; a missing rules.xml is not.
+    void damagedFilesToldAtOpen_data()
+    {
+        QTest::addColumn<bool>("cutIo");
+        QTest::addColumn<QString>("rulesState");
+        QTest::addColumn<QString>("reasonPart"); // in the reader's reason for rules.xml
+        QTest::newRow("rules.xml cut") << false << "cut" << "Premature end of document";
+        QTest::newRow("rules.xml not XML") << false << "text" << "line 1, column ";
+        QTest::newRow("rules.xml a folder") << false << "folder" << "";
+        QTest::newRow("both cut") << true << "cut" << "Premature end of document";
+        QTest::newRow("rules.xml missing") << false << "missing" << "";
+        QTest::newRow("io.xml cut") << true << "whole" << "";
+    }
+    void damagedFilesToldAtOpen()
+    {
+        QFETCH(bool, cutIo);
+        QFETCH(QString, rulesState);
+        QFETCH(QString, reasonPart);
+        const QString io = folder("project") + "/io.xml";
+        const QString rules = folder("project") + "/rules.xml";
+        if (cutIo)
+            writeCutFixture(io, "rules/io.xml");
+        if (rulesState == "cut") {
+            writeCutFixture(rules, "rules/rules.xml");
+        } else if (rulesState == "text") {
+            writeFile(rules, "rules: none yet\n");
+        } else if (rulesState == "folder") {
+            // Unreadable for root as well.
+            QVERIFY(QFile::remove(rules));
+            QVERIFY(QDir(folder("project")).mkdir("rules.xml"));
+        } else if (rulesState == "missing") {
+            QVERIFY(QFile::remove(rules));
+        }
+        const bool rulesDamaged = rulesState != "whole" && rulesState != "missing";
+        QString reason;
+        if (rulesDamaged) {
+            Havrel::XmlLoadResult result;
+            QVERIFY(!Havrel::loadRulesXml(rules, &result));
+            reason = result.message();
+            QVERIFY(!reason.isEmpty());
+            QVERIFY2(reason.contains(reasonPart), qPrintable(reason));
+        }
+
+        QString expected;
+        if (cutIo && rulesDamaged) {
+            expected = QStringLiteral("The files of this project could not be read whole:\n\n"
+                                      "%1 is not valid or is truncated: only part of it could be loaded.\n"
+                                      "%2 could not be read: %3\n\n"
+                                      "To keep those files as they are, the project can only be saved into another "
+                                      "folder.")
+                           .arg(io, rules, reason);
+        } else if (cutIo) {
+            expected = truncatedText(io);
+        } else if (rulesDamaged) {
+            expected = QStringLiteral("The file %1 could not be read: %2\n\nThe project was loaded without its rules. "
+                                      "To keep that file as it is, the project can only be saved into another folder.")
+                           .arg(rules, reason);
+        }
+        if (!expected.isEmpty())
+            ScriptedPrompts::expect(expected);
+        const bool rulesRead = rulesState == "whole";
+        if (rulesRead)
+            expectMissingIOs(); // the cut io.xml lacks IOs the rules name
+        MainWindow w(QStringList{"havrel_installer", folder("project")});
+
+        const QList<UiPrompt::Record> m = messages();
+        QCOMPARE(m.size(), int(!expected.isEmpty()) + int(rulesRead));
+        if (!expected.isEmpty()) {
+            QCOMPARE(m.first().text, expected);
+            QCOMPARE(m.first().icon, QMessageBox::Critical);
+            QCOMPARE(m.first().title, title);
+        }
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Project loaded: %1").arg(folder("project")));
+        QCOMPARE(Havrel::RuleList::instance()->count() > 0, rulesRead);
+        QVERIFY(!w.findChild<QProgressDialog *>());
+    }
+
     // ---- A project read only in part ----
 
     void partlyLoadedProjectKeptFromItsFolder_data()
@@ -388,9 +475,7 @@ private slots:
         const QString io = folder("project") + "/io.xml";
         const QString rules = folder("project") + "/rules.xml";
         if (brokenIo) {
-            QByteArray text = fixture("rules/io.xml");
-            text.truncate(text.size() / 2);
-            writeFile(io, text);
+            writeCutFixture(io, "rules/io.xml");
         } else {
             writeFile(rules, "<?xml version=\"1.0\"?>\n<havrel:rules xmlns:havrel=\"http://www.havrel.com/xml/project\">"
                              "<havrel:rule name=\"cut");
@@ -401,6 +486,8 @@ private slots:
         if (brokenIo) {
             ScriptedPrompts::expect(truncatedText(io));
             expectMissingIOs();
+        } else {
+            ScriptedPrompts::expect(QStringLiteral("The file %1 could not be read: ").arg(rules));
         }
         MainWindow w(QStringList{"havrel_installer", folder("project")});
         if (brokenIo)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -533,6 +534,81 @@ private slots:
         QVERIFY(loadBytes(first));
         XMLTEST_COMPARE_BYTES(saveToBytes(), first);
         QVERIFY(RoomList::instance()->findInput("input_1"));
+    }
+
+    // An element holding a type of another kind: the first load already gives
+    // what the element it is saved as would give, so saving twice writes the same.
+    void typeOfAnotherElementSavesTwiceAlike_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("writtenAs");
+        QTest::newRow("receiver in audio") << QByteArray("<havrel:audio id=\"output_9\" name=\"Amp\" type=\"AVReceiver\"/>")
+                                           << QByteArray("avr");
+        QTest::newRow("receiver in camera") << QByteArray("<havrel:camera type=\"AVReceiver\"/>") << QByteArray("avr");
+        QTest::newRow("receiver in output") << QByteArray("<havrel:output id=\"output_0\" type=\"AVReceiver\"/>")
+                                            << QByteArray("avr");
+        QTest::newRow("receiver in input") << QByteArray("<havrel:input id=\"input_0\" type=\"AVReceiver\"/>")
+                                           << QByteArray("avr");
+        QTest::newRow("receiver with a player type") << QByteArray("<havrel:avr id=\"avr_0\" type=\"slim\"/>")
+                                                     << QByteArray("avr");
+        QTest::newRow("camera in audio") << QByteArray("<havrel:audio type=\"Axis\"/>") << QByteArray("camera");
+        QTest::newRow("camera in output") << QByteArray("<havrel:output id=\"output_0\" type=\"Axis\"/>")
+                                          << QByteArray("camera");
+        QTest::newRow("player in output") << QByteArray("<havrel:output id=\"output_0\" type=\"slim\"/>")
+                                          << QByteArray("audio");
+        QTest::newRow("player in camera") << QByteArray("<havrel:camera type=\"slim\"/>") << QByteArray("audio");
+        QTest::newRow("light in camera") << QByteArray("<havrel:camera type=\"WODigital\"/>") << QByteArray("output");
+        QTest::newRow("panel in camera") << QByteArray("<havrel:camera type=\"RemoteUi\"/>") << QByteArray("remote_ui");
+        QTest::newRow("switch in audio") << QByteArray("<havrel:audio type=\"WIDigitalBP\"/>") << QByteArray("input");
+        QTest::newRow("timer in camera") << QByteArray("<havrel:camera type=\"InputTimer\"/>") << QByteArray("input");
+        QTest::newRow("time range in camera")
+            << QByteArray("<havrel:camera type=\"InPlageHoraire\"><havrel:lundi><havrel:plage start_hour=\"8\"/>"
+                          "</havrel:lundi></havrel:camera>")
+            << QByteArray("input");
+    }
+    void typeOfAnotherElementSavesTwiceAlike()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, writtenAs);
+        QVERIFY(loadBytes(ioDocument("", "        <havrel:room name=\"R\" type=\"misc\" hits=\"0\">\n            " + element
+                                             + "\n        </havrel:room>\n")));
+        const QByteArray first = saveToBytes();
+        const QString text = QString::fromUtf8(first);
+        // One element, the one its IO is written as.
+        QCOMPARE(text.count(QRegularExpression("<havrel:(input|internal|output|remote_ui|camera|audio|avr) ")), 1);
+        QVERIFY2(first.contains("<havrel:" + writtenAs + " "), first.constData());
+        XmlTest::resetProject();
+        QVERIFY(loadBytes(first));
+        XMLTEST_COMPARE_BYTES(saveToBytes(), first);
+        if (writtenAs == "avr") {
+            // A receiver from the first load on: its defaults and its sources.
+            QVERIFY2(first.contains("host=\"192.168.1.10\"") && first.contains("model=\"pioneer\""), first.constData());
+            const IOBase *receiver = room(0)->outputs.at(0);
+            QCOMPARE(receiver->guiType, std::string("avreceiver"));
+            QCOMPARE(receiver->avReceiverInputs.size(), std::size_t(21));
+        }
+    }
+
+    // The whole project of every kind: save, open, save writes the same files.
+    void wholeProjectSavesTwiceAlike()
+    {
+        UserNoticeRecorder notices;
+        QVERIFY(loadIOXml(XmlTest::projectFixture("allkinds", "io.xml")));
+        QVERIFY(loadRulesXml(XmlTest::projectFixture("allkinds", "rules.xml")));
+        QVERIFY(QDir(m_dir.path()).mkpath("first"));
+        QVERIFY(QDir(m_dir.path()).mkpath("second"));
+        QString error;
+        QVERIFY2(saveProject(tempPath("first"), &error), qPrintable(error));
+        XmlTest::resetProject();
+        QVERIFY(loadIOXml(tempPath("first/io.xml")));
+        QVERIFY(loadRulesXml(tempPath("first/rules.xml")));
+        QVERIFY2(saveProject(tempPath("second"), &error), qPrintable(error));
+        QVERIFY(notices.notices().isEmpty());
+        for (const char *file : {"io.xml", "rules.xml"}) {
+            const QByteArray first = XmlTest::readAll(tempPath(QStringLiteral("first/") + file));
+            QVERIFY(!first.isEmpty());
+            XMLTEST_COMPARE_BYTES(XmlTest::readAll(tempPath(QStringLiteral("second/") + file)), first);
+        }
     }
 
     void noFormatWithoutDevices()
