@@ -71,6 +71,8 @@ public:
     int receiveBufferBytes = 8 * 1024 * 1024;
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
+    // After the broker closed, state() stays as it was while what it sent before is
+    // handled in slices; the close is reported after the last of it.
     State state() const { return m_state; }
     ClientError error() const { return m_error; }
     int connackReturnCode() const { return m_connackReturnCode; }
@@ -84,6 +86,8 @@ public:
     quint16 lastPacketId() const { return m_lastPacketId; }
     void setLastPacketId(quint16 id) { m_lastPacketId = id; }
     int pendingSubscriptionCount() const { return static_cast<int>(m_pendingSubscriptions.size()); }
+    // The broker closed and its close waits for what was received before it.
+    bool closeWaiting() const { return m_closeWaiting; }
 
 signals:
     void stateChanged(MqttClient::State state);
@@ -117,11 +121,13 @@ private:
     void handleReceived(int budgetMs);
     void handlePacket(const MqttPacket &packet);
     void onSocketError(int code);
+    void failWithSocketError(int code);
     void onKeepAliveTimeout();
     void restartKeepAliveIfIdle();
     void setState(State s);
     void fail(ClientError e);
     void dropSocket(DropMode mode);
+    void releaseSocket(DropMode mode);
     void deleteSocketLater(QObject *socket);
     void logRefused(const char *what, const MqttPacket *packet);
 
@@ -134,6 +140,8 @@ private:
     bool m_connackReceived = false;
     bool m_readingStopped = false;
     bool m_announceHandled = false; // receivedHandled() is still due
+    bool m_closeWaiting = false;    // the socket is gone; m_closeCode follows what it left
+    int m_closeCode = -1;
     MqttReceiveBuffer m_receiveBuffer{kPacketLimit};
     QTimer m_connectTimer;
     QTimer m_keepAliveTimer;
