@@ -309,6 +309,46 @@ private slots:
         QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
     }
 
+    // Each window of a few sessions started at staggered moments: none ends early,
+    // whatever the moment its timer starts.
+    void windowNeverEndsEarly()
+    {
+        constexpr int windowMs = 1000;
+        constexpr int sessions = 5;
+        std::vector<std::unique_ptr<ScriptedMqttBroker>> brokers;
+        std::vector<std::unique_ptr<MqttListener>> listeners;
+        std::vector<qint64> subackSentNs(sessions, -1);
+        std::vector<qint64> finishedNs(sessions, -1);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < sessions; ++i) {
+            brokers.push_back(std::make_unique<ScriptedMqttBroker>());
+            ScriptedMqttBroker *broker = brokers.back().get();
+            broker->replies[1] = {hex("20 02 00 00")};
+            // The SUBACK goes out i × 100 ms after the SUBSCRIBE; the window starts after it.
+            broker->onPacket = [&, broker, i](const QByteArray &packet) {
+                if ((static_cast<quint8>(packet.at(0)) >> 4) != 8)
+                    return;
+                QTimer::singleShot(i * 100, broker, [&, broker, i, packet] {
+                    subackSentNs[i] = clock.nsecsElapsed();
+                    broker->play({ScriptedMqttBroker::subackFor(packet)});
+                });
+            };
+            QVERIFY(broker->listen());
+            listeners.push_back(std::make_unique<MqttListener>());
+            connect(listeners.back().get(), &MqttListener::finished, this,
+                    [&, i] { finishedNs[i] = clock.nsecsElapsed(); });
+        }
+        for (int i = 0; i < sessions; ++i)
+            listeners[i]->start(loopback(brokers[i]->port()), {QStringLiteral("#")}, windowMs, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::count(finishedNs.begin(), finishedNs.end(), -1) == 0, 60000);
+        for (int i = 0; i < sessions; ++i) {
+            const double windowSeen = (finishedNs[i] - subackSentNs[i]) / 1e6;
+            QVERIFY2(subackSentNs[i] >= 0 && windowSeen >= windowMs,
+                     qPrintable(QStringLiteral("session %1 ended after %2 ms").arg(i).arg(windowSeen)));
+        }
+    }
+
     // The answer time-out's seconds: default locale, 'g' with six significant digits.
     void noAnswerTexts_data()
     {
