@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
@@ -75,8 +76,9 @@ void MqttClient::openSocket()
         SocketBusyGuard guard(this);
         // Before CONNECT: the burst of retained messages follows it closely.
         const auto option = QAbstractSocket::ReceiveBufferSizeSocketOption;
-        if (receiveBufferBytes > 0 && socket->socketOption(option).toInt() < receiveBufferBytes)
-            socket->setSocketOption(option, receiveBufferBytes);
+        const int asked = receiveBufferRequest(receiveBufferBytes, systemReceiveBufferLimit());
+        if (asked > 0 && socket->socketOption(option).toInt() < asked)
+            socket->setSocketOption(option, asked);
         sendConnect();
     });
     connect(socket, &QTcpSocket::readyRead, this, [this] {
@@ -460,4 +462,25 @@ void MqttClient::deleteSocketLater(QObject *socket)
     }
     if (!m_socketsToDelete.contains(socket))
         m_socketsToDelete.append(socket);
+}
+
+int MqttClient::receiveBufferRequest(int requested, qint64 systemLimit)
+{
+    if (requested <= 0)
+        return 0;
+    return systemLimit < 0 || systemLimit >= requested ? requested : 0;
+}
+
+qint64 MqttClient::systemReceiveBufferLimit()
+{
+#ifdef Q_OS_LINUX
+    QFile file(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 max = file.readAll().trimmed().toLongLong(&ok);
+    return ok && max > 0 ? 2 * max : 0;
+#else
+    return -1;
+#endif
 }

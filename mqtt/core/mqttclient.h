@@ -66,9 +66,17 @@ public:
     // Receive buffer asked of the system for the socket, in bytes; 0 or less: the
     // system's own. On a busy machine this process may not run for a while during a
     // burst; what the broker sends meanwhile waits here instead of in the broker's
-    // queue for the client, which drops what is above its limit. Never made smaller;
-    // the system may cap it (Linux: at twice net.core.rmem_max).
+    // queue for the client, which drops what is above its limit. Never made smaller,
+    // and asked only where the system grants it whole (receiveBufferRequest).
     int receiveBufferBytes = 8 * 1024 * 1024;
+
+    // What to ask for a receive buffer of requested bytes; 0: leave it to the system.
+    // systemLimit is the largest buffer the system grants, below 0 when it grants what
+    // is asked. Linux caps a request and then stops growing the buffer by itself, so a
+    // capped request leaves less than none.
+    static int receiveBufferRequest(int requested, qint64 systemLimit);
+    // Linux: twice net.core.rmem_max, 0 when it cannot be read; elsewhere -1.
+    static qint64 systemReceiveBufferLimit();
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     // After the broker closed, state() stays as it was while what it sent before is

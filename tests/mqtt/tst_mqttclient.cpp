@@ -508,6 +508,31 @@ private slots:
         QCOMPARE(f.client.error(), MqttClient::ConnectTimeout);
     }
 
+    // The receive buffer is asked for only where the system grants it whole: a capped
+    // request would also end the system's own growth of the buffer.
+    void receiveBufferRequest_data()
+    {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<qint64>("systemLimit");
+        QTest::addColumn<int>("asked");
+        constexpr int mib8 = 8 * 1024 * 1024;
+        QTest::newRow("stock Linux, 2 x 212992") << mib8 << qint64(425984) << 0;
+        QTest::newRow("one byte short") << mib8 << qint64(mib8 - 1) << 0;
+        QTest::newRow("raised limit, 2 x 4 MiB") << mib8 << qint64(mib8) << mib8;
+        QTest::newRow("higher limit") << mib8 << qint64(64) * 1024 * 1024 << mib8;
+        QTest::newRow("limit unknown") << mib8 << qint64(0) << 0;
+        QTest::newRow("granted as asked (Windows)") << mib8 << qint64(-1) << mib8;
+        QTest::newRow("nothing requested") << 0 << qint64(-1) << 0;
+        QTest::newRow("negative request") << -5 << qint64(mib8) << 0;
+    }
+    void receiveBufferRequest()
+    {
+        QFETCH(int, requested);
+        QFETCH(qint64, systemLimit);
+        QFETCH(int, asked);
+        QCOMPARE(MqttClient::receiveBufferRequest(requested, systemLimit), asked);
+    }
+
     void passwordNeverLogged()
     {
         LogCapture log;
