@@ -445,8 +445,11 @@ int main(int argc, char **argv)
                         std::fprintf(stderr, "collection failed: %s\n", qPrintable(c.error));
                         return 2;
                     }
-                    ourTimes.push_back(c.ms);
-                    listTimes.push_back(c.listMs);
+                    // A short run ends early and lists fewer entities: no time of it counts.
+                    if (c.received == deliveries) {
+                        ourTimes.push_back(c.ms);
+                        listTimes.push_back(c.listMs);
+                    }
                     longestGap = std::max(longestGap, c.longestGapMs);
                     fewestReceived = std::min(fewestReceived, c.received);
                     if (bare.received == deliveries) {
@@ -466,16 +469,17 @@ int main(int argc, char **argv)
             }
             const double sub = median(subTimes);
             const double ours = median(ourTimes);
-            if (!loaded && fewestReceived == deliveries)
+            const bool oursComplete = !ourTimes.empty();
+            if (!loaded && oursComplete)
                 collectionMedian.insert(size, ours);
             if (!loaded && !brokerTimes.empty())
                 brokerMedian.insert(size, median(brokerTimes));
             // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
             // of it, and such a run is no reference: the ratio is then not judged.
             const bool subComplete = !subTimes.empty();
-            const bool ratioOk = subComplete && ours <= 2 * sub;
+            const bool ratioOk = subComplete && oursComplete && ours <= 2 * sub;
             const bool gapOk = longestGap <= 100;
-            const bool listOk = median(listTimes) <= 100;
+            const bool listOk = oursComplete && median(listTimes) <= 100;
             // Wherever the broker's bare delivery arrived whole, the collection reads it whole.
             const bool readJudged = bareComplete > 0;
             const bool readAll = bothComplete == bareComplete;
@@ -494,13 +498,22 @@ int main(int argc, char **argv)
             else
                 std::printf("  broker delivery (bare)   median %9.1f ms   (%s; runs sent everything)\n",
                             median(brokerTimes), qPrintable(runsText(brokerTimes)));
-            std::printf("  collection               median %9.1f ms   (%s)\n", ours, qPrintable(runsText(ourTimes)));
-            if (subComplete)
+            if (oursComplete)
+                std::printf("  collection               median %9.1f ms   (%s; %d of %d runs read everything)\n", ours,
+                            qPrintable(runsText(ourTimes)), int(ourTimes.size()), runs);
+            else
+                std::printf("  collection               no run read everything\n");
+            if (subComplete && oursComplete)
                 std::printf("  collection / mosquitto_sub      %9.2fx     (goal <= 2x) %s\n", ours / sub, verdict(ratioOk));
             else
-                std::printf("  collection / mosquitto_sub      no reference (goal <= 2x) not judged\n");
+                std::printf("  collection / mosquitto_sub      (goal <= 2x) not judged: %s\n",
+                            subComplete ? "no collection read everything" : "mosquitto_sub was sent everything in no run");
             std::printf("  longest 10 ms timer gap         %9.1f ms   (goal <= 100 ms) %s\n", longestGap, verdict(gapOk));
-            std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes), verdict(listOk));
+            if (oursComplete)
+                std::printf("  entity list                     %9.1f ms   (goal <= 100 ms) %s\n", median(listTimes),
+                            verdict(listOk));
+            else
+                std::printf("  entity list                     (goal <= 100 ms) not judged: no collection read everything\n");
             std::printf("  deliveries read (fewest of the runs): collection %lld, mosquitto_sub %lld, of %d\n",
                         static_cast<long long>(fewestReceived), static_cast<long long>(subFewest), deliveries);
             std::printf("  per run, collection read / bare counter: %s\n", qPrintable(pairs.join(QLatin1Char(' '))));
@@ -518,8 +531,22 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
-    // Only sizes at which every delivery was read compare.
-    if (collectionMedian.contains(10000) && collectionMedian.contains(20000)) {
+    // Only runs that read every delivery compare; say why where none did.
+    const bool growthAsked = sizes.contains(10000) && sizes.contains(20000) && cases.contains(QLatin1String("calm"));
+    QStringList growthMissing;
+    for (int size : {10000, 20000}) {
+        if (growthAsked && !collectionMedian.contains(size))
+            growthMissing << QString::number(size);
+    }
+    if (!growthAsked) {
+        std::printf("20000 / 10000 collection time, calm   (goal <= 2.2x) not judged: sizes 10000 and 20000 not both run "
+                    "calm\n");
+    } else if (!growthMissing.isEmpty()) {
+        allMet = false;
+        std::printf("20000 / 10000 collection time, calm   (goal <= 2.2x) not judged: no calm run at %s read every "
+                    "delivery\n",
+                    qPrintable(growthMissing.join(QStringLiteral(" and "))));
+    } else {
         const double growth = collectionMedian.value(20000) / collectionMedian.value(10000);
         const bool ok = growth <= 2.2;
         allMet = allMet && ok;

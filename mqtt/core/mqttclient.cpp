@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
@@ -35,7 +36,7 @@ MqttClient::MqttClient(QObject *parent) : QObject(parent)
     connect(&m_pingTimer, &QTimer::timeout, this, [this] { fail(PingTimeout); });
     connect(&m_continueTimer, &QTimer::timeout, this, [this] {
         SocketBusyGuard guard(this);
-        if (m_socket)
+        if (m_socket || m_closeWaiting)
             handleReceived(readSliceMs);
     });
 }
@@ -75,8 +76,9 @@ void MqttClient::openSocket()
         SocketBusyGuard guard(this);
         // Before CONNECT: the burst of retained messages follows it closely.
         const auto option = QAbstractSocket::ReceiveBufferSizeSocketOption;
-        if (receiveBufferBytes > 0 && socket->socketOption(option).toInt() < receiveBufferBytes)
-            socket->setSocketOption(option, receiveBufferBytes);
+        const int asked = receiveBufferRequest(receiveBufferBytes, systemReceiveBufferLimit());
+        if (asked > 0 && socket->socketOption(option).toInt() < asked)
+            socket->setSocketOption(option, asked);
         sendConnect();
     });
     connect(socket, &QTcpSocket::readyRead, this, [this] {
@@ -196,14 +198,17 @@ void MqttClient::handleReceived(int budgetMs)
             continue;
         case MqttReceiveBuffer::NeedMore:
             if (m_readingStopped) {
-                if (std::exchange(m_announceHandled, false))
+                if (std::exchange(m_announceHandled, false)) {
                     emit receivedHandled();
-                return;
-            }
-            if (m_socket && m_socket->bytesAvailable() > 0) {
+                    if (generation != m_socketGeneration)
+                        return;
+                }
+            } else if (m_socket && m_socket->bytesAvailable() > 0) {
                 m_receiveBuffer.append(m_socket->readAll());
                 continue;
             }
+            if (m_closeWaiting)
+                failWithSocketError(m_closeCode);
             return;
         }
     }
@@ -350,15 +355,26 @@ void MqttClient::onSocketError(int code)
 {
     if (m_state == Disconnected || !m_socket)
         return;
-    // What was received before the error decides first, also what waits for its slice.
-    if ((!m_readingStopped && m_socket->bytesAvailable() > 0) || m_receiveBuffer.available() > 0) {
-        const quint64 generation = m_socketGeneration;
-        if (!m_readingStopped)
-            m_receiveBuffer.append(m_socket->readAll());
-        handleReceived(-1);
-        if (generation != m_socketGeneration)
-            return;
+    if (!m_readingStopped)
+        m_receiveBuffer.append(m_socket->readAll());
+    if (m_receiveBuffer.available() == 0) {
+        failWithSocketError(code);
+        return;
     }
+    // What was received before the error decides first, in the usual slices: a burst
+    // handled at once would hold the thread for seconds. The socket goes now, its bytes
+    // are in the buffer, and nothing more is sent; the connection lasts until the end.
+    m_closeWaiting = true;
+    m_closeCode = code;
+    m_connectTimer.stop();
+    m_keepAliveTimer.stop();
+    m_pingTimer.stop();
+    releaseSocket(Abort);
+    m_continueTimer.start();
+}
+
+void MqttClient::failWithSocketError(int code)
+{
     m_socketError = code;
     qWarning("MqttClient: socket error %d with %s.", code, qPrintable(host));
     fail(SocketError);
@@ -392,9 +408,10 @@ void MqttClient::disconnectFromHost()
 
 bool MqttClient::handleReceivedAndStopReading()
 {
-    if (!m_socket || m_readingStopped)
+    if ((!m_socket && !m_closeWaiting) || m_readingStopped)
         return false;
-    m_receiveBuffer.append(m_socket->readAll());
+    if (m_socket)
+        m_receiveBuffer.append(m_socket->readAll());
     m_readingStopped = true;
     if (m_receiveBuffer.available() == 0)
         return false;
@@ -411,7 +428,13 @@ void MqttClient::dropSocket(DropMode mode)
     m_continueTimer.stop();
     m_readingStopped = false;
     m_announceHandled = false;
+    m_closeWaiting = false;
     ++m_socketGeneration;
+    releaseSocket(mode);
+}
+
+void MqttClient::releaseSocket(DropMode mode)
+{
     if (!m_socket)
         return;
     QTcpSocket *socket = std::exchange(m_socket, nullptr);
@@ -439,4 +462,25 @@ void MqttClient::deleteSocketLater(QObject *socket)
     }
     if (!m_socketsToDelete.contains(socket))
         m_socketsToDelete.append(socket);
+}
+
+int MqttClient::receiveBufferRequest(int requested, qint64 systemLimit)
+{
+    if (requested <= 0)
+        return 0;
+    return systemLimit < 0 || systemLimit >= requested ? requested : 0;
+}
+
+qint64 MqttClient::systemReceiveBufferLimit()
+{
+#ifdef Q_OS_LINUX
+    QFile file(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 max = file.readAll().trimmed().toLongLong(&ok);
+    return ok && max > 0 ? 2 * max : 0;
+#else
+    return -1;
+#endif
 }

@@ -66,11 +66,21 @@ public:
     // Receive buffer asked of the system for the socket, in bytes; 0 or less: the
     // system's own. On a busy machine this process may not run for a while during a
     // burst; what the broker sends meanwhile waits here instead of in the broker's
-    // queue for the client, which drops what is above its limit. Never made smaller;
-    // the system may cap it (Linux: at twice net.core.rmem_max).
+    // queue for the client, which drops what is above its limit. Never made smaller,
+    // and asked only where the system grants it whole (receiveBufferRequest).
     int receiveBufferBytes = 8 * 1024 * 1024;
 
+    // What to ask for a receive buffer of requested bytes; 0: leave it to the system.
+    // systemLimit is the largest buffer the system grants, below 0 when it grants what
+    // is asked. Linux caps a request and then stops growing the buffer by itself, so a
+    // capped request leaves less than none.
+    static int receiveBufferRequest(int requested, qint64 systemLimit);
+    // Linux: twice net.core.rmem_max, 0 when it cannot be read; elsewhere -1.
+    static qint64 systemReceiveBufferLimit();
+
     // Read by the owner to explain a failure; kept until the next connectToHost.
+    // After the broker closed, state() stays as it was while what it sent before is
+    // handled in slices; the close is reported after the last of it.
     State state() const { return m_state; }
     ClientError error() const { return m_error; }
     int connackReturnCode() const { return m_connackReturnCode; }
@@ -84,6 +94,8 @@ public:
     quint16 lastPacketId() const { return m_lastPacketId; }
     void setLastPacketId(quint16 id) { m_lastPacketId = id; }
     int pendingSubscriptionCount() const { return static_cast<int>(m_pendingSubscriptions.size()); }
+    // The broker closed and its close waits for what was received before it.
+    bool closeWaiting() const { return m_closeWaiting; }
 
 signals:
     void stateChanged(MqttClient::State state);
@@ -117,11 +129,13 @@ private:
     void handleReceived(int budgetMs);
     void handlePacket(const MqttPacket &packet);
     void onSocketError(int code);
+    void failWithSocketError(int code);
     void onKeepAliveTimeout();
     void restartKeepAliveIfIdle();
     void setState(State s);
     void fail(ClientError e);
     void dropSocket(DropMode mode);
+    void releaseSocket(DropMode mode);
     void deleteSocketLater(QObject *socket);
     void logRefused(const char *what, const MqttPacket *packet);
 
@@ -134,6 +148,8 @@ private:
     bool m_connackReceived = false;
     bool m_readingStopped = false;
     bool m_announceHandled = false; // receivedHandled() is still due
+    bool m_closeWaiting = false;    // the socket is gone; m_closeCode follows what it left
+    int m_closeCode = -1;
     MqttReceiveBuffer m_receiveBuffer{kPacketLimit};
     QTimer m_connectTimer;
     QTimer m_keepAliveTimer;

@@ -15,6 +15,8 @@ QString hostAndPort(const QString &host, quint16 port)
 MqttListener::MqttListener(QObject *parent) : QObject(parent), m_client(new MqttClient(this))
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may end a 3 s window 150 ms early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &MqttListener::onTimeout);
     connect(m_client, &MqttClient::connected, this, &MqttListener::onClientConnected);
     connect(m_client, &MqttClient::subscribed, this, &MqttListener::onSubscribed);

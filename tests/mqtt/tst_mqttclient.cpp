@@ -18,6 +18,18 @@ QByteArray hex(const char *text)
 
 const QByteArray kConnackOk = hex("20 02 00 00");
 
+// QoS 0 messages "t/0", "t/1", ... with payload "x", in one write; their topics in topics.
+QByteArray numberedBurst(int count, QStringList *topics)
+{
+    QByteArray burst;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray topic = "t/" + QByteArray::number(i);
+        burst += buildMqttPacket(0x30, QByteArray(1, char(0)) + QByteArray(1, char(topic.size())) + topic + "x");
+        *topics << QString::fromLatin1(topic);
+    }
+    return burst;
+}
+
 // Every message logged while one lives.
 class LogCapture
 {
@@ -264,21 +276,77 @@ private slots:
         connect(&f.client, &MqttClient::errorOccurred, this, [&] { order << QStringLiteral("error after %1").arg(topics.size()); });
         QVERIFY(f.connectNow());
         constexpr int count = 2000;
-        QByteArray burst;
         QStringList expected;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray topic = "t/" + QByteArray::number(i);
-            burst += char(0x30) + QByteArray(1, char(2 + topic.size() + 1)) + QByteArray(1, char(0))
-                     + QByteArray(1, char(topic.size())) + topic + "x";
-            expected << QString::fromLatin1(topic);
-        }
-        f.broker.play({burst, "@close"});
+        f.broker.play({numberedBurst(count, &expected), "@close"});
         QTRY_COMPARE(order.size(), 1);
         QCOMPARE(order, QStringList{QStringLiteral("error after %1").arg(count)});
         QCOMPARE(topics, expected);
         QCOMPARE(f.client.error(), MqttClient::SocketError);
         QVERIFY2(handledWhenQueuedCallRan > 0 && handledWhenQueuedCallRan < count,
                  qPrintable(QString::number(handledWhenQueuedCallRan)));
+    }
+
+    // The broker closed behind a burst and its close waits for the messages before it:
+    // a slot may still disconnect, reconnect or end the reading, and the old close then
+    // reports nothing; what the socket left is still handled up to that.
+    void whileTheCloseWaits_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("disconnect") << "disconnect";
+        QTest::newRow("reconnect") << "reconnect";
+        QTest::newRow("stop reading") << "stop reading";
+    }
+    void whileTheCloseWaits()
+    {
+        QFETCH(QString, action);
+        Fixture f;
+        f.client.readSliceMs = 0;
+        QSignalSpy errors(&f.client, &MqttClient::errorOccurred);
+        QSignalSpy disconnects(&f.client, &MqttClient::disconnected);
+        QVERIFY(f.connectNow());
+        constexpr int count = 500;
+        QStringList expected;
+        const QByteArray burst = numberedBurst(count, &expected);
+        QStringList topics;
+        QList<int> states;
+        int actedAt = -1;
+        bool stopped = false;
+        connect(&f.client, &MqttClient::messageReceived, this, [&](const QString &topic) {
+            topics << topic;
+            states << int(f.client.state());
+            if (actedAt >= 0 || !f.client.closeWaiting())
+                return;
+            actedAt = int(topics.size());
+            if (action == QLatin1String("disconnect"))
+                f.client.disconnectFromHost();
+            else if (action == QLatin1String("reconnect"))
+                f.client.connectToHost();
+            else
+                stopped = f.client.handleReceivedAndStopReading();
+        });
+        connect(&f.client, &MqttClient::receivedHandled, this, [&] { f.client.disconnectFromHost(); });
+        f.broker.play({burst, "@close"});
+        QTRY_VERIFY(actedAt >= 0);
+        QVERIFY2(actedAt < count, "the close came after the last message");
+        if (action == QLatin1String("stop reading")) {
+            QVERIFY(stopped);
+            QTRY_COMPARE(disconnects.size(), 1);
+            QCOMPARE(topics, expected);
+        } else {
+            QCOMPARE(topics, expected.mid(0, actedAt));
+        }
+        QCOMPARE(states, QList<int>(topics.size(), int(MqttClient::Connected)));
+        QCOMPARE(disconnects.size(), action == QLatin1String("reconnect") ? 0 : 1);
+
+        // A new connection gets only its own messages, and the old close is never reported.
+        if (f.client.state() == MqttClient::Disconnected)
+            f.client.connectToHost();
+        QTRY_COMPARE(f.client.state(), MqttClient::Connected);
+        QCOMPARE(f.broker.connectionCount(), 2);
+        f.broker.play({buildMqttPacket(0x30, QByteArray(1, char(0)) + QByteArray(1, char(3)) + "new" + "x")});
+        QTRY_COMPARE(topics.last(), QStringLiteral("new"));
+        QCOMPARE(topics.count(QStringLiteral("new")), 1);
+        QCOMPARE(errors.size(), 0);
     }
 
     void badPackets_data()
@@ -438,6 +506,31 @@ private slots:
         f.client.connectToHost();
         QVERIFY(errors.wait(3000));
         QCOMPARE(f.client.error(), MqttClient::ConnectTimeout);
+    }
+
+    // The receive buffer is asked for only where the system grants it whole: a capped
+    // request would also end the system's own growth of the buffer.
+    void receiveBufferRequest_data()
+    {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<qint64>("systemLimit");
+        QTest::addColumn<int>("asked");
+        constexpr int mib8 = 8 * 1024 * 1024;
+        QTest::newRow("stock Linux, 2 x 212992") << mib8 << qint64(425984) << 0;
+        QTest::newRow("one byte short") << mib8 << qint64(mib8 - 1) << 0;
+        QTest::newRow("raised limit, 2 x 4 MiB") << mib8 << qint64(mib8) << mib8;
+        QTest::newRow("higher limit") << mib8 << qint64(64) * 1024 * 1024 << mib8;
+        QTest::newRow("limit unknown") << mib8 << qint64(0) << 0;
+        QTest::newRow("granted as asked (Windows)") << mib8 << qint64(-1) << mib8;
+        QTest::newRow("nothing requested") << 0 << qint64(-1) << 0;
+        QTest::newRow("negative request") << -5 << qint64(mib8) << 0;
+    }
+    void receiveBufferRequest()
+    {
+        QFETCH(int, requested);
+        QFETCH(qint64, systemLimit);
+        QFETCH(int, asked);
+        QCOMPARE(MqttClient::receiveBufferRequest(requested, systemLimit), asked);
     }
 
     void passwordNeverLogged()

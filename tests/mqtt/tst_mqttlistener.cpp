@@ -1,3 +1,4 @@
+#include "mqtt/core/homeassistantdiscovery.h"
 #include "mqtt/core/mqttlistener.h"
 
 #include "peers/mosquittorunner.h"
@@ -33,6 +34,48 @@ quint16 closedPort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+// A retained PUBLISH at QoS 0.
+QByteArray retainedPublish(const QByteArray &topic, const QByteArray &payload)
+{
+    QByteArray body;
+    body.append(static_cast<char>(topic.size() >> 8));
+    body.append(static_cast<char>(topic.size() & 0xff));
+    body.append(topic);
+    body.append(payload);
+    return buildMqttPacket(0x31, body);
+}
+
+// The longest stretch in which a 10 ms timer on this thread could not run.
+class TickGaps
+{
+public:
+    TickGaps()
+    {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+        m_clock.start();
+        m_ticker.start(10);
+    }
+    // Also counts the stretch up to now.
+    double longestMs()
+    {
+        tick();
+        return m_longestNs / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        m_lastNs = now;
+    }
+    QTimer m_ticker;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+};
 
 // Records every signal of a listener in order, as text.
 struct Recorder
@@ -212,6 +255,98 @@ private slots:
         QCOMPARE(recorder.errors, QStringList{error});
         QCOMPARE(listener.state(), int(MqttListener::Idle));
         QTRY_VERIFY(broker.clientClosed());
+    }
+
+    // A broker that closes right behind a large burst of retained configs: the burst is
+    // handled in the usual slices, each message is passed on before the close, and the
+    // close ends the session with its own text.
+    void closeBehindBurst()
+    {
+        constexpr int count = 60000;
+        QByteArray burst;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            burst += retainedPublish("homeassistant/sensor/node" + n + "/temp/config",
+                                     "{\"name\":\"Temperature " + n + "\",\"uniq_id\":\"temp_" + n
+                                         + "\",\"stat_t\":\"node" + n + "/temp/state\",\"unit_of_meas\":\"C\","
+                                           "\"dev_cla\":\"temperature\",\"val_tpl\":\"{{ value_json.temperature }}\","
+                                           "\"dev\":{\"ids\":[\"node_" + n + "\"],\"name\":\"Node " + n + "\"}}");
+        }
+        ScriptedMqttBroker broker;
+        broker.replies[1] = {hex("20 02 00 00")};
+        // Played as it is: a step with "%ID" would be copied and searched whole.
+        broker.onPacket = [&broker, &burst](const QByteArray &packet) {
+            if ((static_cast<quint8>(packet.at(0)) >> 4) == 8)
+                broker.play({ScriptedMqttBroker::subackFor(packet), burst, "@close"});
+        };
+        QVERIFY(broker.listen());
+        MqttListener listener;
+        int received = 0;
+        int outOfOrder = 0;
+        int receivedAtEnd = -1;
+        QStringList errors;
+        // Each config is read as the discovery dialog reads it.
+        HomeAssistantDiscovery::State discovery(QStringLiteral("homeassistant"));
+        connect(&listener, &MqttListener::message, this, [&](const QString &topic, const QByteArray &payload) {
+            if (topic != QStringLiteral("homeassistant/sensor/node%1/temp/config").arg(received))
+                ++outOfOrder;
+            HomeAssistantDiscovery::handleMessage(discovery, topic, payload);
+            ++received;
+        });
+        connect(&listener, &MqttListener::finished, this, [&](const QString &error) {
+            receivedAtEnd = received;
+            errors << error;
+        });
+        TickGaps gaps;
+        listener.start(loopback(broker.port()), {QStringLiteral("homeassistant/#")}, 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 120000);
+        const double longestGap = gaps.longestMs();
+        qInfo("longest stretch without the 10 ms timer: %.1f ms", longestGap);
+        QCOMPARE(errors, QStringList{QStringLiteral("The broker at 127.0.0.1:%1 closed the connection.").arg(broker.port())});
+        QCOMPARE(receivedAtEnd, count);
+        QCOMPARE(outOfOrder, 0);
+        QCOMPARE(HomeAssistantDiscovery::entities(discovery).size(), count);
+        QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
+    }
+
+    // Each window of a few sessions started at staggered moments: none ends early,
+    // whatever the moment its timer starts.
+    void windowNeverEndsEarly()
+    {
+        constexpr int windowMs = 1000;
+        constexpr int sessions = 5;
+        std::vector<std::unique_ptr<ScriptedMqttBroker>> brokers;
+        std::vector<std::unique_ptr<MqttListener>> listeners;
+        std::vector<qint64> subackSentNs(sessions, -1);
+        std::vector<qint64> finishedNs(sessions, -1);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < sessions; ++i) {
+            brokers.push_back(std::make_unique<ScriptedMqttBroker>());
+            ScriptedMqttBroker *broker = brokers.back().get();
+            broker->replies[1] = {hex("20 02 00 00")};
+            // The SUBACK goes out i × 100 ms after the SUBSCRIBE; the window starts after it.
+            broker->onPacket = [&, broker, i](const QByteArray &packet) {
+                if ((static_cast<quint8>(packet.at(0)) >> 4) != 8)
+                    return;
+                QTimer::singleShot(i * 100, broker, [&, broker, i, packet] {
+                    subackSentNs[i] = clock.nsecsElapsed();
+                    broker->play({ScriptedMqttBroker::subackFor(packet)});
+                });
+            };
+            QVERIFY(broker->listen());
+            listeners.push_back(std::make_unique<MqttListener>());
+            connect(listeners.back().get(), &MqttListener::finished, this,
+                    [&, i] { finishedNs[i] = clock.nsecsElapsed(); });
+        }
+        for (int i = 0; i < sessions; ++i)
+            listeners[i]->start(loopback(brokers[i]->port()), {QStringLiteral("#")}, windowMs, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::count(finishedNs.begin(), finishedNs.end(), -1) == 0, 60000);
+        for (int i = 0; i < sessions; ++i) {
+            const double windowSeen = (finishedNs[i] - subackSentNs[i]) / 1e6;
+            QVERIFY2(subackSentNs[i] >= 0 && windowSeen >= windowMs,
+                     qPrintable(QStringLiteral("session %1 ended after %2 ms").arg(i).arg(windowSeen)));
+        }
     }
 
     // The answer time-out's seconds: default locale, 'g' with six significant digits.
