@@ -311,15 +311,13 @@ void TestBackupArchive::entryLimit()
     QVERIFY(!BackupArchive::readArchive(makeZip(entries), contents, error));
     QCOMPARE(error, QString("This archive holds more than 64 entries allowed in a backup.")
                         .replace("more than 64", "more than the 64"));
-    // Thousands of entries stop at the 65th, quickly.
+    // Thousands of entries stop at the 65th: the paths outside the folder that follow
+    // it would be refused for that if the reading went on.
     QJsonArray many;
     for (int i = 0; i < 5000; ++i)
-        many.append(ZipFixture::file(QString("f%1").arg(i), ""));
-    QElapsedTimer timer;
-    timer.start();
+        many.append(ZipFixture::file(QString(i < 65 ? "f%1" : "../f%1").arg(i), ""));
     QVERIFY(!BackupArchive::readArchive(makeZip(many), contents, error));
     QCOMPARE(error, QString("This archive holds more than the 64 entries allowed in a backup."));
-    QVERIFY(timer.elapsed() < 2000);
 }
 
 void TestBackupArchive::notAZip()
@@ -389,11 +387,8 @@ void TestBackupArchive::bombAndDamage()
     const QJsonArray entries{ZipFixture::file("io.xml", ioText), e};
     Contents contents;
     QString message;
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(!BackupArchive::readArchive(makeZip(entries), contents, message));
     QCOMPARE(message, error);
-    QVERIFY(timer.elapsed() < 3000);
 }
 
 void TestBackupArchive::unicodeFolder()

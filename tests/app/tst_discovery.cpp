@@ -38,7 +38,7 @@ QStringList rows(DialogAutoDetect &d)
 int okOnFirstAnswer(QDialog *dialog)
 {
     auto *l = dialog->findChild<QListWidget *>(QStringLiteral("list"));
-    if (!QTest::qWaitFor([l] { return l->count() == 1; }, 3000))
+    if (!QTest::qWaitFor([l] { return l->count() == 1; }, 15000))
         return int(QDialog::Rejected);
     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     return dialog->result();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -29,7 +30,12 @@ private slots:
         QCOMPARE(movie.frameCount(), 12);
         QVERIFY(movie.jumpToFrame(0));
         QCOMPARE(movie.currentImage().size(), QSize(32, 32));
-        QCOMPARE(movie.nextFrameDelay(), 100);
+        // The file's own delays: QMovie's delay is less the time it took to read a frame.
+        QImageReader reader(QStringLiteral(":/img/loader.gif"));
+        for (int frame = 0; frame < 12; ++frame) {
+            QVERIFY2(!reader.read().isNull(), qPrintable(QString::number(frame)));
+            QCOMPARE(reader.nextImageDelay(), 100);
+        }
     }
 
     void animationStartStop()

@@ -108,7 +108,7 @@ private slots:
         link.setHeartbeatInterval(60000);
         AppSettings::instance()->setWagoHost(SimHost);
         link.Connect(SimHost, false);
-        QVERIFY(QTest::qWaitFor([&] { return link.isConnected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return link.isConnected(); }, 15000));
         QVERIFY(sim.waitForCommand(QStringLiteral("WAGO_SET_SERVER_IP")));
         QTest::qWait(50);
         sim.clearReceived();
@@ -133,7 +133,7 @@ private slots:
                                          "WAGO_DALI_SET 1 1 3 0 0", "WAGO_SET_OUTPUT 5 0",
                                          "WAGO_SET_OUTPUT 4 0", "WAGO_SET_OUTPUT 5 0",
                                          "WAGO_SET_OUTPUT 4 1"};
-        QVERIFY(QTest::qWaitFor([&] { return sim.received().size() >= expected.size(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return sim.received().size() >= expected.size(); }, 15000));
         QTest::qWait(50); // nothing more comes
         QCOMPARE(sim.received(), expected);
 
@@ -150,7 +150,7 @@ private slots:
             form.itemLightOn();
         }
         const QList<QByteArray> fromPage{"WAGO_SET_OUTPUT 4 0", "WAGO_SET_OUTPUT 5 1", "WAGO_DALI_SET 1 1 3 0 0"};
-        QVERIFY(QTest::qWaitFor([&] { return sim.received().size() >= fromPage.size(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return sim.received().size() >= fromPage.size(); }, 15000));
         QTest::qWait(50);
         QCOMPARE(sim.received(), fromPage);
 

@@ -184,10 +184,12 @@ void TestFlashConsole::cancelKillsAfterConfirmation()
     QCOMPARE(finished.size(), 0);
 
     ScriptedPrompts::expect(QStringLiteral("Flashing is in progress."), QMessageBox::Yes);
-    QElapsedTimer timer;
-    timer.start();
+    auto *tool = console.findChild<QProcess *>();
+    QVERIFY(tool);
     cancel->click();
-    QVERIFY(timer.elapsed() < 5000);
+    // Killed, not left to end after its sleep.
+    QTRY_COMPARE(tool->state(), QProcess::NotRunning);
+    QCOMPARE(tool->exitStatus(), QProcess::CrashExit);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QCOMPARE(console.result(), int(QDialog::Rejected));

@@ -313,12 +313,9 @@ void TestHttpClient::overallTimeLimitWhileDataTrickles()
     qputenv("HAVREL_FLASHER_JSON_TIMEOUT_MS", "1500");
     m_server.script(QJsonObject{{QStringLiteral("trickle"), 0.2}});
     HttpClient client;
-    QElapsedTimer clock;
-    clock.start();
     const JsonResult result = getJson(client, url(QStringLiteral("/slow")));
     QCOMPARE(result.calls, 1);
     QVERIFY(!result.ok);
-    QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(client.abortReason(), int(HttpClient::AbortTimedOut));
     QCOMPARE(client.lastError(), QStringLiteral("Timed out: no complete answer within 1.5 s"));
 

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -295,6 +296,11 @@ private slots:
             wire.replace('|', '\0');
             QCOMPARE(::send(pair[1], wire.constData(), size_t(wire.size()), 0), ssize_t(wire.size()));
         };
+        // The monitor handles a notice as it reads it: an empty queue means all were handled.
+        auto allRead = [monitorEnd] {
+            int next = -1;
+            return ::ioctl(monitorEnd, FIONREAD, &next) == 0 && next == 0;
+        };
         FakeDisk second{QStringLiteral("sdh"), FakeSysfs::usbBus(12), 15000000, QStringLiteral("1")};
         second.number = QStringLiteral("8:112");
         m_fs->add(second);
@@ -303,7 +309,7 @@ private slots:
 
         send("add@/devices/x/usb|ACTION=add|SUBSYSTEM=usb|");
         send("bind@/devices/x/block/sdh|ACTION=bind|SUBSYSTEM=block|");
-        QTest::qWait(100);
+        QTRY_VERIFY(allRead());
         QCOMPARE(changes.count(), 1);
         changes.clear();
 
@@ -314,7 +320,7 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "USB Changed: ignored, reload disabled");
         QDir(m_fs->root() + QStringLiteral("/sys/block/sdh")).removeRecursively();
         send("remove@/devices/x/block/sdh|ACTION=remove|SUBSYSTEM=block|DEVTYPE=disk|");
-        QTest::qWait(100);
+        QTRY_VERIFY(allRead());
         QCOMPARE(changes.count(), 0);
         QCOMPARE(platform.diskModel()->rowCount(), 5);
         platform.setReloadEnabled(true);

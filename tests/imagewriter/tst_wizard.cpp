@@ -252,8 +252,7 @@ private slots:
         QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("continueButton"))->isVisible());
         QCOMPARE(w.findChild<QStackedWidget *>()->currentIndex(), int(MainWindow::PageDownload));
         // The request has ended: Cancel now closes without a question.
-        QTRY_VERIFY(!w.findChild<NetworkRequest *>() || true);
-        QTest::qWait(50);
+        QTRY_VERIFY(!w.findChild<NetworkRequest *>());
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
         QVERIFY(!w.isVisible());
     }

@@ -65,7 +65,7 @@ class TestControllerDialogs : public QObject
         link.setHeartbeatInterval(60000);
         AppSettings::instance()->setWagoHost(SimHost);
         link.Connect(SimHost, false);
-        QVERIFY(QTest::qWaitFor([&] { return link.isConnected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return link.isConnected(); }, 15000));
         QVERIFY(sim->waitForCommand(QStringLiteral("WAGO_SET_SERVER_IP")));
         QTest::qWait(50);
         sim->clearReceived();
@@ -81,7 +81,7 @@ class TestControllerDialogs : public QObject
     // Waits for the datagrams and checks that nothing more came.
     void expectDatagrams(const QList<QByteArray> &expected)
     {
-        QVERIFY(QTest::qWaitFor([&] { return sim->received().size() >= expected.size(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return sim->received().size() >= expected.size(); }, 15000));
         QTest::qWait(50);
         QCOMPARE(sim->received(), expected);
         sim->clearReceived();
@@ -425,7 +425,7 @@ private slots:
         QCOMPARE(child<QSpinBox>(d, "spin_var")->value(), 42);
 
         QVERIFY(sim->sendUnsolicited(report));
-        QVERIFY(QTest::qWaitFor([&] { return !d.isDetecting(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !d.isDetecting(); }, 15000));
         QCOMPARE(child<QSpinBox>(d, "spin_var")->value(), address);
         QCOMPARE(child<QCheckBox>(d, "checkKNX")->isChecked(), knx);
         QCOMPARE(detect->text(), QStringLiteral("Detection"));

@@ -245,17 +245,17 @@ private slots:
         QStringList &answers = m_answers;
         answers.clear();
         client.connectToServer(Second, server.serverPort());
-        QVERIFY(server.waitForNewConnection(3000));
+        QVERIFY(server.waitForNewConnection(15000));
         QTcpSocket *peer = server.nextPendingConnection();
         client.sendCommand(QStringLiteral("player count ?"), this, QStringLiteral("take"));
-        QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0 || peer->waitForReadyRead(10); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() > 0 || peer->waitForReadyRead(10); }, 15000));
         QCOMPARE(peer->readAll(), QByteArray("player count ?\n"));
         peer->write("player co");
         peer->flush();
         QTest::qWait(50);
         QVERIFY(answers.isEmpty());
         peer->write("unt 2  \r\nsecond\n");
-        QVERIFY(QTest::qWaitFor([&] { return answers.size() == 2; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return answers.size() == 2; }, 15000));
         QCOMPARE(answers, (QStringList{"player count 2", "second"}));
         QCOMPARE(squeezeParts(QStringLiteral("a  b")), (QStringList{"a", "", "b"}));
     }

@@ -142,12 +142,13 @@ private slots:
         QFETCH(bool, answers);
         bridge->setAnswersSearch(answers);
         WizardHue w(nullptr, settings());
-        QVERIFY(QTest::qWaitFor([&] { return page(w) == QLatin1String("errorPage"); }, 5000));
+        // Twelve ticks of 100 ms; the last ask may reach the bridge after the page changed.
+        QVERIFY(QTest::qWaitFor([&] { return page(w) == QLatin1String("errorPage"); }, 30000));
         if (answers) {
             QCOMPARE(bridge->searches().size(), 1);
-            QCOMPARE(bridge->requests().size(), 12); // one when found, one per tick before the twelfth
+            QTRY_COMPARE(bridge->requests().size(), 12); // one when found, one per tick before the twelfth
         } else {
-            QCOMPARE(bridge->searches().size(), 12); // at the opening and the first eleven ticks
+            QTRY_COMPARE(bridge->searches().size(), 12); // at the opening and the first eleven ticks
             QVERIFY(bridge->requests().isEmpty());
         }
         QTest::qWait(250);

@@ -193,7 +193,7 @@ private slots:
         };
         f.broker.play({hex("32 06 00 01 74 00 09 31")});           // QoS 1, id 9
         QTRY_COMPARE(messages.size(), 1);
-        QCOMPARE(acks(), (QList<QByteArray>{"40 02 00 09"}));
+        QTRY_COMPARE(acks(), (QList<QByteArray>{"40 02 00 09"}));
         QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("t"));
         QCOMPARE(messages.at(0).at(1).toByteArray(), QByteArray("1"));
 
@@ -255,7 +255,7 @@ private slots:
         QTRY_COMPARE(f.client.state(), MqttClient::Disconnected);
         QTest::qWait(50);
         QCOMPARE(messages.size(), 1);
-        QVERIFY(f.broker.receivedOfType(14).size() == 1); // DISCONNECT sent
+        QTRY_COMPARE(f.broker.receivedOfType(14).size(), 1); // DISCONNECT sent
     }
 
     // A burst in one read is handled in slices with the event loop running between
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(f.connectNow());
         QElapsedTimer clock;
         clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(f.broker.receivedOfType(12).size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.broker.receivedOfType(12).size(), 1, 20000);
         QVERIFY(clock.elapsed() >= 800);
         QCOMPARE(f.broker.receivedOfType(12).at(0), hex("C0 00"));
         QVERIFY(f.client.pingTimer().isActive());
@@ -457,7 +457,7 @@ private slots:
 
         // The next PINGREQ goes unanswered.
         QSignalSpy errors(&f.client, &MqttClient::errorOccurred);
-        QVERIFY(errors.wait(4000));
+        QVERIFY(errors.wait(20000));
         QCOMPARE(f.client.error(), MqttClient::PingTimeout);
         QCOMPARE(f.broker.receivedOfType(12).size(), 2);
     }

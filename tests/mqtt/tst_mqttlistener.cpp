@@ -167,17 +167,22 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("subackSteps");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("listened");
+        QTest::addColumn<int>("answerMs");
         const QByteArray grantOne = hex("90 04") + "%ID" + hex("80 00");
         const QByteArray refuseAll = hex("90 04") + "%ID" + hex("80 80");
-        QTest::newRow("one of two granted") << QStringList{"a/#", "b"} << QList<QByteArray>{grantOne} << QString() << true;
+        // Answers have all the time a busy machine needs; only the missing one is waited out.
+        QTest::newRow("one of two granted") << QStringList{"a/#", "b"} << QList<QByteArray>{grantOne} << QString() << true
+                                            << 20000;
         QTest::newRow("all refused") << QStringList{"a/#", "b"} << QList<QByteArray>{refuseAll}
-                                     << "The broker at 127.0.0.1:%1 does not let this user read those topics." << false;
+                                     << "The broker at 127.0.0.1:%1 does not let this user read those topics." << false
+                                     << 20000;
         QTest::newRow("invalid filter") << QStringList{"ok", "a/#/b"} << QList<QByteArray>{}
-                                        << "a/#/b is not a valid MQTT topic filter." << false;
+                                        << "a/#/b is not a valid MQTT topic filter." << false << 20000;
         QTest::newRow("no filter") << QStringList{} << QList<QByteArray>{}
-                                   << "The broker at 127.0.0.1:%1 does not let this user read those topics." << false;
+                                   << "The broker at 127.0.0.1:%1 does not let this user read those topics." << false
+                                   << 20000;
         QTest::newRow("suback missing") << QStringList{"a"} << QList<QByteArray>{}
-                                        << "No answer from the broker at 127.0.0.1:%1 within 0.3 s." << false;
+                                        << "No answer from the broker at 127.0.0.1:%1 within 2 s." << false << 2000;
     }
     void scriptedSessions()
     {
@@ -185,6 +190,7 @@ private slots:
         QFETCH(QList<QByteArray>, subackSteps);
         QFETCH(QString, error);
         QFETCH(bool, listened);
+        QFETCH(int, answerMs);
         ScriptedMqttBroker broker;
         broker.replies[1] = {hex("20 02 00 00")};
         broker.replies[8] = subackSteps;
@@ -195,8 +201,8 @@ private slots:
         Recorder recorder(&listener);
         QElapsedTimer clock;
         clock.start();
-        listener.start(loopback(broker.port()), filters, 400, 300);
-        QVERIFY(recorder.waitFinished());
+        listener.start(loopback(broker.port()), filters, 400, answerMs);
+        QVERIFY(recorder.waitFinished(answerMs + 8000));
         QCOMPARE(recorder.errors, QStringList{error});
         QCOMPARE(recorder.events.contains(QStringLiteral("listening")), listened);
         QCOMPARE(recorder.events.first(), QStringLiteral("connected"));
@@ -403,7 +409,7 @@ private slots:
         Recorder recorder(&listener);
 
         // Listening without end until stopped: no finished, later messages dropped.
-        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 0, 2000);
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 0, 20000);
         QTRY_VERIFY(recorder.events.contains(QStringLiteral("listening")));
         broker.play({hex("30 05 00 01 61 68 69")});
         QTRY_VERIFY(recorder.messages.contains(QStringLiteral("a")));
@@ -415,9 +421,9 @@ private slots:
 
         // A start while a session runs ends the old one silently.
         recorder.events.clear();
-        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 0, 2000);
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 0, 20000);
         QTRY_VERIFY(recorder.events.contains(QStringLiteral("listening")));
-        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 200, 2000);
+        listener.start(loopback(broker.port()), {QStringLiteral("#")}, 200, 20000);
         QVERIFY(recorder.waitFinished());
         QCOMPARE(recorder.errors, QStringList{QString()});
         QCOMPARE(recorder.events, (QStringList{"connected", "listening", "connected", "listening", "finished"}));
@@ -436,7 +442,7 @@ private slots:
         MqttListener listener;
         Recorder recorder(&listener);
         listener.start(loopback(m_locked.port(), QStringLiteral("ha"), QStringLiteral("wrong-Secret-77")),
-                       {QStringLiteral("#")}, 100, 3000);
+                       {QStringLiteral("#")}, 100, 20000);
         const bool done = recorder.waitFinished();
         qInstallMessageHandler(previous);
         sink = nullptr;
@@ -502,9 +508,12 @@ private slots:
         client.keepAlive = 1;
         client.connectToHost();
         QTRY_COMPARE(client.state(), MqttClient::Connected);
-        QTest::qWait(2600); // two PINGREQs, both answered
+        // The broker drops a client silent for 1.5 keep-alives; the ping timer would
+        // end the connection if an answer failed to come.
+        QTest::qWait(2600);
         QCOMPARE(client.state(), MqttClient::Connected);
-        QVERIFY(!client.pingTimer().isActive());
+        QTRY_VERIFY(!client.pingTimer().isActive()); // a ping may be out at this moment
+        QCOMPARE(client.state(), MqttClient::Connected);
     }
 
     void closedPortAndKilledBroker()

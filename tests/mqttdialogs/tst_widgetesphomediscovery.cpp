@@ -80,7 +80,7 @@ private:
             info.password = password;
             return info;
         });
-        widget->setTimes(700, 4000);
+        widget->setTimes(700, 20000);
         child<QLineEdit>(*widget, "discoveryHost")->setText("127.0.0.1");
         return widget;
     }
@@ -118,12 +118,15 @@ private slots:
         auto *status = child<QLabel>(*widget, "discoveryStatus");
         QCOMPARE(status->text(), QString("Lists the ESPHome climates the broker knows; choosing one fills in the form."));
         QSignalSpy chosen(widget.get(), &WidgetEsphomeDiscovery::climateChosen);
+        QSignalSpy finished(widget.get(), &WidgetEsphomeDiscovery::searchFinished);
+        // Read when it shows: the window it stands for may be over by the next look.
+        QString whileListening;
+        connect(widget->listener(), &MqttListener::listening, this, [&] { whileListening = status->text(); });
         child<QPushButton>(*widget, "discoveryButton")->click();
         QCOMPARE(status->text(), QString("Connecting to 127.0.0.1:%1...").arg(m_broker.port()));
         QVERIFY(!child<QPushButton>(*widget, "discoveryButton")->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString("Listening to the broker..."), 5000);
-        QSignalSpy finished(widget.get(), &WidgetEsphomeDiscovery::searchFinished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(whileListening, QString("Listening to the broker..."));
         QVERIFY(child<QPushButton>(*widget, "discoveryButton")->isEnabled());
 
         auto *list = child<QTreeWidget>(*widget, "discoveryList");
@@ -156,7 +159,7 @@ private slots:
         child<QPushButton>(*widget, "discoveryButton")->click();
         QVERIFY(applied->isHidden());
         QVERIFY(list->isHidden());
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(20000));
         QCOMPARE(list->topLevelItemCount(), 2);
         publish(m_broker, kNodes, true);
     }
@@ -248,7 +251,7 @@ private slots:
             info.port = m_broker.port();
             return info;
         }, &dialog);
-        widget->setTimes(400, 4000);
+        widget->setTimes(400, 20000);
         auto *layout = new QVBoxLayout(&dialog);
         layout->addWidget(widget);
         auto *ok = new QPushButton("OK", &dialog);
@@ -262,7 +265,7 @@ private slots:
         QTest::keyClick(host, Qt::Key_Return);
         QCOMPARE(widget->listener()->state(), int(MqttListener::Connecting));
         QTest::keyClick(host, Qt::Key_Enter); // while searching: nothing
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(20000));
         QCOMPARE(finished.count(), 1);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));

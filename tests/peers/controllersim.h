@@ -158,7 +158,7 @@ public:
     void clearReceived();
     // Waits (event loop running) until a command starting with prefix has been
     // received `count` times in total; bounded by the time-out.
-    bool waitForCommand(const QString &prefix, int count = 1, int timeoutMs = 3000);
+    bool waitForCommand(const QString &prefix, int count = 1, int timeoutMs = 15000);
 
     // Sends a datagram the program did not ask for (an input report, say) to the
     // last sender, or to the given endpoint.

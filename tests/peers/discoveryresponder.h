@@ -34,7 +34,7 @@ public:
 
     QList<QByteArray> received() const { return m_received; }
     int answeredRequests() const { return m_answered; }
-    bool waitForRequests(int count, int timeoutMs = 3000);
+    bool waitForRequests(int count, int timeoutMs = 15000);
 
     // Sends a datagram to the last requester, unasked.
     bool sendToLastSender(const QByteArray &datagram);

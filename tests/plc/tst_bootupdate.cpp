@@ -355,8 +355,8 @@ private slots:
         QCOMPARE(frame.mid(7).toHex(), QByteArray("06204055aa"));
 
         // The link connects again to the stored host.
-        QVERIFY(QTest::qWaitFor([&] { return m_sim->countReceived(QStringLiteral("WAGO_GET_VERSION")) >= 1; }, 3000));
-        QVERIFY(QTest::qWaitFor([&] { return link().isConnected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return m_sim->countReceived(QStringLiteral("WAGO_GET_VERSION")) >= 1; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return link().isConnected(); }, 15000));
         QCOMPARE(link().getWagoIP(), SimHost);
     }
 
@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(readAll(plc(QStringLiteral("DEFAULT.PRG"))), OldProgram);
         QCOMPARE(readAll(plc(QStringLiteral("persist.dat"))), Persist);
         QCOMPARE(m_sim->restartCount(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return link().isConnected(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return link().isConnected(); }, 15000));
     }
 
     // A failed step shows its warning, ends the upload and does not restart the controller.
@@ -521,7 +521,7 @@ private slots:
         QVERIFY(startButton(&dlg)->isEnabled());
         QVERIFY(buttonBox(&dlg)->isEnabled());
         QCOMPARE(restart.count(), 0);
-        QVERIFY(!dlg.findChild<FtpClient *>() || QTest::qWaitFor([&] { return !dlg.findChild<FtpClient *>(); }, 1000));
+        QVERIFY(!dlg.findChild<FtpClient *>() || QTest::qWaitFor([&] { return !dlg.findChild<FtpClient *>(); }, 15000));
         if (fault != 1) {
             QCOMPARE(readAll(plc(QStringLiteral("DEFAULT.PRG"))), OldProgram);
             QCOMPARE(readAll(plc(QStringLiteral("DEFAULT.CHK"))), OldCheck);

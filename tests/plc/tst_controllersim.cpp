@@ -15,7 +15,7 @@ class TestControllerSim : public QObject
     QUdpSocket *client = nullptr;
 
     // Sends a command and returns the answer, or a null array after the wait.
-    QByteArray ask(const QByteArray &command, int waitMs = 500)
+    QByteArray ask(const QByteArray &command, int waitMs = 15000)
     {
         client->writeDatagram(command, sim->address(), sim->udpPort());
         if (!QTest::qWaitFor([this] { return client->hasPendingDatagrams(); }, waitMs))
@@ -113,12 +113,12 @@ private slots:
     {
         ask("WAGO_GET_VERSION");
         QVERIFY(sim->sendFromOtherSender("FROM_ELSEWHERE"));
-        QVERIFY(QTest::qWaitFor([this] { return client->hasPendingDatagrams(); }, 500));
+        QVERIFY(QTest::qWaitFor([this] { return client->hasPendingDatagrams(); }, 15000));
         QNetworkDatagram d = client->receiveDatagram();
         QCOMPARE(d.data(), QByteArray("FROM_ELSEWHERE"));
         QCOMPARE(d.senderAddress(), QHostAddress(QStringLiteral("127.0.0.3")));
         QVERIFY(sim->sendUnsolicited("WAGO_INPUT 1 1"));
-        QVERIFY(QTest::qWaitFor([this] { return client->hasPendingDatagrams(); }, 500));
+        QVERIFY(QTest::qWaitFor([this] { return client->hasPendingDatagrams(); }, 15000));
         d = client->receiveDatagram();
         QCOMPARE(d.senderAddress(), QHostAddress(QStringLiteral("127.0.0.2")));
     }

@@ -65,7 +65,7 @@ class TestFormDali : public QObject
         link().Connect(SimHost, false);
         return QTest::qWaitFor([this] {
             return link().isConnected() && sim->countReceived(QStringLiteral("WAGO_SET_SERVER_IP")) == 1;
-        }, 3000);
+        }, 15000);
     }
 
     // Nothing queued or awaiting its answer, and the simulator heard nothing for a
@@ -80,10 +80,10 @@ class TestFormDali : public QObject
             last = now;
             QTest::qWait(quietMs);
             return false;
-        }, 3000);
+        }, 15000);
     }
 
-    bool waitIdle(int timeoutMs = 3000)
+    bool waitIdle(int timeoutMs = 15000)
     {
         return QTest::qWaitFor([this] { return !page->isBusy() && link().queuedCommands() == 0; }, timeoutMs);
     }
@@ -93,7 +93,7 @@ class TestFormDali : public QObject
     {
         sim->dali().setPresence(presence);
         page->Init();
-        if (!QTest::qWaitFor([this] { return sim->countReceived(Search) >= 1; }, 3000) || !waitIdle())
+        if (!QTest::qWaitFor([this] { return sim->countReceived(Search) >= 1; }, 15000) || !waitIdle())
             return false;
         settle();
         sim->clearReceived();
@@ -600,7 +600,7 @@ private slots:
         UiPrompt::queueMenuEntry(QStringLiteral("Ajouter au groupe #2"));
         rightClickLight(3);
         QTest::mouseClick(button("buttonAdvanced"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([this] { return page->findChild<DialogDaliDeviceConfig *>() != nullptr; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return page->findChild<DialogDaliDeviceConfig *>() != nullptr; }, 15000));
         QVERIFY(waitIdle());
         settle();
         QCOMPARE(daliSent(), QStringList({"WAGO_DALI_DEVICE_ADD_GROUP 1 3 2", "WAGO_DALI_GET_DEVICE_INFO 1 3",
@@ -621,7 +621,7 @@ private slots:
         UiPrompt::queueMenuEntry(QStringLiteral("Ajouter au groupe #5"));
         rightClickLight(3);
         QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(QStringLiteral("WAGO_DALI_GET_DEVICE_GROUP")) == 4; },
-                                3000));
+                                15000));
         QVERIFY(waitIdle());
         settle();
         const QStringList load = {"WAGO_DALI_GET_DEVICE_GROUP 1 1", "WAGO_DALI_GET_DEVICE_GROUP 1 3"};
@@ -645,7 +645,7 @@ private slots:
         rightClickLight(3);
         UiPrompt::queueMenuEntry(QStringLiteral("Adressage des nouveaux équipements"));
         QTest::mouseClick(button("buttonAddressing"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 15000));
         QVERIFY(waitIdle());
         settle(100);
         QCOMPARE(daliSent(), QStringList({"WAGO_DALI_DEVICE_ADD_GROUP 1 3 2", "WAGO_DALI_ADDRESSING_ADD 1 1"})
@@ -715,7 +715,7 @@ private slots:
         rightClickLight(2);
         QVERIFY(page->isBusy());
         QVERIFY(page->isPolling());
-        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 15000));
         QVERIFY(waitIdle());
         settle();
         QVERIFY(!page->isPolling());
@@ -755,7 +755,7 @@ private slots:
         QTest::mouseClick(button("buttonAddressing"), Qt::LeftButton);
         QVERIFY(page->isBusy());
         QVERIFY(page->isPolling());
-        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 15000));
         QVERIFY(waitIdle());
         settle();
         QCOMPARE(daliSent(), QStringList({"WAGO_DALI_ADDRESSING_NEW 1 1"}) << repeat(Status, 5) << Search);
@@ -772,7 +772,7 @@ private slots:
         UiPrompt::queueMenuEntry(QStringLiteral("Adressage des nouveaux équipements"));
         QTest::mouseClick(button("buttonAddressing"), Qt::LeftButton);
         QCOMPARE(UiPrompt::history().size(), 1); // the menu, no question
-        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return sim->countReceived(Search) == 1; }, 15000));
         QVERIFY(waitIdle());
         settle();
         QCOMPARE(daliSent(), QStringList({"WAGO_DALI_ADDRESSING_ADD 1 1"}) << repeat(Status, 3) << Search);
@@ -832,7 +832,7 @@ private slots:
             link().Disconnect();
         }
         // Disconnect() above has emitted already; a time-out is still awaited.
-        QVERIFY(down.count() == 1 || down.wait(3000));
+        QVERIFY(down.count() == 1 || down.wait(15000));
         QVERIFY(!page->isPolling());
         const int polls = sim->countReceived(Status);
         linkErrors.clear();
@@ -925,7 +925,7 @@ private slots:
 
         UiPrompt::queueMenuEntry(QStringLiteral("Propriétés..."));
         rightClickLight(4);
-        QVERIFY(QTest::qWaitFor([this] { return page->findChild<DialogDaliDeviceConfig *>() != nullptr; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return page->findChild<DialogDaliDeviceConfig *>() != nullptr; }, 15000));
         QPointer<DialogDaliDeviceConfig> dialog = page->findChild<DialogDaliDeviceConfig *>();
         QVERIFY(!page->isBusy());
         dialog->findChild<QSpinBox *>(QStringLiteral("spinFadeTime"))->setValue(5);
@@ -947,7 +947,7 @@ private slots:
         // Read again, the controller reports what was written.
         sim->clearReceived();
         QTest::mouseClick(button("buttonAdvanced"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([this] { return page->findChild<DialogDaliDeviceConfig *>() != nullptr; }, 3000));
+        QVERIFY(QTest::qWaitFor([this] { return page->findChild<DialogDaliDeviceConfig *>() != nullptr; }, 15000));
         dialog = page->findChild<DialogDaliDeviceConfig *>();
         QCOMPARE(QList<int>({dialog->fadeRate(), dialog->fadeTime(), dialog->maxValue(), dialog->minValue(),
                              dialog->systemFailureLevel(), dialog->powerOnLevel()}),

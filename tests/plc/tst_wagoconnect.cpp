@@ -73,7 +73,7 @@ class TestWagoConnect : public QObject
         link().Connect(SimHost, false);
         return QTest::qWaitFor([this] {
             return link().isConnected() && events.filter(QStringLiteral("response WAGO_SET_SERVER_IP")).size() == 1;
-        }, 3000);
+        }, 15000);
     }
 
 private slots:

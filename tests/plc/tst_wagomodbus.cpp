@@ -21,7 +21,7 @@ class TestWagoModbus : public QObject
     };
 
     // Sends one frame and waits for requestDone.
-    Result request(WagoModbus &client, const QByteArray &frame, int waitMs = 2000)
+    Result request(WagoModbus &client, const QByteArray &frame, int waitMs = 15000)
     {
         Result r;
         auto c = connect(&client, &WagoModbus::requestDone, this, [&r](bool ok, Modbus &res) {

@@ -219,7 +219,8 @@ private slots:
         const QPoint to = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
 
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-        QTest::qWait(450); // past the 350 ms long press
+        QVERIFY(template2x1->property("isLongPressing").toBool());
+        QTRY_VERIFY(!template2x1->property("isLongPressing").toBool()); // the long press turned into a drag
         QTest::mouseMove(view, from + QPoint(10, 10));
         QTest::mouseMove(view, to);
         QQuickItem *ghost = findItem(root(), QStringLiteral("dragGhost"));
