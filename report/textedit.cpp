@@ -8,6 +8,7 @@
 #include "report/ioreport.h"
 #include "resources/icons/icons.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
@@ -24,14 +25,17 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 #include <QToolBar>
 
 #include <algorithm>
@@ -101,7 +105,7 @@ bool isBlankParagraph(const QTextBlock &block)
 // end. They print nothing, yet where the last table ends at the foot of a page they
 // would start a page of their own that carries only its number. The first of them
 // stays, as a table must be followed by a paragraph, but empty and of no height.
-std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document)
+std::unique_ptr<QTextDocument> withoutTrailingBlanks(const QTextDocument *document)
 {
     // Its pictures come from the document, at the size the report gives them.
     std::unique_ptr<QTextDocument> copy(document->clone(const_cast<QTextDocument *>(document)));
@@ -123,14 +127,239 @@ std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document)
     return copy;
 }
 
+// The resolution in which QTextDocument::print measures its 2 cm page margins:
+// Qt's default one, that of the screen.
+QPointF printMarginDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return QPointF(96, 96);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return QPointF(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
+    return QPointF(100, 100);
+}
+
+// One thing that printing stacks down the pages: a paragraph outside the tables,
+// or a table's row.
+struct PrintPiece
+{
+    QTextBlock block;            // the paragraph, or the first one of the row
+    QTextTable *table = nullptr; // the row's table
+    int row = -1;
+    bool heading = false;        // a row whose every cell has a background
+    bool title = false;          // a paragraph that leads into the table after it
+    QRectF box;
+};
+
+bool isHeadingRow(QTextTable *table, int row)
+{
+    for (int column = 0; column < table->columns(); ++column) {
+        if (!table->cellAt(row, column).format().hasProperty(QTextFormat::BackgroundBrush))
+            return false;
+    }
+    return table->columns() > 0;
+}
+
+// What the cells of a row print, as laid out.
+QRectF rowBox(QAbstractTextDocumentLayout *layout, QTextTable *table, int row)
+{
+    QRectF box;
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row || cell.column() != column)
+            continue;
+        const QTextBlock last = cell.lastCursorPosition().block();
+        for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid(); block = block.next()) {
+            box |= layout->blockBoundingRect(block);
+            if (block == last)
+                break;
+        }
+    }
+    return box;
+}
+
+QList<PrintPiece> printPieces(QTextDocument *document)
+{
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    QList<PrintPiece> pieces;
+    for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
+            for (qsizetype i = pieces.size() - 1; i >= 0 && !pieces[i].table && !isBlankParagraph(pieces[i].block); --i)
+                pieces[i].title = true;
+            for (int row = 0; row < table->rows(); ++row) {
+                PrintPiece piece;
+                piece.block = table->cellAt(row, 0).firstCursorPosition().block();
+                piece.table = table;
+                piece.row = row;
+                piece.heading = isHeadingRow(table, row);
+                piece.box = rowBox(layout, table, row);
+                pieces << piece;
+            }
+        } else if (it.currentBlock().isValid()) {
+            PrintPiece piece;
+            piece.block = it.currentBlock();
+            piece.box = layout->blockBoundingRect(piece.block);
+            pieces << piece;
+        }
+    }
+    return pieces;
+}
+
+// Whether the piece after this one must print on the same page: a title leads into
+// its table, a heading row into the next row of its table.
+bool keepsWithNext(const QList<PrintPiece> &pieces, qsizetype i)
+{
+    if (i + 1 >= pieces.size())
+        return false;
+    if (pieces[i].title)
+        return true;
+    return pieces[i].heading && pieces[i + 1].table == pieces[i].table;
+}
+
+// Gives the table's columns the widths they have as laid out, so that a part of it
+// keeps them whatever words its rows hold.
+void fixColumnWidths(QTextTable *table, QAbstractTextDocumentLayout *layout, qreal scale)
+{
+    QTextTableFormat format = table->format();
+    QList<QTextLength> widths;
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(0, column);
+        if (cell.columnSpan() > 1)
+            return;
+        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        const qreal padding = format.cellPadding();
+        const qreal left = cellFormat.hasProperty(QTextFormat::TableCellLeftPadding) ? cellFormat.leftPadding() : padding;
+        const qreal right = cellFormat.hasProperty(QTextFormat::TableCellRightPadding) ? cellFormat.rightPadding() : padding;
+        const qreal content = layout->blockBoundingRect(cell.firstCursorPosition().block()).width() / scale;
+        widths << QTextLength(QTextLength::FixedLength, content + left + right);
+    }
+    format.setColumnWidthConstraints(widths);
+    table->setFormat(format);
+}
+
+// Starts the piece on a new page. A row other than the first one of its table
+// splits the table there, and the second part starts the page.
+void breakBefore(QTextDocument *document, const PrintPiece &piece, qreal scale)
+{
+    if (!piece.table) {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(piece.block).mergeBlockFormat(format);
+        return;
+    }
+    QTextTable *table = piece.table;
+    if (piece.row > 0) {
+        fixColumnWidths(table, document->documentLayout(), scale);
+        QTextCursor whole(document);
+        whole.setPosition(table->firstPosition() - 1);
+        whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment copy = whole.selection();
+        const int rows = table->rows();
+        QTextCursor after(document);
+        after.setPosition(table->lastPosition() + 1);
+        after.insertFragment(copy);
+        table->removeRows(piece.row, rows - piece.row);
+        // The paragraph that must stand between the two tables takes no room.
+        QTextCursor gap(document);
+        gap.setPosition(table->lastPosition() + 1);
+        QTextBlockFormat format = gap.blockFormat();
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        gap.setBlockFormat(format);
+        QTextTable *rest = nullptr;
+        for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (it.currentFrame() == table) {
+                for (++it; !it.atEnd() && !rest; ++it)
+                    rest = qobject_cast<QTextTable *>(it.currentFrame());
+                break;
+            }
+        }
+        if (!rest)
+            return;
+        rest->removeRows(0, piece.row);
+        table = rest;
+    }
+    QTextTableFormat format = table->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(format);
+}
+
+// Moves a row that would break over a page end, and a title or heading row that
+// would end a page without the row it leads into, to the next page. Something too
+// tall for a whole page is left to break where it falls.
+void keepRowsWhole(QTextDocument *document, const QMarginsF &margins, qreal scale)
+{
+    const qreal pageHeight = document->pageSize().height();
+    const qreal bodyHeight = pageHeight - margins.top() - margins.bottom();
+    const auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
+    // A move only shifts what follows it, so each pass looks on from the last move.
+    qsizetype from = 0;
+    for (;;) {
+        const QList<PrintPiece> pieces = printPieces(document);
+        qsizetype target = -1;
+        for (qsizetype i = from; i < pieces.size() && target < 0; ++i) {
+            // A piece and all that it leads into must stand on one page.
+            if (i > 0 && keepsWithNext(pieces, i - 1))
+                continue;
+            qsizetype last = i;
+            while (keepsWithNext(pieces, last))
+                ++last;
+            const QRectF &first = pieces[i].box;
+            const qreal bottom = pieces[last].box.bottom();
+            const int page = pageOf(first.top());
+            if (pageOf(bottom) == page && bottom <= (page + 1) * pageHeight - margins.bottom() + 0.5)
+                continue;
+            // Only where the next page gives it more room than it has here.
+            if (i > 0 && pageOf(pieces[i - 1].box.bottom()) == page && bottom - first.top() <= bodyHeight)
+                target = i;
+        }
+        if (target < 0)
+            return;
+        breakBefore(document, pieces[target], scale);
+        from = target + 1;
+    }
+}
+
+// The document as it is to be printed on the printer: without its trailing blank
+// paragraphs, and its rows, titles and headings kept whole on the pages. Laid out
+// on the printer's pages as QTextDocument::print lays out a document that has no
+// page size: between margins of 2 cm, with the printer as paint device.
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document, QPagedPaintDevice *printer)
+{
+    std::unique_ptr<QTextDocument> copy = withoutTrailingBlanks(document);
+    // print() sets these margins itself when the printer has none.
+    const QMarginsF printerMargins = printer->pageLayout().margins(QPageLayout::Millimeter);
+    if (printerMargins.isNull())
+        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    const QPointF dpi = printMarginDpi();
+    const int horizontal = int((2 / 2.54) * dpi.x());
+    const int vertical = int((2 / 2.54) * dpi.y());
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontal);
+    frame.setRightMargin(horizontal);
+    frame.setTopMargin(vertical);
+    frame.setBottomMargin(vertical);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->documentLayout()->setPaintDevice(printer);
+    copy->setPageSize(QSizeF(printer->width(), printer->height()));
+    const qreal scale = printer->logicalDpiY() / dpi.y();
+    keepRowsWhole(copy.get(), QMarginsF(0, vertical * scale, 0, vertical * scale), scale);
+    return copy;
+}
+
 // Prints the report: a chosen selection as the editor prints it, else the whole
 // document as printableCopy leaves it.
 void printReport(QTextEdit *editor, QPrinter *printer)
 {
-    if (printer->printRange() == QPrinter::Selection)
+    if (printer->printRange() == QPrinter::Selection) {
         editor->print(printer);
-    else
-        printableCopy(editor->document())->print(printer);
+        return;
+    }
+    std::unique_ptr<QTextDocument> copy = printableCopy(editor->document(), printer);
+    // print() lays a document without a page size out just as above, and numbers
+    // its pages.
+    copy->setPageSize(QSizeF());
+    copy->print(printer);
 }
 
 QString withTitle(const QString &title, const QString &titleWithName, const QString &projectName)
@@ -463,6 +692,11 @@ void TextEdit::filePrintPreview()
 void TextEdit::printPreview(QPrinter *printer)
 {
     printReport(textEdit, printer);
+}
+
+std::unique_ptr<QTextDocument> TextEdit::printedCopy(const QTextDocument *document, QPagedPaintDevice *printer)
+{
+    return printableCopy(document, printer);
 }
 
 void TextEdit::filePrintPdf()

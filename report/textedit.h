@@ -3,10 +3,14 @@
 #include <QMainWindow>
 #include <QTextCharFormat>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QFontComboBox;
+class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 class QTextEdit;
 
 // The report window: the project's IO listings as an editable rich-text document
@@ -25,6 +29,10 @@ public:
 
     // The report's HTML template at a resource path; empty when it cannot be read.
     static QString loadTemplate(const QString &resource);
+
+    // The copy of the document that printing, the preview and the PDF export print,
+    // laid out on the printer's pages as they lay it out.
+    static std::unique_ptr<QTextDocument> printedCopy(const QTextDocument *document, QPagedPaintDevice *printer);
 
     void setContent(const QString &text);
     bool loadFile(const QString &fileName);

@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -78,6 +80,134 @@ void buildLongProject(int count)
         TestProject::io(room, "WagoInputSwitchLongPress", "i" + number, "Door bell at the garden gate " + number,
                         {{"var", number.c_str()}, {"host", "10.0.0.2"}, {"knx", "true"}, {"enabled", "false"}});
     }
+}
+
+// Rooms of four IOs whose names take one to four lines: controller buttons and
+// lights, MQTT texts in and out. Each added IO grows both listings by one row,
+// and the by-room one by a titled table with two heading rows every fourth.
+void buildGrowingProject(int count)
+{
+    TestProject::clear();
+    static const char *const tails[] = {
+        "", " at the garden gate", " at the garden gate beside the old chestnut tree behind the shed",
+        " on the terrace", " at the garden gate beside the old chestnut tree behind the shed, left of the pond"};
+    Havrel::Room *room = nullptr;
+    for (int i = 1; i <= count; ++i) {
+        const std::string number = std::to_string(i);
+        if (i % 4 == 1)
+            room = TestProject::room("Room " + std::to_string(i / 4 + 1) + " on the ground floor", "ground floor");
+        const std::string name = "Q" + number + " lamp" + tails[i % 5];
+        const std::string topic = "home/q" + number;
+        switch (i % 4) {
+        case 1:
+            TestProject::io(room, "WagoInputSwitch", "i" + number, name, {{"var", number.c_str()}, {"host", "10.0.0.2"}});
+            break;
+        case 2:
+            TestProject::io(room, "WagoOutputLight", "o" + number, name, {{"var", number.c_str()}, {"host", "10.0.0.2"}});
+            break;
+        case 3:
+            TestProject::io(room, "MqttOutputString", "s" + number, name, {{"topic_pub", topic.c_str()}, {"host", "broker"}});
+            break;
+        default:
+            TestProject::io(room, "MqttInputString", "t" + number, name, {{"topic_sub", topic.c_str()}, {"host", "broker"}});
+            break;
+        }
+    }
+}
+
+// Where a printed copy breaks its pages badly: rows not whole within one page's
+// body, and titles or heading rows that end a page while what they lead into (the
+// first row of their table, the next row after a heading) starts the next.
+struct PageFaults
+{
+    QStringList splitRows;
+    QStringList strandedHeads;
+};
+
+PageFaults pageFaults(QTextDocument *copy, qreal bottomMargin)
+{
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+    const qreal height = copy->pageSize().height();
+    const auto page = [height](qreal y) { return int(y / height); };
+    PageFaults faults;
+    QTextFrame *root = copy->rootFrame();
+    QList<QTextBlock> titles;
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        auto *table = qobject_cast<QTextTable *>(it.currentFrame());
+        if (!table) {
+            const QTextBlock block = it.currentBlock();
+            if (block.text().trimmed().isEmpty())
+                titles.clear();
+            else
+                titles << block;
+            continue;
+        }
+        // The title paragraphs and heading rows still waiting for a row to go with.
+        QList<QPair<QString, int>> waiting;
+        for (const QTextBlock &title : std::as_const(titles))
+            waiting << qMakePair(title.text(), page(layout->blockBoundingRect(title).top()));
+        titles.clear();
+        for (int row = 0; row < table->rows(); ++row) {
+            QRectF box;
+            QString text;
+            bool heading = true;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                heading = heading && cell.format().hasProperty(QTextFormat::BackgroundBrush);
+                for (QTextBlock block = cell.firstCursorPosition().block();
+                     block.isValid() && block.position() <= cell.lastCursorPosition().position(); block = block.next()) {
+                    box |= layout->blockBoundingRect(block);
+                    text += block.text().simplified() + QLatin1Char(' ');
+                }
+            }
+            const int first = page(box.top());
+            if (page(box.bottom()) != first || box.bottom() > (first + 1) * height - bottomMargin)
+                faults.splitRows << text.simplified();
+            for (const auto &head : std::as_const(waiting)) {
+                if (head.second != first)
+                    faults.strandedHeads << QStringLiteral("%1 (page %2)").arg(head.first.simplified()).arg(head.second + 1);
+            }
+            waiting.clear();
+            if (heading && row + 1 < table->rows())
+                waiting << qMakePair(text.simplified(), first);
+        }
+    }
+    return faults;
+}
+
+// The pages on which the copy lays out the rows of buildGrowingProject, by the
+// word that starts each name ("Q12").
+QMultiMap<int, QString> rowNamesByPage(QTextDocument *copy)
+{
+    const QRegularExpression name(QStringLiteral("^Q\\d+\\b"));
+    QMultiMap<int, QString> pages;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        const QRegularExpressionMatch match = name.match(block.text());
+        if (match.hasMatch() && QTextCursor(block).currentTable())
+            pages.insert(int(copy->documentLayout()->blockBoundingRect(block).top() / copy->pageSize().height()),
+                         match.captured());
+    }
+    return pages;
+}
+
+// Rows of a test table: each listing, in English and in French (the longer words).
+void bothListingsInTwoLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("byRoom");
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        const QByteArray suffix = ", " + language.toLatin1();
+        QTest::newRow("I/O list" + suffix) << language << false;
+        QTest::newRow("by room" + suffix) << language << true;
+    }
+}
+
+void showListing(TextEdit &window, bool byRoom)
+{
+    if (byRoom)
+        window.showByRoom(QStringLiteral("Home"));
+    else
+        window.showIoList(QStringLiteral("Home"));
 }
 
 // The words a cell's line breaks cut in two: a break between two letters or digits.
@@ -499,13 +629,7 @@ private slots:
     // The rows are added one by one until the table's end has crossed onto page 2.
     void pdfEndsWithContent_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("byRoom");
-        for (const QString &language : {QStringLiteral("en"), QStringLiteral("fr")}) {
-            const QByteArray suffix = ", " + language.toLatin1();
-            QTest::newRow("I/O list" + suffix) << language << false;
-            QTest::newRow("by room" + suffix) << language << true;
-        }
+        bothListingsInTwoLanguages();
     }
     void pdfEndsWithContent()
     {
@@ -522,10 +646,7 @@ private slots:
         for (int count = 1; count <= 80 && !crossed; ++count) {
             buildLongProject(count);
             TextEdit window;
-            if (byRoom)
-                window.showByRoom(QStringLiteral("Home"));
-            else
-                window.showIoList(QStringLiteral("Home"));
+            showListing(window, byRoom);
             UiPrompt::queuePath(pdf);
             window.filePrintPdf();
             const int pages = pdfPages(pdf);
@@ -538,6 +659,84 @@ private slots:
         }
         QVERIFY2(crossed, "the last table never reached page 2");
         QVERIFY2(blankEnds.isEmpty(), qPrintable(QStringLiteral("a blank last page with ") + blankEnds.join(QStringLiteral(", "))));
+    }
+
+    // Printed, previewed or exported, every row stands whole on one page, and no
+    // title or heading row ends a page without the row it leads into. The listings
+    // grow row by row so that every kind of row, title and heading meets a page end.
+    void printKeepsRowsWhole_data()
+    {
+        bothListingsInTwoLanguages();
+    }
+    void printKeepsRowsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byRoom);
+        const Language translation(language);
+        QVERIFY(translation.loaded);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QStringList split;
+        QStringList stranded;
+        const int last = 48;
+        for (int count = 1; count <= last; ++count) {
+            buildGrowingProject(count);
+            TextEdit window;
+            showListing(window, byRoom);
+            const std::unique_ptr<QTextDocument> copy = TextEdit::printedCopy(window.editor()->document(), &printer);
+            const qreal margin = copy->rootFrame()->frameFormat().bottomMargin() * printer.logicalDpiY()
+                                 / qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+            const PageFaults faults = pageFaults(copy.get(), margin);
+            for (const QString &row : faults.splitRows)
+                split << QStringLiteral("%1 IOs: %2").arg(count).arg(row);
+            for (const QString &head : faults.strandedHeads)
+                stranded << QStringLiteral("%1 IOs: %2").arg(count).arg(head);
+            if (count < last)
+                continue;
+            QVERIFY2(copy->pageCount() >= 3, qPrintable(QString::number(copy->pageCount())));
+            // The export prints the pages as laid out here: each row on its page.
+            UiPrompt::queuePath(pdf);
+            window.filePrintPdf();
+            QCOMPARE(pdfPages(pdf), copy->pageCount());
+            const QMultiMap<int, QString> rows = rowNamesByPage(copy.get());
+            for (int page : rows.uniqueKeys()) {
+                const QString text = pdfText(pdf, page + 1);
+                for (const QString &name : rows.values(page)) {
+                    QVERIFY2(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)).match(text).hasMatch(),
+                             qPrintable(QStringLiteral("%1 not on page %2").arg(name).arg(page + 1)));
+                }
+            }
+        }
+        qInfo("%lld split rows, %lld stranded titles or headings", qlonglong(split.size()), qlonglong(stranded.size()));
+        QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("rows split over pages: ") + split.join(QStringLiteral("; "))));
+        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("ending a page: ") + stranded.join(QStringLiteral("; "))));
+    }
+
+    // A row taller than a page cannot be kept whole: it breaks where it falls, and
+    // the rows after it print.
+    void printSplitsRowTallerThanPage()
+    {
+        TestProject::clear();
+        Havrel::Room *room = TestProject::room("Hall", "hall");
+        TestProject::io(room, "WagoInputSwitch", "i1", "Q1 bell", {{"var", "1"}, {"host", "10.0.0.2"}});
+        std::string tall = "Q2";
+        for (int i = 0; i < 900; ++i)
+            tall += " word";
+        TestProject::io(room, "WagoInputSwitch", "i2", tall, {{"var", "2"}, {"host", "10.0.0.2"}});
+        TestProject::io(room, "WagoInputSwitch", "i3", "Q3 bell", {{"var", "3"}, {"host", "10.0.0.2"}});
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const std::unique_ptr<QTextDocument> copy = TextEdit::printedCopy(window.editor()->document(), &printer);
+        const QMultiMap<int, QString> rows = rowNamesByPage(copy.get());
+        QVERIFY2(copy->pageCount() >= 2, qPrintable(QString::number(copy->pageCount())));
+        QCOMPARE(rows.key(QStringLiteral("Q1"), -1), 0);
+        QCOMPARE(rows.key(QStringLiteral("Q2"), -1), 0);
+        QCOMPARE(rows.key(QStringLiteral("Q3")), copy->pageCount() - 1);
     }
 
     void printWithSelection()
