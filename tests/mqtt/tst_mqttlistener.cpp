@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
+#include <ctime>
+
 namespace {
 
 QByteArray hex(const char *text)
@@ -46,7 +48,9 @@ QByteArray retainedPublish(const QByteArray &topic, const QByteArray &payload)
     return buildMqttPacket(0x31, body);
 }
 
-// The longest stretch in which a 10 ms timer on this thread could not run.
+// The longest stretch in which a 10 ms timer on this thread could not run, in wall
+// time and in the thread's own processor time. Only the latter tells work that holds
+// the thread from a busy machine that gives the process no processor for a while.
 class TickGaps
 {
 public:
@@ -55,26 +59,43 @@ public:
         m_ticker.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
         m_clock.start();
+        m_lastCpuNs = cpuNs();
         m_ticker.start(10);
     }
-    // Also counts the stretch up to now.
+    // Also count the stretch up to now.
     double longestMs()
     {
         tick();
         return m_longestNs / 1e6;
     }
+    double longestCpuMs()
+    {
+        tick();
+        return m_longestCpuNs / 1e6;
+    }
 
 private:
+    static qint64 cpuNs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
         m_longestNs = std::max(m_longestNs, now - m_lastNs);
         m_lastNs = now;
+        const qint64 cpu = cpuNs();
+        m_longestCpuNs = std::max(m_longestCpuNs, cpu - m_lastCpuNs);
+        m_lastCpuNs = cpu;
     }
     QTimer m_ticker;
     QElapsedTimer m_clock;
     qint64 m_lastNs = 0;
     qint64 m_longestNs = 0;
+    qint64 m_lastCpuNs = 0;
+    qint64 m_longestCpuNs = 0;
 };
 
 // Records every signal of a listener in order, as text.
@@ -306,8 +327,9 @@ private slots:
         TickGaps gaps;
         listener.start(loopback(broker.port()), {QStringLiteral("homeassistant/#")}, 0, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 120000);
-        const double longestGap = gaps.longestMs();
-        qInfo("longest stretch without the 10 ms timer: %.1f ms", longestGap);
+        const double longestGap = gaps.longestCpuMs();
+        qInfo("longest stretch without the 10 ms timer: %.1f ms of this thread's processor time, %.1f ms of wall time",
+              longestGap, gaps.longestMs());
         QCOMPARE(errors, QStringList{QStringLiteral("The broker at 127.0.0.1:%1 closed the connection.").arg(broker.port())});
         QCOMPARE(receivedAtEnd, count);
         QCOMPARE(outOfOrder, 0);

@@ -15,8 +15,17 @@
 #include <QTest>
 
 #include <clocale>
+#include <ctime>
 
 namespace {
+
+// Processor time this thread has used, in milliseconds.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 struct Outcome
 {
@@ -215,9 +224,14 @@ private slots:
         QFETCH(QString, script);
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuBefore = threadCpuMs();
         const Outcome outcome = check(script);
+        const qint64 cpu = threadCpuMs() - cpuBefore;
         const qint64 measured = timer.elapsed();
         QVERIFY2(measured >= 1000, qPrintable(QString::number(measured)));
+        // The loop runs on this thread: its processor time shows a stop near one
+        // second, and a busy machine only lowers it.
+        QVERIFY2(cpu < 2500, qPrintable(QString::number(cpu)));
         QVERIFY(outcome.result);
         QVERIFY(!outcome.hasError);
         const QString message = QString::fromStdString(outcome.message);
