@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -215,16 +216,16 @@ bool keepsWithNext(const QList<PrintPiece> &pieces, qsizetype i)
     return pieces[i].heading && pieces[i + 1].table == pieces[i].table;
 }
 
-// Gives the table's columns the widths they have as laid out, so that a part of it
-// keeps them whatever words its rows hold.
-void fixColumnWidths(QTextTable *table, QAbstractTextDocumentLayout *layout, qreal scale)
+// The widths the table's columns have as laid out, so that a part of it keeps them
+// whatever words its rows hold; none where a cell spans columns.
+QList<QTextLength> laidOutColumnWidths(QTextTable *table, QAbstractTextDocumentLayout *layout, qreal scale)
 {
-    QTextTableFormat format = table->format();
+    const QTextTableFormat format = table->format();
     QList<QTextLength> widths;
     for (int column = 0; column < table->columns(); ++column) {
         const QTextTableCell cell = table->cellAt(0, column);
         if (cell.columnSpan() > 1)
-            return;
+            return {};
         const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
         const qreal padding = format.cellPadding();
         const qreal left = cellFormat.hasProperty(QTextFormat::TableCellLeftPadding) ? cellFormat.leftPadding() : padding;
@@ -232,13 +233,13 @@ void fixColumnWidths(QTextTable *table, QAbstractTextDocumentLayout *layout, qre
         const qreal content = layout->blockBoundingRect(cell.firstCursorPosition().block()).width() / scale;
         widths << QTextLength(QTextLength::FixedLength, content + left + right);
     }
-    format.setColumnWidthConstraints(widths);
-    table->setFormat(format);
+    return widths;
 }
 
 // Starts the piece on a new page. A row other than the first one of its table
-// splits the table there, and the second part starts the page.
-void breakBefore(QTextDocument *document, const PrintPiece &piece, qreal scale)
+// splits the table there, and the second part starts the page; both parts take
+// the widths given.
+void breakBefore(QTextDocument *document, const PrintPiece &piece, const QList<QTextLength> &widths)
 {
     if (!piece.table) {
         QTextBlockFormat format;
@@ -248,7 +249,11 @@ void breakBefore(QTextDocument *document, const PrintPiece &piece, qreal scale)
     }
     QTextTable *table = piece.table;
     if (piece.row > 0) {
-        fixColumnWidths(table, document->documentLayout(), scale);
+        if (!widths.isEmpty()) {
+            QTextTableFormat format = table->format();
+            format.setColumnWidthConstraints(widths);
+            table->setFormat(format);
+        }
         QTextCursor whole(document);
         whole.setPosition(table->firstPosition() - 1);
         whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
@@ -284,39 +289,165 @@ void breakBefore(QTextDocument *document, const PrintPiece &piece, qreal scale)
     table->setFormat(format);
 }
 
+// Puts the breaks before the pieces given, the column widths read from the layout
+// as it stands. The document is not laid out between the edits: with a null page
+// size an edit lays out nothing, else each would lay out all that follows it.
+void breakBeforeAll(QTextDocument *document, const QList<PrintPiece> &pieces, const QList<qsizetype> &targets,
+                    qreal scale)
+{
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    QList<QList<QTextLength>> widths;
+    for (qsizetype target : targets) {
+        const PrintPiece &piece = pieces[target];
+        widths << (piece.table && piece.row > 0 ? laidOutColumnWidths(piece.table, layout, scale) : QList<QTextLength>());
+    }
+    const QSizeF pageSize = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
+    // From the last one on: a split leaves the rows before it where they were.
+    for (qsizetype i = targets.size() - 1; i >= 0; --i)
+        breakBefore(document, pieces[targets[i]], widths[i]);
+    document->setPageSize(pageSize);
+}
+
+// How far below the top of a page's body a piece stands when a break puts it there:
+// its own margins, and for a row those of its table. Measured on a small document of
+// the same pages holding only such a piece, once for each kind of piece.
+class PageTopLeads
+{
+public:
+    PageTopLeads(const QTextDocument *document, const QSizeF &pageSize, qreal topMargin)
+        : m_document(document), m_pageSize(pageSize), m_topMargin(topMargin)
+    {
+    }
+    qreal operator()(const PrintPiece &piece)
+    {
+        QString key;
+        if (piece.table) {
+            const QTextTableFormat table = piece.table->format();
+            const QTextTableCell cell = piece.table->cellAt(piece.row, 0);
+            const QTextTableCellFormat format = cell.format().toTableCellFormat();
+            key = QStringLiteral("t %1 %2 %3 %4 %5 %6 %7")
+                      .arg(table.topMargin())
+                      .arg(table.border())
+                      .arg(table.cellSpacing())
+                      .arg(table.cellPadding())
+                      .arg(table.padding())
+                      .arg(format.hasProperty(QTextFormat::TableCellTopPadding) ? format.topPadding() : -1)
+                      .arg(cell.firstCursorPosition().blockFormat().topMargin());
+        } else {
+            key = QStringLiteral("p %1").arg(piece.block.blockFormat().topMargin());
+        }
+        const auto known = m_leads.constFind(key);
+        if (known != m_leads.cend())
+            return *known;
+        const qreal lead = measure(piece);
+        m_leads.insert(key, lead);
+        return lead;
+    }
+
+private:
+    qreal measure(const PrintPiece &piece) const
+    {
+        QTextDocument scratch;
+        scratch.setDefaultFont(m_document->defaultFont());
+        scratch.rootFrame()->setFrameFormat(m_document->rootFrame()->frameFormat());
+        scratch.documentLayout()->setPaintDevice(m_document->documentLayout()->paintDevice());
+        QTextCursor cursor(&scratch);
+        if (piece.table) {
+            QTextCursor row(const_cast<QTextDocument *>(m_document));
+            row.setPosition(piece.table->cellAt(piece.row, 0).firstPosition());
+            row.setPosition(piece.table->cellAt(piece.row, piece.table->columns() - 1).lastPosition(),
+                            QTextCursor::KeepAnchor);
+            cursor.insertFragment(row.selection());
+        } else {
+            QTextBlockFormat format = piece.block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.insertBlock(format, piece.block.charFormat());
+            cursor.insertText(QStringLiteral("x"));
+        }
+        QTextTable *table = nullptr;
+        for (QTextFrame::iterator it = scratch.rootFrame()->begin(); !it.atEnd() && !table; ++it)
+            table = qobject_cast<QTextTable *>(it.currentFrame());
+        if (piece.table && table) {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        }
+        scratch.setPageSize(m_pageSize);
+        QAbstractTextDocumentLayout *layout = scratch.documentLayout();
+        const qreal top = piece.table ? (table ? rowBox(layout, table, 0).top() : m_pageSize.height() + m_topMargin)
+                                      : layout->blockBoundingRect(cursor.block()).top();
+        return top - m_pageSize.height() - m_topMargin;
+    }
+
+    const QTextDocument *m_document;
+    QSizeF m_pageSize;
+    qreal m_topMargin;
+    QHash<QString, qreal> m_leads;
+};
+
+// The pieces that must start a new page, from the one given on: a piece that with
+// all it leads into fits on a page yet would not stand whole on the page it falls on.
+// With plan, all of them as read from the document laid out on one endless page,
+// where a break only moves what follows down by the room it adds; that stops at a
+// piece too tall for a page, as it breaks where it falls. Else the first one only.
+QList<qsizetype> breaksDue(const QList<PrintPiece> &pieces, qsizetype from, qreal pageHeight,
+                           const QMarginsF &margins, PageTopLeads *plan)
+{
+    const qreal bodyHeight = pageHeight - margins.top() - margins.bottom();
+    const auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
+    QList<qsizetype> targets;
+    qreal shift = 0;
+    for (qsizetype i = from; i < pieces.size(); ++i) {
+        if (i > 0 && keepsWithNext(pieces, i - 1))
+            continue;
+        qsizetype last = i;
+        while (keepsWithNext(pieces, last))
+            ++last;
+        const qreal top = pieces[i].box.top() + shift;
+        const qreal bottom = pieces[last].box.bottom() + shift;
+        const int page = pageOf(top);
+        if (pageOf(bottom) == page && bottom <= (page + 1) * pageHeight - margins.bottom() + 0.5)
+            continue;
+        if (bottom - top > bodyHeight) {
+            if (plan)
+                break;
+            continue;
+        }
+        // Only where the next page gives it more room than it has here.
+        if (i > 0 && pageOf(pieces[i - 1].box.bottom() + shift) == page) {
+            targets << i;
+            if (!plan)
+                break;
+            shift += (page + 1) * pageHeight + margins.top() + (*plan)(pieces[i]) - top;
+        }
+    }
+    return targets;
+}
+
 // Moves a row that would break over a page end, and a title or heading row that
 // would end a page without the row it leads into, to the next page. Something too
 // tall for a whole page is left to break where it falls.
 void keepRowsWhole(QTextDocument *document, const QMarginsF &margins, qreal scale)
 {
-    const qreal pageHeight = document->pageSize().height();
-    const qreal bodyHeight = pageHeight - margins.top() - margins.bottom();
-    const auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
+    const QSizeF pageSize = document->pageSize();
+    // Most breaks at once, from a layout on one endless page (as long as the layout's
+    // fixed-point numbers reach): each layout of the whole document is costly. The
+    // paged one then shows what is left, if anything.
+    document->setPageSize(QSizeF(pageSize.width(), 3e7));
+    const QList<PrintPiece> unpaged = printPieces(document);
+    PageTopLeads leads(document, pageSize, margins.top());
+    breakBeforeAll(document, unpaged, breaksDue(unpaged, 0, pageSize.height(), margins, &leads), scale);
+    document->setPageSize(pageSize);
     // A move only shifts what follows it, so each pass looks on from the last move.
     qsizetype from = 0;
     for (;;) {
         const QList<PrintPiece> pieces = printPieces(document);
-        qsizetype target = -1;
-        for (qsizetype i = from; i < pieces.size() && target < 0; ++i) {
-            // A piece and all that it leads into must stand on one page.
-            if (i > 0 && keepsWithNext(pieces, i - 1))
-                continue;
-            qsizetype last = i;
-            while (keepsWithNext(pieces, last))
-                ++last;
-            const QRectF &first = pieces[i].box;
-            const qreal bottom = pieces[last].box.bottom();
-            const int page = pageOf(first.top());
-            if (pageOf(bottom) == page && bottom <= (page + 1) * pageHeight - margins.bottom() + 0.5)
-                continue;
-            // Only where the next page gives it more room than it has here.
-            if (i > 0 && pageOf(pieces[i - 1].box.bottom()) == page && bottom - first.top() <= bodyHeight)
-                target = i;
-        }
-        if (target < 0)
+        const QList<qsizetype> target = breaksDue(pieces, from, pageSize.height(), margins, nullptr);
+        if (target.isEmpty())
             return;
-        breakBefore(document, pieces[target], scale);
-        from = target + 1;
+        breakBeforeAll(document, pieces, target, scale);
+        from = target.first() + 1;
     }
 }
 
