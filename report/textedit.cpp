@@ -102,6 +102,24 @@ bool isBlankParagraph(const QTextBlock &block)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+// Leaves the cursor's paragraph in the document but gives it no height.
+void collapseParagraph(QTextCursor &cursor)
+{
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setTopMargin(0);
+    format.setBottomMargin(0);
+    format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(format);
+}
+
+// Makes the table start a new page.
+void breakBeforeTable(QTextTable *table)
+{
+    QTextTableFormat format = table->format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    table->setFormat(format);
+}
+
 // The document as it is to be printed: the same, less the blank paragraphs at its
 // end. They print nothing, yet where the last table ends at the foot of a page they
 // would start a page of their own that carries only its number. The first of them
@@ -120,11 +138,7 @@ std::unique_ptr<QTextDocument> withoutTrailingBlanks(const QTextDocument *docume
     QTextCursor cursor(first);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    QTextBlockFormat format = cursor.blockFormat();
-    format.setTopMargin(0);
-    format.setBottomMargin(0);
-    format.setLineHeight(0, QTextBlockFormat::FixedHeight);
-    cursor.setBlockFormat(format);
+    collapseParagraph(cursor);
     return copy;
 }
 
@@ -266,11 +280,7 @@ void breakBefore(QTextDocument *document, const PrintPiece &piece, const QList<Q
         // The paragraph that must stand between the two tables takes no room.
         QTextCursor gap(document);
         gap.setPosition(table->lastPosition() + 1);
-        QTextBlockFormat format = gap.blockFormat();
-        format.setTopMargin(0);
-        format.setBottomMargin(0);
-        format.setLineHeight(0, QTextBlockFormat::FixedHeight);
-        gap.setBlockFormat(format);
+        collapseParagraph(gap);
         QTextTable *rest = nullptr;
         for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
             if (it.currentFrame() == table) {
@@ -284,9 +294,7 @@ void breakBefore(QTextDocument *document, const PrintPiece &piece, const QList<Q
         rest->removeRows(0, piece.row);
         table = rest;
     }
-    QTextTableFormat format = table->format();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    table->setFormat(format);
+    breakBeforeTable(table);
 }
 
 // Puts the breaks before the pieces given, the column widths read from the layout
@@ -368,11 +376,8 @@ private:
         QTextTable *table = nullptr;
         for (QTextFrame::iterator it = scratch.rootFrame()->begin(); !it.atEnd() && !table; ++it)
             table = qobject_cast<QTextTable *>(it.currentFrame());
-        if (piece.table && table) {
-            QTextTableFormat format = table->format();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            table->setFormat(format);
-        }
+        if (piece.table && table)
+            breakBeforeTable(table);
         scratch.setPageSize(m_pageSize);
         QAbstractTextDocumentLayout *layout = scratch.documentLayout();
         const qreal top = piece.table ? (table ? rowBox(layout, table, 0).top() : m_pageSize.height() + m_topMargin)
