@@ -44,7 +44,9 @@ public:
     void connectToHost();
     void disconnectFromHost();
     // Reads no more and handles, in slices, the packets already received; then emits
-    // receivedHandled(). False, and nothing emitted, when nothing was waiting.
+    // receivedHandled(), or errorOccurred() for a failure among them or for a close seen
+    // before this call. A close seen after it is not reported. False, and nothing
+    // emitted, when nothing was waiting.
     bool handleReceivedAndStopReading();
     // Packet identifier of the SUBSCRIBE sent, 0 when nothing was sent.
     quint16 subscribe(const QStringList &filters);

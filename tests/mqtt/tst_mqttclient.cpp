@@ -287,14 +287,13 @@ private slots:
     }
 
     // The broker closed behind a burst and its close waits for the messages before it:
-    // a slot may still disconnect, reconnect or end the reading, and the old close then
-    // reports nothing; what the socket left is still handled up to that.
+    // a slot may still disconnect or reconnect, and the old close then reports nothing;
+    // what the socket left is handled up to that.
     void whileTheCloseWaits_data()
     {
         QTest::addColumn<QString>("action");
         QTest::newRow("disconnect") << "disconnect";
         QTest::newRow("reconnect") << "reconnect";
-        QTest::newRow("stop reading") << "stop reading";
     }
     void whileTheCloseWaits()
     {
@@ -310,7 +309,6 @@ private slots:
         QStringList topics;
         QList<int> states;
         int actedAt = -1;
-        bool stopped = false;
         connect(&f.client, &MqttClient::messageReceived, this, [&](const QString &topic) {
             topics << topic;
             states << int(f.client.state());
@@ -319,22 +317,13 @@ private slots:
             actedAt = int(topics.size());
             if (action == QLatin1String("disconnect"))
                 f.client.disconnectFromHost();
-            else if (action == QLatin1String("reconnect"))
-                f.client.connectToHost();
             else
-                stopped = f.client.handleReceivedAndStopReading();
+                f.client.connectToHost();
         });
-        connect(&f.client, &MqttClient::receivedHandled, this, [&] { f.client.disconnectFromHost(); });
         f.broker.play({burst, "@close"});
         QTRY_VERIFY(actedAt >= 0);
         QVERIFY2(actedAt < count, "the close came after the last message");
-        if (action == QLatin1String("stop reading")) {
-            QVERIFY(stopped);
-            QTRY_COMPARE(disconnects.size(), 1);
-            QCOMPARE(topics, expected);
-        } else {
-            QCOMPARE(topics, expected.mid(0, actedAt));
-        }
+        QCOMPARE(topics, expected.mid(0, actedAt));
         QCOMPARE(states, QList<int>(topics.size(), int(MqttClient::Connected)));
         QCOMPARE(disconnects.size(), action == QLatin1String("reconnect") ? 0 : 1);
 
@@ -347,6 +336,61 @@ private slots:
         QTRY_COMPARE(topics.last(), QStringLiteral("new"));
         QCOMPARE(topics.count(QStringLiteral("new")), 1);
         QCOMPARE(errors.size(), 0);
+    }
+
+    // The end of reading hands over what was read, then the end of it: a close seen
+    // before the end of reading is reported after the last message, with its own code;
+    // one seen after it is not reported.
+    void closeAndEndOfReading_data()
+    {
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("close seen, then reading ends") << true;
+        QTest::newRow("reading ends, then the close") << false;
+    }
+    void closeAndEndOfReading()
+    {
+        QFETCH(bool, closeFirst);
+        Fixture f;
+        f.client.readSliceMs = 0;
+        QVERIFY(f.connectNow());
+        constexpr int count = 500;
+        QStringList expected;
+        const QByteArray burst = numberedBurst(count, &expected);
+        QStringList topics;
+        QStringList ends;
+        int stoppedAt = -1;
+        bool stopped = false;
+        connect(&f.client, &MqttClient::messageReceived, this, [&](const QString &topic) {
+            topics << topic;
+            if (stoppedAt >= 0 || (closeFirst && !f.client.closeWaiting()))
+                return;
+            stoppedAt = int(topics.size());
+            stopped = f.client.handleReceivedAndStopReading();
+            if (!closeFirst)
+                f.broker.closeClient();
+        });
+        connect(&f.client, &MqttClient::receivedHandled, this, [&] {
+            ends << QStringLiteral("handled after %1").arg(topics.size());
+            f.client.disconnectFromHost();
+        });
+        connect(&f.client, &MqttClient::errorOccurred, this, [&](MqttClient::ClientError error) {
+            ends << QStringLiteral("error %1 after %2").arg(int(error)).arg(topics.size());
+        });
+        f.broker.play(closeFirst ? QList<QByteArray>{burst, "@close"} : QList<QByteArray>{burst});
+        QTRY_COMPARE(ends.size(), 1);
+        QVERIFY(stopped);
+        QVERIFY2(stoppedAt < count, "reading ended after the last message");
+        if (closeFirst) {
+            QCOMPARE(ends, QStringList{QStringLiteral("error 1 after %1").arg(count)});
+            QCOMPARE(f.client.socketError(), 1);
+            QCOMPARE(topics, expected);
+        } else {
+            // What the socket held when reading ended, in order; the close changes nothing.
+            QCOMPARE(ends, QStringList{QStringLiteral("handled after %1").arg(topics.size())});
+            QCOMPARE(topics, expected.mid(0, topics.size()));
+            QCOMPARE(f.client.error(), MqttClient::NoError);
+        }
+        QCOMPARE(f.client.state(), MqttClient::Disconnected);
     }
 
     void badPackets_data()
