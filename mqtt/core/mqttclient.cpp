@@ -76,7 +76,7 @@ void MqttClient::openSocket()
         SocketBusyGuard guard(this);
         // Before CONNECT: the burst of retained messages follows it closely.
         const auto option = QAbstractSocket::ReceiveBufferSizeSocketOption;
-        const int asked = receiveBufferRequest(receiveBufferBytes, systemReceiveBufferLimit());
+        const int asked = receiveBufferRequest(receiveBufferBytes, systemReceiveBufferLimit(rmemMaxPath));
         if (asked > 0 && socket->socketOption(option).toInt() < asked)
             socket->setSocketOption(option, asked);
         sendConnect();
@@ -477,16 +477,17 @@ int MqttClient::receiveBufferRequest(int requested, qint64 systemLimit)
     return systemLimit < 0 || systemLimit >= requested ? requested : 0;
 }
 
-qint64 MqttClient::systemReceiveBufferLimit()
+qint64 MqttClient::systemReceiveBufferLimit(const QString &rmemMaxPath)
 {
 #ifdef Q_OS_LINUX
-    QFile file(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    QFile file(rmemMaxPath);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     bool ok = false;
     const qint64 max = file.readAll().trimmed().toLongLong(&ok);
     return ok && max > 0 ? 2 * max : 0;
 #else
+    Q_UNUSED(rmemMaxPath);
     return -1;
 #endif
 }

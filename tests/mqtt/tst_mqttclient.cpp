@@ -6,8 +6,15 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -575,6 +582,56 @@ private slots:
         QFETCH(qint64, systemLimit);
         QFETCH(int, asked);
         QCOMPARE(MqttClient::receiveBufferRequest(requested, systemLimit), asked);
+    }
+
+    // What the socket itself is asked for, with the system's limit read from a file of
+    // the test's: 8 MiB only where twice rmem_max covers it. The socket's answer is
+    // compared with what the system gives a socket that the test asks the same of.
+    void receiveBufferOfTheSocket_data()
+    {
+        QTest::addColumn<QByteArray>("rmemMax"); // empty: no such file
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("stock Linux, 212992") << QByteArray("212992\n") << false;
+        QTest::newRow("4 MiB, granted twice") << QByteArray("4194304\n") << true;
+        QTest::newRow("one byte short of 4 MiB") << QByteArray("4194303\n") << false;
+        QTest::newRow("64 MiB") << QByteArray("67108864\n") << true;
+        QTest::newRow("limit unreadable") << QByteArray() << false;
+    }
+    void receiveBufferOfTheSocket()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the system's limit is read on Linux only");
+#else
+        QFETCH(QByteArray, rmemMax);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("rmem_max"));
+        if (!rmemMax.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(rmemMax);
+        }
+        Fixture f;
+        f.client.rmemMaxPath = path;
+        QVERIFY(f.connectNow());
+        const QList<QTcpSocket *> sockets = f.client.findChildren<QTcpSocket *>();
+        QCOMPARE(sockets.size(), 1);
+        const int buffer = sockets.first()->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+
+        const int reference = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(reference >= 0);
+        int granted = f.client.receiveBufferBytes;
+        socklen_t size = sizeof granted;
+        const bool read = ::setsockopt(reference, SOL_SOCKET, SO_RCVBUF, &granted, size) == 0
+                          && ::getsockopt(reference, SOL_SOCKET, SO_RCVBUF, &granted, &size) == 0;
+        ::close(reference);
+        QVERIFY(read);
+        if (asked)
+            QCOMPARE(buffer, granted);
+        else
+            QVERIFY2(buffer != granted, qPrintable(QStringLiteral("the socket holds %1 bytes, as asked").arg(buffer)));
+#endif
     }
 
     void passwordNeverLogged()
