@@ -4,11 +4,13 @@
 // the same run. A 10 ms timer on the collecting thread shows how long the thread was
 // held at a stretch. A bare socket reader that only counts bytes shows the broker's
 // own delivery time. Each size runs calm, then loaded: busy loops that the bench
-// starts beside whatever else the machine does. Prints medians, ratios and goals;
-// not a test.
+// starts beside whatever else the machine does. The growth from 10,000 to 20,000
+// configs is judged apart, on pairs of calm collections of both sizes run back to
+// back. Prints medians, ratios and goals; not a test.
 //
 // mqtt_bench [--sizes 10000,20000] [--runs 3] [--cases calm,loaded] [--load <busy loops, 6>]
-//            [--slice-ms <the client's read slice>] [--receive-buffer <bytes, 0: the system's>]
+//            [--pairs <growth pairs, 9>] [--slice-ms <the client's read slice>]
+//            [--receive-buffer <bytes, 0: the system's>]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -49,11 +52,11 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-QString runsText(const std::vector<double> &values)
+QString runsText(const std::vector<double> &values, int decimals = 1)
 {
     QStringList parts;
     for (double v : values)
-        parts << QString::number(v, 'f', 1);
+        parts << QString::number(v, 'f', decimals);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -372,6 +375,7 @@ int main(int argc, char **argv)
     int receiveBuffer = kDefaultSize;
     QStringList cases{QStringLiteral("calm"), QStringLiteral("loaded")};
     int busyLoops = 6;
+    int pairs = 9;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args.at(i) == QLatin1String("--sizes")) {
@@ -388,14 +392,18 @@ int main(int argc, char **argv)
             receiveBuffer = args.at(i + 1).toInt();
         } else if (args.at(i) == QLatin1String("--load")) {
             busyLoops = std::max(1, args.at(i + 1).toInt());
+        } else if (args.at(i) == QLatin1String("--pairs")) {
+            pairs = std::max(1, args.at(i + 1).toInt());
         }
     }
 
     bool allMet = true;
-    QHash<int, double> collectionMedian; // calm case only
-    QHash<int, double> brokerMedian;     // bare socket reader, calm runs that got every byte
+    // One broker per size, kept to the end for the growth pairs.
+    std::map<int, std::unique_ptr<MosquittoRunner>> brokers;
     for (int size : std::as_const(sizes)) {
-        MosquittoRunner broker;
+        auto &runner = brokers[size];
+        runner = std::make_unique<MosquittoRunner>();
+        MosquittoRunner &broker = *runner;
         QString error;
         if (!broker.start({}, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -470,10 +478,6 @@ int main(int argc, char **argv)
             const double sub = median(subTimes);
             const double ours = median(ourTimes);
             const bool oursComplete = !ourTimes.empty();
-            if (!loaded && oursComplete)
-                collectionMedian.insert(size, ours);
-            if (!loaded && !brokerTimes.empty())
-                brokerMedian.insert(size, median(brokerTimes));
             // mosquitto_sub reads packet by packet: on a large burst the broker may drop part
             // of it, and such a run is no reference: the ratio is then not judged.
             const bool subComplete = !subTimes.empty();
@@ -531,32 +535,73 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
-    // Only runs that read every delivery compare; say why where none did.
+    // The growth is judged on pairs: a collection of each size back to back, the order
+    // swapped from one pair to the next. A slower stretch of the machine (another
+    // build starting) then lies on both sides of a pair and drops out of its ratio, and
+    // the median of the ratios leaves out the pairs that a burst of load hit on one
+    // side only. Only pairs in which both collections read every delivery count.
     const bool growthAsked = sizes.contains(10000) && sizes.contains(20000) && cases.contains(QLatin1String("calm"));
-    QStringList growthMissing;
-    for (int size : {10000, 20000}) {
-        if (growthAsked && !collectionMedian.contains(size))
-            growthMissing << QString::number(size);
-    }
     if (!growthAsked) {
         std::printf("20000 / 10000 collection time, calm   (goal <= 2.2x) not judged: sizes 10000 and 20000 not both run "
                     "calm\n");
-    } else if (!growthMissing.isEmpty()) {
-        allMet = false;
-        std::printf("20000 / 10000 collection time, calm   (goal <= 2.2x) not judged: no calm run at %s read every "
-                    "delivery\n",
-                    qPrintable(growthMissing.join(QStringLiteral(" and "))));
-    } else {
-        const double growth = collectionMedian.value(20000) / collectionMedian.value(10000);
-        const bool ok = growth <= 2.2;
-        allMet = allMet && ok;
-        std::printf("20000 / 10000 collection time, calm   %6.2fx     (goal <= 2.2x) %s\n", growth, verdict(ok));
-        // For reading the growth only, not a goal: how much of it is the broker's own.
-        if (brokerMedian.contains(10000) && brokerMedian.contains(20000)) {
-            const double brokerGrowth = brokerMedian.value(20000) / brokerMedian.value(10000);
-            std::printf("20000 / 10000 broker delivery (bare) %6.2fx\n", brokerGrowth);
-            std::printf("collection growth / broker growth    %6.2fx\n", growth / brokerGrowth);
-        }
+        return allMet ? 0 : 1;
     }
+    std::vector<double> ratios;
+    std::vector<double> brokerRatios;
+    std::vector<double> small;
+    std::vector<double> large;
+    int incomplete = 0;
+    const QString loadBefore = loadAverage();
+    for (int pair = 0; pair < pairs; ++pair) {
+        QHash<int, Collection> collected;
+        QHash<int, Reading> delivered;
+        const QList<int> order = pair % 2 == 0 ? QList<int>{10000, 20000} : QList<int>{20000, 10000};
+        for (int size : order)
+            collected.insert(size, collect(brokers.at(size)->port(), 2 * size, sliceMs, receiveBuffer));
+        for (int size : order)
+            delivered.insert(size, timeBrokerDelivery(brokers.at(size)->port(), size));
+        const Collection c10 = collected.value(10000);
+        const Collection c20 = collected.value(20000);
+        if (!c10.error.isEmpty() || !c20.error.isEmpty() || c10.received != 20000 || c20.received != 40000) {
+            ++incomplete;
+            continue;
+        }
+        small.push_back(c10.ms);
+        large.push_back(c20.ms);
+        ratios.push_back(c20.ms / c10.ms);
+        if (delivered[10000].received == 20000 && delivered[20000].received == 40000)
+            brokerRatios.push_back(delivered[20000].ms / delivered[10000].ms);
+    }
+    std::printf("growth, %d pairs of calm collections of 10000 and 20000 configs, load average %s before, %s after\n",
+                pairs, qPrintable(loadBefore), qPrintable(loadAverage()));
+    if (ratios.empty()) {
+        allMet = false;
+        std::printf("20000 / 10000 collection time, calm   (goal <= 2.2x) not judged: no pair read every delivery\n");
+        return 1;
+    }
+    std::vector<double> sortedRatios = ratios;
+    std::sort(sortedRatios.begin(), sortedRatios.end());
+    std::printf("  collection 10000           (%s ms)\n", qPrintable(runsText(small)));
+    std::printf("  collection 20000           (%s ms)\n", qPrintable(runsText(large)));
+    std::printf("  per pair, 20000 / 10000    (%s; %d of %d pairs read every delivery)\n",
+                qPrintable(runsText(sortedRatios, 2)), int(ratios.size()), pairs);
+    const double growth = median(ratios);
+    const bool ok = growth <= 2.2;
+    allMet = allMet && ok;
+    std::printf("20000 / 10000 collection time, calm, median of the pairs   %6.2fx     (goal <= 2.2x) %s\n", growth,
+                verdict(ok));
+    // For reading only, not goals: the other statistics, and how much of the growth is
+    // the broker's own.
+    const double smallest = *std::min_element(small.begin(), small.end());
+    const double largest = *std::min_element(large.begin(), large.end());
+    std::printf("  for comparison: fastest 20000 / fastest 10000 %6.2fx, median / median %6.2fx\n", largest / smallest,
+                median(large) / median(small));
+    if (!brokerRatios.empty()) {
+        const double brokerGrowth = median(brokerRatios);
+        std::printf("20000 / 10000 broker delivery (bare), median of the pairs  %6.2fx\n", brokerGrowth);
+        std::printf("collection growth / broker growth    %6.2fx\n", growth / brokerGrowth);
+    }
+    if (incomplete > 0)
+        std::printf("  %d pairs left out: a collection did not read every delivery\n", incomplete);
     return allMet ? 0 : 1;
 }

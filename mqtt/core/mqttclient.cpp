@@ -76,7 +76,7 @@ void MqttClient::openSocket()
         SocketBusyGuard guard(this);
         // Before CONNECT: the burst of retained messages follows it closely.
         const auto option = QAbstractSocket::ReceiveBufferSizeSocketOption;
-        const int asked = receiveBufferRequest(receiveBufferBytes, systemReceiveBufferLimit());
+        const int asked = receiveBufferRequest(receiveBufferBytes, systemReceiveBufferLimit(rmemMaxPath));
         if (asked > 0 && socket->socketOption(option).toInt() < asked)
             socket->setSocketOption(option, asked);
         sendConnect();
@@ -197,18 +197,21 @@ void MqttClient::handleReceived(int budgetMs)
             }
             continue;
         case MqttReceiveBuffer::NeedMore:
+            // A close seen before the end of reading ends the connection with its own
+            // code, also when reading has ended since.
+            if (m_closeWaiting) {
+                failWithSocketError(m_closeCode);
+                return;
+            }
             if (m_readingStopped) {
-                if (std::exchange(m_announceHandled, false)) {
+                if (std::exchange(m_announceHandled, false))
                     emit receivedHandled();
-                    if (generation != m_socketGeneration)
-                        return;
-                }
-            } else if (m_socket && m_socket->bytesAvailable() > 0) {
+                return;
+            }
+            if (m_socket && m_socket->bytesAvailable() > 0) {
                 m_receiveBuffer.append(m_socket->readAll());
                 continue;
             }
-            if (m_closeWaiting)
-                failWithSocketError(m_closeCode);
             return;
         }
     }
@@ -355,8 +358,11 @@ void MqttClient::onSocketError(int code)
 {
     if (m_state == Disconnected || !m_socket)
         return;
-    if (!m_readingStopped)
-        m_receiveBuffer.append(m_socket->readAll());
+    // Seen after the end of reading: what was read before it decides, and the owner
+    // ends the connection once that is handled.
+    if (m_readingStopped)
+        return;
+    m_receiveBuffer.append(m_socket->readAll());
     if (m_receiveBuffer.available() == 0) {
         failWithSocketError(code);
         return;
@@ -471,16 +477,17 @@ int MqttClient::receiveBufferRequest(int requested, qint64 systemLimit)
     return systemLimit < 0 || systemLimit >= requested ? requested : 0;
 }
 
-qint64 MqttClient::systemReceiveBufferLimit()
+qint64 MqttClient::systemReceiveBufferLimit(const QString &rmemMaxPath)
 {
 #ifdef Q_OS_LINUX
-    QFile file(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    QFile file(rmemMaxPath);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     bool ok = false;
     const qint64 max = file.readAll().trimmed().toLongLong(&ok);
     return ok && max > 0 ? 2 * max : 0;
 #else
+    Q_UNUSED(rmemMaxPath);
     return -1;
 #endif
 }

@@ -44,7 +44,9 @@ public:
     void connectToHost();
     void disconnectFromHost();
     // Reads no more and handles, in slices, the packets already received; then emits
-    // receivedHandled(). False, and nothing emitted, when nothing was waiting.
+    // receivedHandled(), or errorOccurred() for a failure among them or for a close seen
+    // before this call. A close seen after it is not reported. False, and nothing
+    // emitted, when nothing was waiting.
     bool handleReceivedAndStopReading();
     // Packet identifier of the SUBSCRIBE sent, 0 when nothing was sent.
     quint16 subscribe(const QStringList &filters);
@@ -70,13 +72,16 @@ public:
     // and asked only where the system grants it whole (receiveBufferRequest).
     int receiveBufferBytes = 8 * 1024 * 1024;
 
+    // Where Linux tells the largest receive buffer it grants (net.core.rmem_max).
+    QString rmemMaxPath = QStringLiteral("/proc/sys/net/core/rmem_max");
+
     // What to ask for a receive buffer of requested bytes; 0: leave it to the system.
     // systemLimit is the largest buffer the system grants, below 0 when it grants what
     // is asked. Linux caps a request and then stops growing the buffer by itself, so a
     // capped request leaves less than none.
     static int receiveBufferRequest(int requested, qint64 systemLimit);
-    // Linux: twice net.core.rmem_max, 0 when it cannot be read; elsewhere -1.
-    static qint64 systemReceiveBufferLimit();
+    // Linux: twice the value in rmemMaxPath, 0 when it cannot be read; elsewhere -1.
+    static qint64 systemReceiveBufferLimit(const QString &rmemMaxPath);
 
     // Read by the owner to explain a failure; kept until the next connectToHost.
     // After the broker closed, state() stays as it was while what it sent before is

@@ -73,8 +73,8 @@ void MqttListener::finish(const QString &text)
     if (m_state == Idle)
         return;
     m_timer.stop();
-    // What has arrived until now is handled first; an error in it ends the session
-    // with its own text.
+    // What has arrived until now is handled first; an error in it, or a close of the
+    // broker seen before now, ends the session with its own text.
     if (!m_ending && m_client->handleReceivedAndStopReading()) {
         m_ending = true;
         m_endText = text;

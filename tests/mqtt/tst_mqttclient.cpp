@@ -6,8 +6,15 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -287,14 +294,13 @@ private slots:
     }
 
     // The broker closed behind a burst and its close waits for the messages before it:
-    // a slot may still disconnect, reconnect or end the reading, and the old close then
-    // reports nothing; what the socket left is still handled up to that.
+    // a slot may still disconnect or reconnect, and the old close then reports nothing;
+    // what the socket left is handled up to that.
     void whileTheCloseWaits_data()
     {
         QTest::addColumn<QString>("action");
         QTest::newRow("disconnect") << "disconnect";
         QTest::newRow("reconnect") << "reconnect";
-        QTest::newRow("stop reading") << "stop reading";
     }
     void whileTheCloseWaits()
     {
@@ -310,7 +316,6 @@ private slots:
         QStringList topics;
         QList<int> states;
         int actedAt = -1;
-        bool stopped = false;
         connect(&f.client, &MqttClient::messageReceived, this, [&](const QString &topic) {
             topics << topic;
             states << int(f.client.state());
@@ -319,22 +324,13 @@ private slots:
             actedAt = int(topics.size());
             if (action == QLatin1String("disconnect"))
                 f.client.disconnectFromHost();
-            else if (action == QLatin1String("reconnect"))
-                f.client.connectToHost();
             else
-                stopped = f.client.handleReceivedAndStopReading();
+                f.client.connectToHost();
         });
-        connect(&f.client, &MqttClient::receivedHandled, this, [&] { f.client.disconnectFromHost(); });
         f.broker.play({burst, "@close"});
         QTRY_VERIFY(actedAt >= 0);
         QVERIFY2(actedAt < count, "the close came after the last message");
-        if (action == QLatin1String("stop reading")) {
-            QVERIFY(stopped);
-            QTRY_COMPARE(disconnects.size(), 1);
-            QCOMPARE(topics, expected);
-        } else {
-            QCOMPARE(topics, expected.mid(0, actedAt));
-        }
+        QCOMPARE(topics, expected.mid(0, actedAt));
         QCOMPARE(states, QList<int>(topics.size(), int(MqttClient::Connected)));
         QCOMPARE(disconnects.size(), action == QLatin1String("reconnect") ? 0 : 1);
 
@@ -347,6 +343,61 @@ private slots:
         QTRY_COMPARE(topics.last(), QStringLiteral("new"));
         QCOMPARE(topics.count(QStringLiteral("new")), 1);
         QCOMPARE(errors.size(), 0);
+    }
+
+    // The end of reading hands over what was read, then the end of it: a close seen
+    // before the end of reading is reported after the last message, with its own code;
+    // one seen after it is not reported.
+    void closeAndEndOfReading_data()
+    {
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("close seen, then reading ends") << true;
+        QTest::newRow("reading ends, then the close") << false;
+    }
+    void closeAndEndOfReading()
+    {
+        QFETCH(bool, closeFirst);
+        Fixture f;
+        f.client.readSliceMs = 0;
+        QVERIFY(f.connectNow());
+        constexpr int count = 500;
+        QStringList expected;
+        const QByteArray burst = numberedBurst(count, &expected);
+        QStringList topics;
+        QStringList ends;
+        int stoppedAt = -1;
+        bool stopped = false;
+        connect(&f.client, &MqttClient::messageReceived, this, [&](const QString &topic) {
+            topics << topic;
+            if (stoppedAt >= 0 || (closeFirst && !f.client.closeWaiting()))
+                return;
+            stoppedAt = int(topics.size());
+            stopped = f.client.handleReceivedAndStopReading();
+            if (!closeFirst)
+                f.broker.closeClient();
+        });
+        connect(&f.client, &MqttClient::receivedHandled, this, [&] {
+            ends << QStringLiteral("handled after %1").arg(topics.size());
+            f.client.disconnectFromHost();
+        });
+        connect(&f.client, &MqttClient::errorOccurred, this, [&](MqttClient::ClientError error) {
+            ends << QStringLiteral("error %1 after %2").arg(int(error)).arg(topics.size());
+        });
+        f.broker.play(closeFirst ? QList<QByteArray>{burst, "@close"} : QList<QByteArray>{burst});
+        QTRY_COMPARE(ends.size(), 1);
+        QVERIFY(stopped);
+        QVERIFY2(stoppedAt < count, "reading ended after the last message");
+        if (closeFirst) {
+            QCOMPARE(ends, QStringList{QStringLiteral("error 1 after %1").arg(count)});
+            QCOMPARE(f.client.socketError(), 1);
+            QCOMPARE(topics, expected);
+        } else {
+            // What the socket held when reading ended, in order; the close changes nothing.
+            QCOMPARE(ends, QStringList{QStringLiteral("handled after %1").arg(topics.size())});
+            QCOMPARE(topics, expected.mid(0, topics.size()));
+            QCOMPARE(f.client.error(), MqttClient::NoError);
+        }
+        QCOMPARE(f.client.state(), MqttClient::Disconnected);
     }
 
     void badPackets_data()
@@ -531,6 +582,56 @@ private slots:
         QFETCH(qint64, systemLimit);
         QFETCH(int, asked);
         QCOMPARE(MqttClient::receiveBufferRequest(requested, systemLimit), asked);
+    }
+
+    // What the socket itself is asked for, with the system's limit read from a file of
+    // the test's: 8 MiB only where twice rmem_max covers it. The socket's answer is
+    // compared with what the system gives a socket that the test asks the same of.
+    void receiveBufferOfTheSocket_data()
+    {
+        QTest::addColumn<QByteArray>("rmemMax"); // empty: no such file
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("stock Linux, 212992") << QByteArray("212992\n") << false;
+        QTest::newRow("4 MiB, granted twice") << QByteArray("4194304\n") << true;
+        QTest::newRow("one byte short of 4 MiB") << QByteArray("4194303\n") << false;
+        QTest::newRow("64 MiB") << QByteArray("67108864\n") << true;
+        QTest::newRow("limit unreadable") << QByteArray() << false;
+    }
+    void receiveBufferOfTheSocket()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the system's limit is read on Linux only");
+#else
+        QFETCH(QByteArray, rmemMax);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("rmem_max"));
+        if (!rmemMax.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(rmemMax);
+        }
+        Fixture f;
+        f.client.rmemMaxPath = path;
+        QVERIFY(f.connectNow());
+        const QList<QTcpSocket *> sockets = f.client.findChildren<QTcpSocket *>();
+        QCOMPARE(sockets.size(), 1);
+        const int buffer = sockets.first()->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+
+        const int reference = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(reference >= 0);
+        int granted = f.client.receiveBufferBytes;
+        socklen_t size = sizeof granted;
+        const bool read = ::setsockopt(reference, SOL_SOCKET, SO_RCVBUF, &granted, size) == 0
+                          && ::getsockopt(reference, SOL_SOCKET, SO_RCVBUF, &granted, &size) == 0;
+        ::close(reference);
+        QVERIFY(read);
+        if (asked)
+            QCOMPARE(buffer, granted);
+        else
+            QVERIFY2(buffer != granted, qPrintable(QStringLiteral("the socket holds %1 bytes, as asked").arg(buffer)));
+#endif
     }
 
     void passwordNeverLogged()

@@ -337,6 +337,52 @@ private slots:
         QVERIFY2(longestGap < 100, qPrintable(QString::number(longestGap)));
     }
 
+    // A close seen before the window ends ends the session with its own text, after
+    // every message received before it. The SUBACK, which starts a 1 ms window, comes
+    // behind 2,000 messages handled one per slice, so the close right behind the whole
+    // burst is seen before the window starts; the window then ends while the 20,000
+    // messages behind the SUBACK are still handled.
+    void closeSeenBeforeTheWindowEnds()
+    {
+        constexpr int before = 2000;
+        constexpr int after = 20000;
+        QByteArray head;
+        QByteArray tail;
+        for (int i = 0; i < before + after; ++i)
+            (i < before ? head : tail) += retainedPublish("t/" + QByteArray::number(i), "x");
+        ScriptedMqttBroker broker;
+        broker.replies[1] = {hex("20 02 00 00")};
+        broker.onPacket = [&](const QByteArray &packet) {
+            if ((static_cast<quint8>(packet.at(0)) >> 4) == 8)
+                broker.play({head + ScriptedMqttBroker::subackFor(packet) + tail, "@close"});
+        };
+        QVERIFY(broker.listen());
+        MqttListener listener;
+        listener.client()->readSliceMs = 0;
+        int received = 0;
+        int outOfOrder = 0;
+        int receivedAtEnd = -1;
+        bool closeSeenAtStart = false;
+        QStringList errors;
+        connect(&listener, &MqttListener::message, this, [&](const QString &topic) {
+            if (topic != QStringLiteral("t/%1").arg(received))
+                ++outOfOrder;
+            ++received;
+        });
+        connect(&listener, &MqttListener::listening, this, [&] { closeSeenAtStart = listener.client()->closeWaiting(); });
+        connect(&listener, &MqttListener::finished, this, [&](const QString &error) {
+            receivedAtEnd = received;
+            errors << error;
+        });
+        listener.start(loopback(broker.port()), {QStringLiteral("t/#")}, 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 60000);
+        QVERIFY2(closeSeenAtStart, "the close was not seen when the window started");
+        QCOMPARE(errors, QStringList{QStringLiteral("The broker at 127.0.0.1:%1 closed the connection.").arg(broker.port())});
+        QCOMPARE(receivedAtEnd, before + after);
+        QCOMPARE(outOfOrder, 0);
+        QCOMPARE(listener.state(), int(MqttListener::Idle));
+    }
+
     // Each window of a few sessions started at staggered moments: none ends early,
     // whatever the moment its timer starts.
     void windowNeverEndsEarly()
