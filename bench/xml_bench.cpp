@@ -1,5 +1,6 @@
 // Saves and reads back a generated project of 200 rooms, 20,000 IOs and 10,000
-// rules, and compares the io.xml load with a bare QXmlStreamReader pass over the
+// rules (or of the number of IOs given as the argument, in rooms of 100 and with
+// half as many rules), and compares the io.xml load with a bare QXmlStreamReader pass over the
 // same file in the same process. Times are the CPU time of this thread, medians
 // of several runs; the load's ratio is the median of each run's load over the
 // faster bare pass of that run. Each figure is printed beside its goal, with
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -33,10 +35,11 @@ using namespace Havrel;
 
 namespace {
 
-constexpr int roomCount = 200;
-constexpr int iosPerRoom = 100; // 20,000 IOs
-constexpr int ruleCount = 10000;
-constexpr int runs = 5;
+constexpr int iosPerRoom = 100;
+int roomCount = 200; // 20,000 IOs
+int ruleCount = 10000;
+// More runs for a smaller project, whose times are short.
+int runs = 5;
 
 // Goals.
 constexpr double loadRatioGoal = 1.5;    // io.xml load / bare reader pass
@@ -244,6 +247,12 @@ void row(const char *what, double value, const char *unit, const char *goal, boo
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1) {
+        const int ios = std::max(iosPerRoom, std::atoi(argv[1]));
+        roomCount = ios / iosPerRoom;
+        ruleCount = roomCount * iosPerRoom / 2;
+        runs = std::max(5, 100000 / (roomCount * iosPerRoom));
+    }
     QTemporaryDir dir;
     const QString folder = dir.path();
     const QString io = dir.filePath("io.xml");

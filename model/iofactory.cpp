@@ -310,6 +310,14 @@ std::vector<std::string> IOFactory::typeNames() const
     return std::vector<std::string>(names.begin(), names.end());
 }
 
+std::vector<std::string> IOFactory::builtinTypeNames()
+{
+    std::vector<std::string> names;
+    for (const TypeRow &row : kTypeTable)
+        names.emplace_back(row.name);
+    return names;
+}
+
 bool IOBase::isSupported() const
 {
     return !IOFactory::instance().isDeprecated(m_params.get("type"));

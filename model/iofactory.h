@@ -51,6 +51,8 @@ public:
 
     // Current (not deprecated) names, lower case, ascending bytewise.
     std::vector<std::string> typeNames() const;
+    // Every built-in name as its row spells it, deprecated ones too, in row order.
+    static std::vector<std::string> builtinTypeNames();
 
     // Lower-cases the ASCII letters A to Z only, byte by byte.
     static std::string lowerTypeName(std::string name);

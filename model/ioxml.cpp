@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <unordered_set>
@@ -24,7 +25,99 @@ std::map<std::string, bool> wago841ByHost;
 
 namespace {
 
+// ---- Which element holds an IO ---------------------------------------------
 
+// The IO elements; "input" and "internal" read alike, as do "output" and "remote_ui".
+enum class IOElement { None, Input, Internal, Output, RemoteUi, Camera, Audio, Receiver };
+
+struct NamedIOElement
+{
+    IOElement element;
+    QString name;
+};
+
+const std::vector<NamedIOElement> &ioElements()
+{
+    static const std::vector<NamedIOElement> elements = {
+        {IOElement::Input, QStringLiteral("input")},       {IOElement::Internal, QStringLiteral("internal")},
+        {IOElement::Output, QStringLiteral("output")},     {IOElement::RemoteUi, QStringLiteral("remote_ui")},
+        {IOElement::Camera, QStringLiteral("camera")},     {IOElement::Audio, QStringLiteral("audio")},
+        {IOElement::Receiver, QStringLiteral("avr")}};
+    return elements;
+}
+
+IOElement ioElementNamed(QStringView name)
+{
+    for (const NamedIOElement &e : ioElements()) {
+        if (name == e.name)
+            return e.element;
+    }
+    return IOElement::None;
+}
+
+const QString &ioElementName(IOElement element)
+{
+    for (const NamedIOElement &e : ioElements()) {
+        if (e.element == element)
+            return e.name;
+    }
+    return ioElementName(IOElement::Output); // not reached: every element has its name
+}
+
+// Read through the inputs' operation, and written in the room's inputs pass.
+bool isInputElement(IOElement element)
+{
+    return element == IOElement::Input || element == IOElement::Internal;
+}
+
+// The element an IO of this GUI type and kind is saved as, in a room and in a
+// device alike. The reader reads a built-in type as the element this gives for
+// the IO the type makes, so the first load already gives what the next one
+// will, and no kind is written where the reader would not take it back.
+IOElement savedElement(const std::string &gui, int kind, bool hasId)
+{
+    if (textIs(gui, "camera"))
+        return IOElement::Camera;
+    if (textIs(gui, "audio"))
+        return IOElement::Audio;
+    if (textIs(gui, "avreceiver"))
+        return IOElement::Receiver;
+    if (textIs(gui, "remote_ui"))
+        return IOElement::RemoteUi;
+    if (kind == IOBase::BothKind) {
+        if (textIs(gui, "var_bool") || textIs(gui, "var_int") || textIs(gui, "var_string"))
+            return IOElement::Internal;
+        if (textIs(gui, "scenario") || textIs(gui, "timer"))
+            return IOElement::Input;
+        // A type this program does not know, read from a camera or audio element
+        // (nothing else makes an unknown IO of both kinds): as "output" it would
+        // come back as a plain output with a new identifier. An audio player is
+        // the one without "id".
+        if (textIs(gui, "unknown"))
+            return hasId ? IOElement::Camera : IOElement::Audio;
+        return IOElement::Output;
+    }
+    return kind == IOBase::InputKind ? IOElement::Input : IOElement::Output;
+}
+
+IOElement savedElement(const IOBase &io)
+{
+    return savedElement(io.guiType, io.kind, io.params().exists("id"));
+}
+
+// How an element holding this type is read: as the element its IO is saved as.
+// A type this program does not know keeps its element, and "avr" makes a
+// receiver whatever its type says.
+IOElement readElement(IOElement element, const std::string &type)
+{
+    if (element == IOElement::Receiver)
+        return element;
+    std::string gui;
+    int kind = 0;
+    if (!IOFactory::instance().builtinKind(type, gui, kind))
+        return element;
+    return savedElement(gui, kind, true);
+}
 
 const QString &weekdayName(int day)
 {
@@ -282,72 +375,69 @@ void writeTimeRanges(QXmlStreamWriter &writer, const std::vector<TimeRange> &ran
     }
 }
 
-void writeInputElement(QXmlStreamWriter &writer, const IOBase *io)
-{
-    if (!io)
-        return;
-    const std::string &gui = io->guiType;
-    if (textIs(gui, "audio") || textIs(gui, "camera") || textIs(gui, "avreceiver"))
-        return;
-    const std::string &type = io->params().getRef("type");
-    QString element = QStringLiteral("input");
-    if (textIs(type, "InternalBool") || textIs(type, "InternalInt") || textIs(type, "InternalString"))
-        element = QStringLiteral("internal");
-    else if (io->kind == IOBase::BothKind && !textIs(gui, "scenario") && !textIs(gui, "timer"))
-        return; // its output element stands for it
+namespace {
 
-    startElement(writer, element);
-    const bool timeRange = textIs(gui, "time_range");
+void writeIOElement(QXmlStreamWriter &writer, const IOBase *io, IOElement element)
+{
+    startElement(writer, ioElementName(element));
+    const std::string &type = io->params().getRef("type");
+    const bool timeRange = isInputElement(element) && textIs(io->guiType, "time_range");
     if (timeRange)
         writer.writeAttribute(QStringLiteral("months"), monthsText(io->months));
     // The mask is the months attribute; a stray parameter of that name would
     // make it appear twice.
     writeParamsAttributes(writer, io->params(), timeRange ? "months" : nullptr);
-    if (textIs(type, "InPlageHoraire")) {
+    if (isInputElement(element) && textIs(type, "InPlageHoraire")) {
         for (int day = 0; day < 7; ++day) {
             startElement(writer, weekdayName(day));
             writeTimeRanges(writer, io->weekdayRanges[day]);
             writer.writeEndElement();
         }
     }
+    if (!isInputElement(element) && textIs(type, "RemoteUI") && !io->pagesXml.isEmpty())
+        writeKeptXml(writer, io->pagesXml);
     for (const QString &kept : io->keptXml)
         writeKeptXml(writer, kept);
     writer.writeEndElement();
+}
+
+// Whether a room's list holds an IO, sorted at the first question.
+class ListMembers
+{
+public:
+    explicit ListMembers(const std::vector<IOBase *> &list) : m_list(list) {}
+    bool contains(const IOBase *io)
+    {
+        if (m_sorted.size() != m_list.size()) {
+            m_sorted.assign(m_list.begin(), m_list.end());
+            std::sort(m_sorted.begin(), m_sorted.end(), std::less<const IOBase *>());
+        }
+        return std::binary_search(m_sorted.begin(), m_sorted.end(), io, std::less<const IOBase *>());
+    }
+
+private:
+    const std::vector<IOBase *> &m_list;
+    std::vector<const IOBase *> m_sorted;
+};
+
+} // namespace
+
+void writeInputElement(QXmlStreamWriter &writer, const IOBase *io)
+{
+    if (!io)
+        return;
+    const IOElement element = savedElement(*io);
+    if (isInputElement(element))
+        writeIOElement(writer, io, element);
 }
 
 void writeOutputElement(QXmlStreamWriter &writer, const IOBase *io)
 {
     if (!io)
         return;
-    const std::string &type = io->params().getRef("type");
-    if (textIs(type, "Scenario") || textIs(type, "scenario") || textIs(type, "InputTimer") || textIs(type, "InternalBool")
-        || textIs(type, "InternalInt") || textIs(type, "InternalString"))
-        return; // its input element stands for it
-
-    const std::string &gui = io->guiType;
-    QString element = QStringLiteral("output");
-    if (textIs(gui, "camera"))
-        element = QStringLiteral("camera");
-    else if (textIs(gui, "audio"))
-        element = QStringLiteral("audio");
-    else if (textIs(gui, "avreceiver"))
-        element = QStringLiteral("avr");
-    else if (textIs(gui, "remote_ui"))
-        element = QStringLiteral("remote_ui");
-    else if (textIs(gui, "unknown") && io->kind == IOBase::BothKind)
-        // A type this program does not know, read from a camera or audio element
-        // (nothing else makes an unknown IO of both kinds): as "output" it would
-        // come back as a plain output with a new identifier. An audio player is
-        // the one without "id".
-        element = io->params().exists("id") ? QStringLiteral("camera") : QStringLiteral("audio");
-
-    startElement(writer, element);
-    writeParamsAttributes(writer, io->params());
-    if (textIs(type, "RemoteUI") && !io->pagesXml.isEmpty())
-        writeKeptXml(writer, io->pagesXml);
-    for (const QString &kept : io->keptXml)
-        writeKeptXml(writer, kept);
-    writer.writeEndElement();
+    const IOElement element = savedElement(*io);
+    if (!isInputElement(element))
+        writeIOElement(writer, io, element);
 }
 
 void writeDevice(QXmlStreamWriter &writer, const Device *device)
@@ -357,12 +447,8 @@ void writeDevice(QXmlStreamWriter &writer, const Device *device)
     startElement(writer, QStringLiteral("device"));
     writeParamsAttributes(writer, device->params());
     for (const IOBase *member : device->members) {
-        if (!member)
-            continue;
-        if (member->kind == IOBase::InputKind || member->kind == IOBase::BothKind)
-            writeInputElement(writer, member);
-        if (member->kind == IOBase::OutputKind || member->kind == IOBase::BothKind)
-            writeOutputElement(writer, member);
+        if (member)
+            writeIOElement(writer, member, savedElement(*member));
     }
     for (const DeviceLink &link : device->links) {
         startElement(writer, QStringLiteral("link"));
@@ -393,7 +479,12 @@ void writeRoom(QXmlStreamWriter &writer, const Room *room)
     writeIntAttribute(writer, "hits", room->hits);
 
     std::unordered_set<const Device *> written;
-    auto pass = [&](const std::vector<IOBase *> &list, void (*writeElement)(QXmlStreamWriter &, const IOBase *)) {
+    ListMembers inputs(room->inputs);
+    ListMembers outputs(room->outputs);
+    // Each IO in the pass of its element: inputs and internals with the inputs,
+    // the others with the outputs. One missing from the list of its pass is
+    // written where it stands, so that no IO the room holds is left out.
+    auto pass = [&](const std::vector<IOBase *> &list, bool inputsPass, ListMembers &other) {
         for (const IOBase *io : list) {
             if (!io)
                 continue;
@@ -404,11 +495,14 @@ void writeRoom(QXmlStreamWriter &writer, const Room *room)
             }
             if (io->device && deviceStandsInSomeRoom(io->device))
                 continue; // written inside its device
-            writeElement(writer, io);
+            const IOElement element = savedElement(*io);
+            if (isInputElement(element) != inputsPass && other.contains(io))
+                continue; // written in the other pass
+            writeIOElement(writer, io, element);
         }
     };
-    pass(room->inputs, &writeInputElement);
-    pass(room->outputs, &writeOutputElement);
+    pass(room->inputs, true, outputs);
+    pass(room->outputs, false, inputs);
 
     for (const QString &kept : room->keptXml)
         writeKeptXml(writer, kept);
@@ -712,61 +806,22 @@ IOBase *readAVReceiverElement(QXmlStreamReader &reader, Room *room)
 
 namespace {
 
-enum class IOElement { None, Input, Output, Camera, Audio, Receiver };
-
-IOElement ioElementOf(QStringView name)
-{
-    if (name == QLatin1String("input") || name == QLatin1String("internal"))
-        return IOElement::Input;
-    if (name == QLatin1String("output") || name == QLatin1String("remote_ui"))
-        return IOElement::Output;
-    if (name == QLatin1String("camera"))
-        return IOElement::Camera;
-    if (name == QLatin1String("audio"))
-        return IOElement::Audio;
-    if (name == QLatin1String("avr"))
-        return IOElement::Receiver;
-    return IOElement::None;
-}
-
-// The element the writer puts the IO of this element's type in. Read as that
-// element, the IO gets at its first load the defaults its next load would give
-// it (a receiver in an "audio" element would get its model and host only then),
-// so a second save writes what the first did.
-IOElement savedElement(IOElement element, const std::string &type)
-{
-    // "avr" makes a receiver whatever its type says.
-    if (element == IOElement::Receiver)
-        return element;
-    std::string gui;
-    int kind = 0;
-    if (!IOFactory::instance().builtinKind(type, gui, kind))
-        return element;
-    if (gui == "camera")
-        return IOElement::Camera;
-    if (gui == "audio")
-        return IOElement::Audio;
-    if (gui == "avreceiver")
-        return IOElement::Receiver;
-    if (element == IOElement::Camera || element == IOElement::Audio)
-        return kind == IOBase::OutputKind ? IOElement::Output : IOElement::Input;
-    return element;
-}
-
 // Reads an IO element of a room or of a device into the room; false when the
 // element is no IO element.
 bool readIOElement(QXmlStreamReader &reader, Room *room, IOBase *&io)
 {
-    const IOElement element = ioElementOf(reader.name());
+    const IOElement element = ioElementNamed(reader.name());
     if (element == IOElement::None)
         return false;
-    switch (savedElement(element, attributeText(reader, "type"))) {
-    case IOElement::Input: io = readInputElement(reader, room); break;
-    case IOElement::Output: io = readOutputElement(reader, room); break;
+    switch (readElement(element, attributeText(reader, "type"))) {
+    case IOElement::Input:
+    case IOElement::Internal: io = readInputElement(reader, room); break;
+    case IOElement::Output:
+    case IOElement::RemoteUi: io = readOutputElement(reader, room); break;
     case IOElement::Camera: io = readCameraElement(reader, room); break;
     case IOElement::Audio: io = readAudioElement(reader, room); break;
     case IOElement::Receiver: io = readAVReceiverElement(reader, room); break;
-    case IOElement::None: break;
+    case IOElement::None: reader.skipCurrentElement(); break;
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include "model/iobase.h"
+#include "model/iofactory.h"
 #include "model/ioxml.h"
 #include "model/projectxml.h"
 #include "model/room.h"
@@ -74,6 +75,56 @@ bool writeOneAttribute(QXmlStreamWriter &writer, QIODevice *)
     writeTextAttribute(writer, oneKey.toStdString(), oneValue.toStdString());
     writer.writeEndDocument();
     return true;
+}
+
+// What a room read from a one-IO document holds, against what the document
+// gave: one IO with its id, name and type, inside its device when it stood in one.
+QString heldIOProblem(const QByteArray &type, bool inDevice)
+{
+    std::vector<const IOBase *> ios;
+    const Room *r = room(0);
+    if (!r)
+        return QStringLiteral("no room");
+    for (const std::vector<IOBase *> *list : {&r->inputs, &r->outputs}) {
+        for (const IOBase *io : *list) {
+            if (!io->asDevice() && std::find(ios.begin(), ios.end(), io) == ios.end())
+                ios.push_back(io);
+        }
+    }
+    if (ios.size() != 1)
+        return QStringLiteral("%1 IOs held").arg(ios.size());
+    const IOBase *io = ios.front();
+    if (io->params().get("id") != "x_7" || io->params().get("name") != "P" || io->params().get("type") != type.toStdString())
+        return QStringLiteral("held as id \"%1\" name \"%2\" type \"%3\"")
+            .arg(QString::fromStdString(io->params().get("id")), QString::fromStdString(io->params().get("name")),
+                 QString::fromStdString(io->params().get("type")));
+    const Device *device = RoomList::instance()->findDevice("device_1");
+    if (inDevice && !(device && io->device == device && device->members.size() == 1))
+        return QStringLiteral("not the member of its device");
+    return QString();
+}
+
+// The IO elements of a saved one-IO document: exactly one, carrying what was read.
+QString writtenIOProblem(const QByteArray &saved, const QByteArray &type)
+{
+    static const QStringList ioElements = {"input", "internal", "output", "remote_ui", "camera", "audio", "avr"};
+    QXmlStreamReader reader(saved);
+    int count = 0;
+    QString problem;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || !ioElements.contains(reader.name()))
+            continue;
+        ++count;
+        const QXmlStreamAttributes a = reader.attributes();
+        if (a.value("id") != QLatin1String("x_7") || a.value("name") != QLatin1String("P")
+            || a.value("type") != QString::fromLatin1(type))
+            problem = QStringLiteral("written with other attributes");
+    }
+    if (reader.hasError())
+        return reader.errorString();
+    if (count != 1)
+        return QStringLiteral("%1 IO elements written").arg(count);
+    return problem;
 }
 
 } // namespace
@@ -609,6 +660,104 @@ private slots:
             QVERIFY(!first.isEmpty());
             XMLTEST_COMPARE_BYTES(XmlTest::readAll(tempPath(QStringLiteral("second/") + file)), first);
         }
+    }
+
+    // Every built-in type (as its row spells it and in lower case) and a type
+    // this program does not know, in every IO element, in a room and in a
+    // device: no IO is lost or doubled, its attributes stay, and a saved
+    // project writes back the same bytes.
+    void everyTypeInEveryElementSavesTwiceAlike_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("inDevice");
+        std::vector<std::string> types;
+        for (const std::string &name : IOFactory::builtinTypeNames()) {
+            types.push_back(name);
+            if (IOFactory::lowerTypeName(name) != name)
+                types.push_back(IOFactory::lowerTypeName(name));
+        }
+        types.push_back("FutureThing");
+        for (const char *element : {"input", "internal", "output", "remote_ui", "camera", "audio", "avr"}) {
+            for (const std::string &type : types) {
+                for (const bool inDevice : {false, true}) {
+                    QTest::addRow("%s in %s, %s", type.c_str(), element, inDevice ? "device" : "room")
+                        << QByteArray(element) << QByteArray::fromStdString(type) << inDevice;
+                }
+            }
+        }
+    }
+    void everyTypeInEveryElementSavesTwiceAlike()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, type);
+        QFETCH(bool, inDevice);
+        UserNoticeRecorder notices;
+        QByteArray io = "<havrel:" + element + " id=\"x_7\" name=\"P\" type=\"" + type + "\"/>";
+        if (inDevice)
+            io = "<havrel:device id=\"device_1\" name=\"D\" type=\"Gadget\">" + io + "</havrel:device>";
+        QByteArray document = ioDocument("", "<havrel:room name=\"R\" type=\"misc\" hits=\"0\">" + io + "</havrel:room>");
+        QBuffer original(&document);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(loadIOXml(original, QStringLiteral("io.xml")));
+        QString problem = heldIOProblem(type, inDevice);
+        QVERIFY2(problem.isEmpty(), qPrintable("first load: " + problem));
+
+        QByteArray first = saveToBytes();
+        problem = writtenIOProblem(first, type);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem + "\n" + QString::fromUtf8(first)));
+
+        XmlTest::resetProject();
+        QBuffer saved(&first);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(loadIOXml(saved, QStringLiteral("io.xml")));
+        problem = heldIOProblem(type, inDevice);
+        QVERIFY2(problem.isEmpty(), qPrintable("second load: " + problem));
+        XMLTEST_COMPARE_BYTES(saveToBytes(), first);
+        QVERIFY(notices.notices().isEmpty());
+    }
+
+    // An IO that a room holds in the list of the other pass only (a camera among
+    // the inputs, an internal among the outputs) is still written, once, as the
+    // element of its kind, and reads back to the same bytes.
+    void ioInTheOtherListIsWritten_data()
+    {
+        QTest::addColumn<bool>("asInput");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("writtenAs");
+        QTest::newRow("camera among the inputs") << true << QByteArray("Axis") << QByteArray("camera");
+        QTest::newRow("receiver among the inputs") << true << QByteArray("AVReceiver") << QByteArray("avr");
+        QTest::newRow("light among the inputs") << true << QByteArray("WODigital") << QByteArray("output");
+        QTest::newRow("internal among the outputs") << false << QByteArray("InternalInt") << QByteArray("internal");
+        QTest::newRow("timer among the outputs") << false << QByteArray("InputTimer") << QByteArray("input");
+        QTest::newRow("scenario among the outputs") << false << QByteArray("scenario") << QByteArray("input");
+    }
+    void ioInTheOtherListIsWritten()
+    {
+        QFETCH(bool, asInput);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, writtenAs);
+        auto *r = new Room("R", "misc");
+        RoomList::instance()->addRoom(r);
+        Params p = params({{"id", "x_7"}, {"name", "P"}, {"type", type.constData()}, {"host", "h"}, {"port", "1"},
+                           {"var", "2"}, {"hour", "0"}, {"min", "0"}, {"sec", "0"}, {"msec", "0"}, {"model", "m"}});
+        if (type == "Axis") {
+            p.add("iid", "input_0");
+            p.add("oid", "output_0");
+        }
+        IOBase *io = IOFactory::instance().create(type.toStdString(), p, 1, std::string());
+        if (asInput)
+            r->addInput(io);
+        else
+            r->addOutput(io);
+        QByteArray first = saveToBytes();
+        QCOMPARE(writtenIOProblem(first, type), QString());
+        QVERIFY2(first.contains("<havrel:" + writtenAs + " "), first.constData());
+        XmlTest::resetProject();
+        QBuffer saved(&first);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(loadIOXml(saved, QStringLiteral("io.xml")));
+        XMLTEST_COMPARE_BYTES(saveToBytes(), first);
     }
 
     void noFormatWithoutDevices()
