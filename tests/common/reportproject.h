@@ -10,7 +10,9 @@
 // Rooms of four IOs whose names take one to four lines: controller buttons and
 // lights, MQTT texts in and out. Each added IO grows both listings by one row,
 // and the by-room one by a titled table with two heading rows every fourth.
-inline void buildGrowingProject(int count)
+// With emptyEvery, a room without IOs stands before every so many-th room: the
+// by-room listing shows it as a title and two heading rows.
+inline void buildGrowingProject(int count, int emptyEvery = 0)
 {
     TestProject::clear();
     static const char *const tails[] = {
@@ -19,8 +21,12 @@ inline void buildGrowingProject(int count)
     Havrel::Room *room = nullptr;
     for (int i = 1; i <= count; ++i) {
         const std::string number = std::to_string(i);
-        if (i % 4 == 1)
-            room = TestProject::room("Room " + std::to_string(i / 4 + 1) + " on the ground floor", "ground floor");
+        if (i % 4 == 1) {
+            const int index = i / 4 + 1;
+            if (emptyEvery > 0 && index % emptyEvery == 0)
+                TestProject::room("Store " + std::to_string(index) + " under the stairs", "ground floor");
+            room = TestProject::room("Room " + std::to_string(index) + " on the ground floor", "ground floor");
+        }
         const std::string name = "Q" + number + " lamp" + tails[i % 5];
         const std::string topic = "home/q" + number;
         switch (i % 4) {

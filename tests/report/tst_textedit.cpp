@@ -803,12 +803,13 @@ private slots:
         QVERIFY2(words >= 900, qPrintable(QString::number(words)));
     }
 
-    // The exported PDF of a large project, as read back: no page that holds only its
-    // number, every word of the listing within the page's text area (2 cm inside
-    // the printer's margins, where QTextDocument::print puts its body), each IO's
-    // row once and on the page the copy was cut for, its names in one column on
-    // every page, no page ended early or a row split, and no more pages than the
-    // plain layout of QTextDocument::print and one for each piece moved.
+    // The exported PDF of a large project, some of its rooms without IOs, as read
+    // back: no page that holds only its number, every word of the listing within
+    // the page's text area (2 cm inside the printer's margins, where
+    // QTextDocument::print puts its body), each IO's row once and on the page the
+    // copy was cut for, its names in one column on every page of a table, no page
+    // ended early or a row split, and no more pages than the plain layout of
+    // QTextDocument::print and one for each piece moved.
     void printedPdfAtScale_data()
     {
         bothListingsInTwoLanguages();
@@ -820,7 +821,7 @@ private slots:
         QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
         const Language translation(language);
         QVERIFY(translation.loaded);
-        buildGrowingProject(1000);
+        buildGrowingProject(1000, 3);
         TextEdit window;
         showListing(window, byRoom);
         QTemporaryDir dir;
