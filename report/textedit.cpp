@@ -19,10 +19,11 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
-#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageRanges>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -31,7 +32,6 @@
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -112,14 +112,6 @@ void collapseParagraph(QTextCursor &cursor)
     cursor.setBlockFormat(format);
 }
 
-// Makes the table start a new page.
-void breakBeforeTable(QTextTable *table)
-{
-    QTextTableFormat format = table->format();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    table->setFormat(format);
-}
-
 // The document as it is to be printed: the same, less the blank paragraphs at its
 // end. They print nothing, yet where the last table ends at the foot of a page they
 // would start a page of their own that carries only its number. The first of them
@@ -153,16 +145,19 @@ QPointF printMarginDpi()
     return QPointF(100, 100);
 }
 
-// One thing that printing stacks down the pages: a paragraph outside the tables,
-// or a table's row.
+// One thing that printing stacks down the pages: a paragraph outside the tables, a
+// table's row (with the rows a merged cell spans), or a frame of another kind.
 struct PrintPiece
 {
-    QTextBlock block;            // the paragraph, or the first one of the row
-    QTextTable *table = nullptr; // the row's table
-    int row = -1;
+    QTextBlock first;            // its first and last paragraph
+    QTextBlock last;
+    QTextTable *table = nullptr; // a row's table
+    bool blank = false;          // a paragraph that prints nothing
     bool heading = false;        // a row whose every cell has a background
     bool title = false;          // a paragraph that leads into the table after it
-    QRectF box;
+    qreal top = 0;               // where a page may end before it, and after it
+    qreal bottom = 0;
+    qreal firstLine = 0;         // the foot of its first line of text
 };
 
 bool isHeadingRow(QTextTable *table, int row)
@@ -174,298 +169,186 @@ bool isHeadingRow(QTextTable *table, int row)
     return table->columns() > 0;
 }
 
-// What the cells of a row print, as laid out.
-QRectF rowBox(QAbstractTextDocumentLayout *layout, QTextTable *table, int row)
+// Whether a cell of the row reaches into it from a row above.
+bool spannedFromAbove(QTextTable *table, int row)
+{
+    for (int column = 0; column < table->columns(); ++column) {
+        if (table->cellAt(row, column).row() < row)
+            return true;
+    }
+    return false;
+}
+
+// Calls visit with the top and the foot of each line of the piece, as laid out.
+template<typename Visit>
+void forEachLine(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, Visit visit)
+{
+    for (QTextBlock block = piece.first; block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        const qreal origin = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            visit(origin + line.y(), origin + line.y() + line.height());
+        }
+        if (block == piece.last)
+            break;
+    }
+}
+
+QRectF blocksBox(QAbstractTextDocumentLayout *layout, const QTextBlock &first, const QTextBlock &last)
 {
     QRectF box;
-    for (int column = 0; column < table->columns(); ++column) {
-        const QTextTableCell cell = table->cellAt(row, column);
-        if (cell.row() != row || cell.column() != column)
-            continue;
-        const QTextBlock last = cell.lastCursorPosition().block();
-        for (QTextBlock block = cell.firstCursorPosition().block(); block.isValid(); block = block.next()) {
-            box |= layout->blockBoundingRect(block);
-            if (block == last)
-                break;
-        }
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        box |= layout->blockBoundingRect(block);
+        if (block == last)
+            break;
     }
     return box;
 }
 
-QList<PrintPiece> printPieces(QTextDocument *document)
+// The pieces of the document as laid out, each with the edges where a page may end
+// before and after it. A paragraph prints its lines. Two rows part in the middle of
+// the room between their cells' texts, so that each keeps its padding and borders
+// on its page. A table's own edges lie as far outside its first and last rows'
+// texts as its height leaves room for, the same above and below.
+QList<PrintPiece> printPieces(const QTextDocument *document)
 {
     QAbstractTextDocumentLayout *layout = document->documentLayout();
     QList<PrintPiece> pieces;
     for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (auto *table = qobject_cast<QTextTable *>(it.currentFrame())) {
-            for (qsizetype i = pieces.size() - 1; i >= 0 && !pieces[i].table && !isBlankParagraph(pieces[i].block); --i)
-                pieces[i].title = true;
-            for (int row = 0; row < table->rows(); ++row) {
-                PrintPiece piece;
-                piece.block = table->cellAt(row, 0).firstCursorPosition().block();
-                piece.table = table;
-                piece.row = row;
-                piece.heading = isHeadingRow(table, row);
-                piece.box = rowBox(layout, table, row);
-                pieces << piece;
+        QTextFrame *frame = it.currentFrame();
+        PrintPiece piece;
+        if (!frame) {
+            piece.first = piece.last = it.currentBlock();
+            piece.blank = isBlankParagraph(piece.first);
+            const QRectF box = layout->blockBoundingRect(piece.first);
+            piece.top = box.top();
+            piece.bottom = box.bottom();
+            pieces << piece;
+            continue;
+        }
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->rows() == 0) {
+            piece.first = frame->firstCursorPosition().block();
+            piece.last = frame->lastCursorPosition().block();
+            const QRectF box = layout->frameBoundingRect(frame);
+            piece.top = box.top();
+            piece.bottom = box.bottom();
+            pieces << piece;
+            continue;
+        }
+        for (qsizetype i = pieces.size() - 1; i >= 0 && !pieces[i].table && !pieces[i].blank; --i)
+            pieces[i].title = true;
+        const qsizetype firstRow = pieces.size();
+        for (int row = 0; row < table->rows(); ++row) {
+            const QTextBlock first = table->cellAt(row, 0).firstCursorPosition().block();
+            const QTextBlock last = table->cellAt(row, table->columns() - 1).lastCursorPosition().block();
+            const QRectF box = blocksBox(layout, first, last);
+            if (row > 0 && spannedFromAbove(table, row)) {
+                PrintPiece &above = pieces.last();
+                above.last = last;
+                above.heading = above.heading && isHeadingRow(table, row);
+                above.bottom = qMax(above.bottom, box.bottom());
+                continue;
             }
-        } else if (it.currentBlock().isValid()) {
-            PrintPiece piece;
-            piece.block = it.currentBlock();
-            piece.box = layout->blockBoundingRect(piece.block);
+            piece.first = first;
+            piece.last = last;
+            piece.table = table;
+            piece.heading = isHeadingRow(table, row);
+            piece.top = box.top();
+            piece.bottom = box.bottom();
             pieces << piece;
         }
+        // Its frame's height is right, though not its place.
+        const qreal rim = qMax<qreal>(0, (layout->frameBoundingRect(table).height()
+                                          - (pieces.last().bottom - pieces[firstRow].top)) / 2);
+        QList<qreal> middles;
+        for (qsizetype i = firstRow + 1; i < pieces.size(); ++i)
+            middles << (pieces[i - 1].bottom + pieces[i].top) / 2;
+        pieces[firstRow].top -= rim;
+        pieces.last().bottom += rim;
+        for (qsizetype i = firstRow + 1; i < pieces.size(); ++i) {
+            pieces[i - 1].bottom = middles[i - firstRow - 1];
+            pieces[i].top = middles[i - firstRow - 1];
+        }
+    }
+    // No two pieces share a stretch, so that none prints on two pages.
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        pieces[i].top = qMax(pieces[i].top, pieces[i - 1].bottom);
+        pieces[i].bottom = qMax(pieces[i].bottom, pieces[i].top);
+    }
+    for (PrintPiece &piece : pieces) {
+        piece.firstLine = piece.bottom;
+        forEachLine(layout, piece, [&piece](qreal, qreal foot) { piece.firstLine = qMin(piece.firstLine, foot); });
     }
     return pieces;
 }
 
-// Whether the piece after this one must print on the same page: a title leads into
-// its table, a heading row into the next row of its table.
-bool keepsWithNext(const QList<PrintPiece> &pieces, qsizetype i)
+// The last of the pieces that must print on the page of the one given: a title
+// with its table's headings and first row, a heading with the rows of its table
+// up to the first one that is no heading.
+qsizetype keptTogetherUpTo(const QList<PrintPiece> &pieces, qsizetype i)
 {
-    if (i + 1 >= pieces.size())
-        return false;
-    if (pieces[i].title)
-        return true;
-    return pieces[i].heading && pieces[i + 1].table == pieces[i].table;
+    qsizetype last = i;
+    while (last + 1 < pieces.size()) {
+        const PrintPiece &piece = pieces[last];
+        const PrintPiece &next = pieces[last + 1];
+        const bool keeps = piece.title ? !next.blank : piece.heading && next.table == piece.table;
+        if (!keeps)
+            break;
+        ++last;
+    }
+    return last;
 }
 
-// The widths the table's columns have as laid out, so that a part of it keeps them
-// whatever words its rows hold; none where a cell spans columns.
-QList<QTextLength> laidOutColumnWidths(QTextTable *table, QAbstractTextDocumentLayout *layout, qreal scale)
+// Where a page may end within a piece too tall for any page: the lowest point not
+// below the end given that cuts no line; the end itself where none does.
+qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qreal from, qreal end)
 {
-    const QTextTableFormat format = table->format();
-    QList<QTextLength> widths;
-    for (int column = 0; column < table->columns(); ++column) {
-        const QTextTableCell cell = table->cellAt(0, column);
-        if (cell.columnSpan() > 1)
-            return {};
-        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-        const qreal padding = format.cellPadding();
-        const qreal left = cellFormat.hasProperty(QTextFormat::TableCellLeftPadding) ? cellFormat.leftPadding() : padding;
-        const qreal right = cellFormat.hasProperty(QTextFormat::TableCellRightPadding) ? cellFormat.rightPadding() : padding;
-        const qreal content = layout->blockBoundingRect(cell.firstCursorPosition().block()).width() / scale;
-        widths << QTextLength(QTextLength::FixedLength, content + left + right);
+    QList<QPair<qreal, qreal>> lines;
+    forEachLine(layout, piece, [&lines](qreal top, qreal foot) { lines << qMakePair(top, foot); });
+    std::sort(lines.begin(), lines.end());
+    qreal best = from;
+    // How far down the lines above reach: a line's top cuts none of them below it.
+    qreal reach = from;
+    for (const auto &line : std::as_const(lines)) {
+        if (line.first > best && line.first <= end && reach <= line.first)
+            best = line.first;
+        reach = qMax(reach, line.second);
     }
-    return widths;
+    return best > from ? best : end;
 }
 
-// Starts the piece on a new page. A row other than the first one of its table
-// splits the table there, and the second part starts the page; both parts take
-// the widths given.
-void breakBefore(QTextDocument *document, const PrintPiece &piece, const QList<QTextLength> &widths)
+} // namespace
+
+TextEdit::PrintedPages::PrintedPages() = default;
+TextEdit::PrintedPages::PrintedPages(PrintedPages &&) noexcept = default;
+TextEdit::PrintedPages::~PrintedPages() = default;
+
+int TextEdit::PrintedPages::pageOf(qreal y) const
 {
-    if (!piece.table) {
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(piece.block).mergeBlockFormat(format);
-        return;
-    }
-    QTextTable *table = piece.table;
-    if (piece.row > 0) {
-        if (!widths.isEmpty()) {
-            QTextTableFormat format = table->format();
-            format.setColumnWidthConstraints(widths);
-            table->setFormat(format);
-        }
-        QTextCursor whole(document);
-        whole.setPosition(table->firstPosition() - 1);
-        whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
-        const QTextDocumentFragment copy = whole.selection();
-        const int rows = table->rows();
-        QTextCursor after(document);
-        after.setPosition(table->lastPosition() + 1);
-        after.insertFragment(copy);
-        table->removeRows(piece.row, rows - piece.row);
-        // The paragraph that must stand between the two tables takes no room.
-        QTextCursor gap(document);
-        gap.setPosition(table->lastPosition() + 1);
-        collapseParagraph(gap);
-        QTextTable *rest = nullptr;
-        for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
-            if (it.currentFrame() == table) {
-                for (++it; !it.atEnd() && !rest; ++it)
-                    rest = qobject_cast<QTextTable *>(it.currentFrame());
-                break;
-            }
-        }
-        if (!rest)
-            return;
-        rest->removeRows(0, piece.row);
-        table = rest;
-    }
-    breakBeforeTable(table);
+    const auto page = std::upper_bound(pages.cbegin(), pages.cend(), y,
+                                       [](qreal at, const PrintedPage &page) { return at < page.bottom; });
+    return int(qMin(page - pages.cbegin(), pages.size() - 1));
 }
 
-// Puts the breaks before the pieces given, the column widths read from the layout
-// as it stands. The document is not laid out between the edits: with a null page
-// size an edit lays out nothing, else each would lay out all that follows it.
-void breakBeforeAll(QTextDocument *document, const QList<PrintPiece> &pieces, const QList<qsizetype> &targets,
-                    qreal scale)
+std::unique_ptr<QTextDocument> TextEdit::printableCopy(const QTextDocument *document)
 {
-    QAbstractTextDocumentLayout *layout = document->documentLayout();
-    QList<QList<QTextLength>> widths;
-    for (qsizetype target : targets) {
-        const PrintPiece &piece = pieces[target];
-        widths << (piece.table && piece.row > 0 ? laidOutColumnWidths(piece.table, layout, scale) : QList<QTextLength>());
-    }
-    const QSizeF pageSize = document->pageSize();
-    document->setPageSize(QSizeF(0, 0));
-    // From the last one on: a split leaves the rows before it where they were.
-    for (qsizetype i = targets.size() - 1; i >= 0; --i)
-        breakBefore(document, pieces[targets[i]], widths[i]);
-    document->setPageSize(pageSize);
+    return withoutTrailingBlanks(document);
 }
 
-// How far below the top of a page's body a piece stands when a break puts it there:
-// its own margins, and for a row those of its table. Measured on a small document of
-// the same pages holding only such a piece, once for each kind of piece.
-class PageTopLeads
+// The copy is laid out once, on the printer's page width as QTextDocument::print
+// lays out a document without a page size (margins of 2 cm, the printer as paint
+// device), but on one endless page; each page then prints a stretch of it. So
+// nothing is laid out twice, and no edit of the copy can print a row twice or
+// change a table's columns between its pages.
+TextEdit::PrintedPages TextEdit::printedPages(const QTextDocument *document, QPagedPaintDevice *printer)
 {
-public:
-    PageTopLeads(const QTextDocument *document, const QSizeF &pageSize, qreal topMargin)
-        : m_document(document), m_pageSize(pageSize), m_topMargin(topMargin)
-    {
-    }
-    qreal operator()(const PrintPiece &piece)
-    {
-        QString key;
-        if (piece.table) {
-            const QTextTableFormat table = piece.table->format();
-            const QTextTableCell cell = piece.table->cellAt(piece.row, 0);
-            const QTextTableCellFormat format = cell.format().toTableCellFormat();
-            key = QStringLiteral("t %1 %2 %3 %4 %5 %6 %7")
-                      .arg(table.topMargin())
-                      .arg(table.border())
-                      .arg(table.cellSpacing())
-                      .arg(table.cellPadding())
-                      .arg(table.padding())
-                      .arg(format.hasProperty(QTextFormat::TableCellTopPadding) ? format.topPadding() : -1)
-                      .arg(cell.firstCursorPosition().blockFormat().topMargin());
-        } else {
-            key = QStringLiteral("p %1").arg(piece.block.blockFormat().topMargin());
-        }
-        const auto known = m_leads.constFind(key);
-        if (known != m_leads.cend())
-            return *known;
-        const qreal lead = measure(piece);
-        m_leads.insert(key, lead);
-        return lead;
-    }
-
-private:
-    qreal measure(const PrintPiece &piece) const
-    {
-        QTextDocument scratch;
-        scratch.setDefaultFont(m_document->defaultFont());
-        scratch.rootFrame()->setFrameFormat(m_document->rootFrame()->frameFormat());
-        scratch.documentLayout()->setPaintDevice(m_document->documentLayout()->paintDevice());
-        QTextCursor cursor(&scratch);
-        if (piece.table) {
-            QTextCursor row(const_cast<QTextDocument *>(m_document));
-            row.setPosition(piece.table->cellAt(piece.row, 0).firstPosition());
-            row.setPosition(piece.table->cellAt(piece.row, piece.table->columns() - 1).lastPosition(),
-                            QTextCursor::KeepAnchor);
-            cursor.insertFragment(row.selection());
-        } else {
-            QTextBlockFormat format = piece.block.blockFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            cursor.insertBlock(format, piece.block.charFormat());
-            cursor.insertText(QStringLiteral("x"));
-        }
-        QTextTable *table = nullptr;
-        for (QTextFrame::iterator it = scratch.rootFrame()->begin(); !it.atEnd() && !table; ++it)
-            table = qobject_cast<QTextTable *>(it.currentFrame());
-        if (piece.table && table)
-            breakBeforeTable(table);
-        scratch.setPageSize(m_pageSize);
-        QAbstractTextDocumentLayout *layout = scratch.documentLayout();
-        const qreal top = piece.table ? (table ? rowBox(layout, table, 0).top() : m_pageSize.height() + m_topMargin)
-                                      : layout->blockBoundingRect(cursor.block()).top();
-        return top - m_pageSize.height() - m_topMargin;
-    }
-
-    const QTextDocument *m_document;
-    QSizeF m_pageSize;
-    qreal m_topMargin;
-    QHash<QString, qreal> m_leads;
-};
-
-// The pieces that must start a new page, from the one given on: a piece that with
-// all it leads into fits on a page yet would not stand whole on the page it falls on.
-// With plan, all of them as read from the document laid out on one endless page,
-// where a break only moves what follows down by the room it adds; that stops at a
-// piece too tall for a page, as it breaks where it falls. Else the first one only.
-QList<qsizetype> breaksDue(const QList<PrintPiece> &pieces, qsizetype from, qreal pageHeight,
-                           const QMarginsF &margins, PageTopLeads *plan)
-{
-    const qreal bodyHeight = pageHeight - margins.top() - margins.bottom();
-    const auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
-    QList<qsizetype> targets;
-    qreal shift = 0;
-    for (qsizetype i = from; i < pieces.size(); ++i) {
-        if (i > 0 && keepsWithNext(pieces, i - 1))
-            continue;
-        qsizetype last = i;
-        while (keepsWithNext(pieces, last))
-            ++last;
-        const qreal top = pieces[i].box.top() + shift;
-        const qreal bottom = pieces[last].box.bottom() + shift;
-        const int page = pageOf(top);
-        if (pageOf(bottom) == page && bottom <= (page + 1) * pageHeight - margins.bottom() + 0.5)
-            continue;
-        if (bottom - top > bodyHeight) {
-            if (plan)
-                break;
-            continue;
-        }
-        // Only where the next page gives it more room than it has here.
-        if (i > 0 && pageOf(pieces[i - 1].box.bottom() + shift) == page) {
-            targets << i;
-            if (!plan)
-                break;
-            shift += (page + 1) * pageHeight + margins.top() + (*plan)(pieces[i]) - top;
-        }
-    }
-    return targets;
-}
-
-// Moves a row that would break over a page end, and a title or heading row that
-// would end a page without the row it leads into, to the next page. Something too
-// tall for a whole page is left to break where it falls.
-void keepRowsWhole(QTextDocument *document, const QMarginsF &margins, qreal scale)
-{
-    const QSizeF pageSize = document->pageSize();
-    // Most breaks at once, from a layout on one endless page (as long as the layout's
-    // fixed-point numbers reach): each layout of the whole document is costly. The
-    // paged one then shows what is left, if anything.
-    document->setPageSize(QSizeF(pageSize.width(), 3e7));
-    const QList<PrintPiece> unpaged = printPieces(document);
-    PageTopLeads leads(document, pageSize, margins.top());
-    breakBeforeAll(document, unpaged, breaksDue(unpaged, 0, pageSize.height(), margins, &leads), scale);
-    document->setPageSize(pageSize);
-    // A move only shifts what follows it, so each pass looks on from the last move.
-    qsizetype from = 0;
-    for (;;) {
-        const QList<PrintPiece> pieces = printPieces(document);
-        const QList<qsizetype> target = breaksDue(pieces, from, pageSize.height(), margins, nullptr);
-        if (target.isEmpty())
-            return;
-        breakBeforeAll(document, pieces, target, scale);
-        from = target.first() + 1;
-    }
-}
-
-// The document as it is to be printed on the printer: without its trailing blank
-// paragraphs, and its rows, titles and headings kept whole on the pages. Laid out
-// on the printer's pages as QTextDocument::print lays out a document that has no
-// page size: between margins of 2 cm, with the printer as paint device.
-std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document, QPagedPaintDevice *printer)
-{
-    std::unique_ptr<QTextDocument> copy = withoutTrailingBlanks(document);
+    PrintedPages printed;
+    printed.document = withoutTrailingBlanks(document);
+    QTextDocument *copy = printed.document.get();
     // print() sets these margins itself when the printer has none.
-    const QMarginsF printerMargins = printer->pageLayout().margins(QPageLayout::Millimeter);
-    if (printerMargins.isNull())
+    if (printer->pageLayout().margins(QPageLayout::Millimeter).isNull())
         printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
     const QPointF dpi = printMarginDpi();
     const int horizontal = int((2 / 2.54) * dpi.x());
@@ -476,26 +359,141 @@ std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document, QPag
     frame.setTopMargin(vertical);
     frame.setBottomMargin(vertical);
     copy->rootFrame()->setFrameFormat(frame);
-    copy->documentLayout()->setPaintDevice(printer);
-    copy->setPageSize(QSizeF(printer->width(), printer->height()));
-    const qreal scale = printer->logicalDpiY() / dpi.y();
-    keepRowsWhole(copy.get(), QMarginsF(0, vertical * scale, 0, vertical * scale), scale);
-    return copy;
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+    layout->setPaintDevice(printer);
+    // As long as the layout's fixed-point numbers reach.
+    copy->setPageSize(QSizeF(printer->width(), 3e7));
+    printed.paperSize = QSizeF(printer->width(), printer->height());
+    printed.topMargin = vertical * printer->logicalDpiY() / dpi.y();
+    printed.bottomMargin = printed.topMargin;
+    printed.pageNumberAt = QPointF(printer->width() - horizontal * printer->logicalDpiX() / dpi.x(),
+                                   printer->height() - printed.bottomMargin
+                                       + QFontMetrics(copy->defaultFont(), printer).ascent()
+                                       + 5 * printer->logicalDpiY() / 72.0);
+
+    const QList<PrintPiece> pieces = printPieces(copy);
+    const qreal body = printed.paperSize.height() - printed.topMargin - printed.bottomMargin;
+    // The first page starts at the top of the paper, as the copy starts with its
+    // margin; each further one at the top of its first piece.
+    PrintedPage page{0, 0, 0};
+    bool empty = true;
+    const qreal foot = printed.paperSize.height() - printed.bottomMargin;
+    const auto fits = [&](qreal bottom) { return page.paperTop + (bottom - page.top) <= foot + 0.5; };
+    const auto newPage = [&](qreal top) {
+        printed.pages << page;
+        page = PrintedPage{top, top, printed.topMargin};
+        empty = true;
+    };
+    qsizetype i = 0;
+    while (i < pieces.size()) {
+        const PrintPiece &piece = pieces[i];
+        if (piece.blank) {
+            // Blank room that does not fit ends the page, and starts no other.
+            if (fits(piece.bottom)) {
+                page.bottom = piece.bottom;
+            } else if (!empty) {
+                while (i + 1 < pieces.size() && pieces[i + 1].blank)
+                    ++i;
+                if (i + 1 < pieces.size())
+                    newPage(pieces[i + 1].top);
+            }
+            ++i;
+            continue;
+        }
+        // What must stand whole on one page: the piece and all it leads into, or
+        // the piece alone where that is too tall for any page.
+        qsizetype last = keptTogetherUpTo(pieces, i);
+        if (!fits(pieces[last].bottom) && pieces[last].bottom - piece.top > body + 0.5)
+            last = i;
+        if (fits(pieces[last].bottom)) {
+            page.bottom = pieces[last].bottom;
+            empty = false;
+            i = last + 1;
+            continue;
+        }
+        if (!empty && pieces[last].bottom - piece.top <= body + 0.5) {
+            // Moved, where the plain layout would have printed a line of it here.
+            if (fits(piece.firstLine))
+                ++printed.moved;
+            newPage(piece.top);
+            continue;
+        }
+        // A piece taller than any page breaks where it falls, between its lines.
+        const qreal limit = page.top + (foot - page.paperTop);
+        const qreal from = qMax(page.bottom, piece.top);
+        const qreal cut = from < limit ? cutWithin(layout, piece, from, limit) : from;
+        if (cut <= piece.top) {
+            newPage(piece.top);
+            continue;
+        }
+        page.bottom = cut;
+        empty = false;
+        newPage(cut);
+    }
+    if (page.bottom > page.top || printed.pages.isEmpty())
+        printed.pages << page;
+    return printed;
 }
 
+namespace {
+
+// Prints the pages as QTextDocument::print prints a document's pages: each stretch
+// of the copy on its page, clipped to it, and the page's number at the foot.
+void printPages(const TextEdit::PrintedPages &printed, QPagedPaintDevice *printer)
+{
+    QPainter painter(printer);
+    if (!painter.isActive())
+        return;
+    const int count = int(printed.pages.size());
+    const QPageRanges ranges = printer->pageRanges();
+    const int from = ranges.isEmpty() ? 1 : qMax(1, ranges.firstPage());
+    const int to = ranges.isEmpty() ? count : qMin(count, ranges.lastPage());
+    QAbstractTextDocumentLayout *layout = printed.document->documentLayout();
+    bool started = false;
+    for (int number = from; number <= to; ++number) {
+        if (!ranges.isEmpty() && !ranges.contains(number))
+            continue;
+        if (started && !printer->newPage())
+            return;
+        started = true;
+        const TextEdit::PrintedPage &page = printed.pages[number - 1];
+        painter.save();
+        painter.translate(0, page.paperTop - page.top);
+        const QRectF view(0, page.top, printed.paperSize.width(), page.bottom - page.top);
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // A line that only touches the stretch, as where a piece taller than a page
+        // breaks between two lines, is not drawn at all.
+        context.clip = view.adjusted(0, 1, 0, -1);
+        // Not the system's text colour: black on the paper.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+        painter.setFont(QFont(printed.document->defaultFont()));
+        const QString text = QString::number(number);
+        painter.drawText(qRound(printed.pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(text)),
+                         qRound(printed.pageNumberAt.y()), text);
+    }
+}
+
+// The wait cursor while printing runs, whichever way it ends.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY(WaitCursor)
+};
+
 // Prints the report: a chosen selection as the editor prints it, else the whole
-// document as printableCopy leaves it.
+// document in the pages of TextEdit::printedPages.
 void printReport(QTextEdit *editor, QPrinter *printer)
 {
+    const WaitCursor wait;
     if (printer->printRange() == QPrinter::Selection) {
         editor->print(printer);
         return;
     }
-    std::unique_ptr<QTextDocument> copy = printableCopy(editor->document(), printer);
-    // print() lays a document without a page size out just as above, and numbers
-    // its pages.
-    copy->setPageSize(QSizeF());
-    copy->print(printer);
+    printPages(TextEdit::printedPages(editor->document(), printer), printer);
 }
 
 QString withTitle(const QString &title, const QString &titleWithName, const QString &projectName)
@@ -828,11 +826,6 @@ void TextEdit::filePrintPreview()
 void TextEdit::printPreview(QPrinter *printer)
 {
     printReport(textEdit, printer);
-}
-
-std::unique_ptr<QTextDocument> TextEdit::printedCopy(const QTextDocument *document, QPagedPaintDevice *printer)
-{
-    return printableCopy(document, printer);
 }
 
 void TextEdit::filePrintPdf()

@@ -4,6 +4,7 @@
 #include "common/language.h"
 #include "common/scriptedprompts.h"
 #include "widgets/uiprompt.h"
+#include "common/reportproject.h"
 #include "common/testproject.h"
 #include "model/iobase.h"
 #include "model/iofactory.h"
@@ -28,6 +29,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QAbstractTextDocumentLayout>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <csignal>
@@ -82,39 +84,6 @@ void buildLongProject(int count)
     }
 }
 
-// Rooms of four IOs whose names take one to four lines: controller buttons and
-// lights, MQTT texts in and out. Each added IO grows both listings by one row,
-// and the by-room one by a titled table with two heading rows every fourth.
-void buildGrowingProject(int count)
-{
-    TestProject::clear();
-    static const char *const tails[] = {
-        "", " at the garden gate", " at the garden gate beside the old chestnut tree behind the shed",
-        " on the terrace", " at the garden gate beside the old chestnut tree behind the shed, left of the pond"};
-    Havrel::Room *room = nullptr;
-    for (int i = 1; i <= count; ++i) {
-        const std::string number = std::to_string(i);
-        if (i % 4 == 1)
-            room = TestProject::room("Room " + std::to_string(i / 4 + 1) + " on the ground floor", "ground floor");
-        const std::string name = "Q" + number + " lamp" + tails[i % 5];
-        const std::string topic = "home/q" + number;
-        switch (i % 4) {
-        case 1:
-            TestProject::io(room, "WagoInputSwitch", "i" + number, name, {{"var", number.c_str()}, {"host", "10.0.0.2"}});
-            break;
-        case 2:
-            TestProject::io(room, "WagoOutputLight", "o" + number, name, {{"var", number.c_str()}, {"host", "10.0.0.2"}});
-            break;
-        case 3:
-            TestProject::io(room, "MqttOutputString", "s" + number, name, {{"topic_pub", topic.c_str()}, {"host", "broker"}});
-            break;
-        default:
-            TestProject::io(room, "MqttInputString", "t" + number, name, {{"topic_sub", topic.c_str()}, {"host", "broker"}});
-            break;
-        }
-    }
-}
-
 // Where a printed copy breaks its pages badly: rows not whole within one page's
 // body, and titles or heading rows that end a page while what they lead into (the
 // first row of their table, the next row after a heading) starts the next.
@@ -122,26 +91,85 @@ struct PageFaults
 {
     QStringList splitRows;
     QStringList strandedHeads;
+    // Pages that end with room left for what the next one starts with: its first
+    // row, or a title or heading with the row it leads into.
+    QStringList earlyEnds;
 };
 
-PageFaults pageFaults(QTextDocument *copy, qreal bottomMargin)
+// A paragraph outside the tables or a row, as the printed copy lays it out.
+struct PrintedItem
 {
+    QRectF box;
+    QString text;
+    QTextTable *table = nullptr;
+    bool blank = false;
+    bool title = false;
+    bool heading = false;
+};
+
+// The pages that end early: the next page's first item and all it must stand with
+// would have fitted on the page, where they stand in the copy. The edges where
+// pages may end lie outside the texts' boxes, by the padding and borders of rows
+// (slack).
+QStringList earlyEnds(const TextEdit::PrintedPages &printed, const QList<PrintedItem> &items, qreal slack)
+{
+    QStringList early;
+    const qreal foot = printed.paperSize.height() - printed.bottomMargin;
+    for (qsizetype page = 0; page + 1 < printed.pages.size(); ++page) {
+        const TextEdit::PrintedPage &ending = printed.pages[page];
+        qsizetype first = 0;
+        while (first < items.size() && (items[first].blank || printed.pageOf(items[first].box.top()) <= page))
+            ++first;
+        if (first == items.size())
+            break;
+        qsizetype last = first;
+        while (last + 1 < items.size()
+               && ((items[last].title && !items[last + 1].blank)
+                   || (items[last].heading && items[last + 1].table == items[last].table)))
+            ++last;
+        // Where it would have ended on this page, from where it stands in the copy.
+        const qreal end = ending.paperTop + items[last].box.bottom() - ending.top;
+        if (end + slack < foot)
+            early << QStringLiteral("page %1 ends %2 px early before %3").arg(page + 1).arg(foot - end).arg(items[first].text.left(40));
+    }
+    return early;
+}
+
+// Where a point of the printed copy stands on its page's paper.
+qreal paperY(const TextEdit::PrintedPages &printed, qreal y)
+{
+    const TextEdit::PrintedPage &page = printed.pages[printed.pageOf(y)];
+    return page.paperTop + y - page.top;
+}
+
+PageFaults pageFaults(const TextEdit::PrintedPages &printed)
+{
+    QTextDocument *copy = printed.document.get();
     QAbstractTextDocumentLayout *layout = copy->documentLayout();
-    const qreal height = copy->pageSize().height();
-    const auto page = [height](qreal y) { return int(y / height); };
+    const qreal foot = printed.paperSize.height() - printed.bottomMargin;
+    const auto page = [&printed](qreal y) { return printed.pageOf(y); };
     PageFaults faults;
     QTextFrame *root = copy->rootFrame();
     QList<QTextBlock> titles;
+    QList<PrintedItem> items;
+
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
         auto *table = qobject_cast<QTextTable *>(it.currentFrame());
         if (!table) {
             const QTextBlock block = it.currentBlock();
-            if (block.text().trimmed().isEmpty())
+            PrintedItem item;
+            item.box = layout->blockBoundingRect(block);
+            item.text = block.text().simplified();
+            item.blank = block.text().trimmed().isEmpty();
+            items << item;
+            if (item.blank)
                 titles.clear();
             else
                 titles << block;
             continue;
         }
+        for (qsizetype i = items.size() - titles.size(); i < items.size(); ++i)
+            items[i].title = true;
         // The title paragraphs and heading rows still waiting for a row to go with.
         QList<QPair<QString, int>> waiting;
         for (const QTextBlock &title : std::as_const(titles))
@@ -160,8 +188,15 @@ PageFaults pageFaults(QTextDocument *copy, qreal bottomMargin)
                     text += block.text().simplified() + QLatin1Char(' ');
                 }
             }
+            PrintedItem item;
+            item.box = box;
+            item.text = text.simplified();
+            item.table = table;
+            item.heading = heading;
+            items << item;
             const int first = page(box.top());
-            if (page(box.bottom()) != first || box.bottom() > (first + 1) * height - bottomMargin)
+            if (page(box.bottom()) != first || paperY(printed, box.bottom()) > foot
+                || (first > 0 && paperY(printed, box.top()) < printed.topMargin))
                 faults.splitRows << text.simplified();
             for (const auto &head : std::as_const(waiting)) {
                 if (head.second != first)
@@ -172,20 +207,26 @@ PageFaults pageFaults(QTextDocument *copy, qreal bottomMargin)
                 waiting << qMakePair(text.simplified(), first);
         }
     }
+    faults.earlyEnds = earlyEnds(printed, items, 16 * printed.document->documentLayout()->paintDevice()->logicalDpiY() / 96.0);
     return faults;
 }
 
 // The pages on which the copy lays out the rows of buildGrowingProject, by the
-// word that starts each name ("Q12").
-QMultiMap<int, QString> rowNamesByPage(QTextDocument *copy)
+// word that starts each name ("Q12"), and the tables of the names if asked.
+QMultiMap<int, QString> rowNamesByPage(const TextEdit::PrintedPages &printed,
+                                       QHash<QString, QTextTable *> *tables = nullptr)
 {
+    QTextDocument *copy = printed.document.get();
     const QRegularExpression name(QStringLiteral("^Q\\d+\\b"));
     QMultiMap<int, QString> pages;
     for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
         const QRegularExpressionMatch match = name.match(block.text());
-        if (match.hasMatch() && QTextCursor(block).currentTable())
-            pages.insert(int(copy->documentLayout()->blockBoundingRect(block).top() / copy->pageSize().height()),
-                         match.captured());
+        QTextTable *table = QTextCursor(block).currentTable();
+        if (match.hasMatch() && table) {
+            pages.insert(printed.pageOf(copy->documentLayout()->blockBoundingRect(block).top()), match.captured());
+            if (tables)
+                tables->insert(match.captured(), table);
+        }
     }
     return pages;
 }
@@ -264,6 +305,11 @@ QStringList nonEmptyLines(const QString &text)
 QString tool(const QString &name)
 {
     return QStandardPaths::findExecutable(name);
+}
+
+bool havePdfTools()
+{
+    return !tool(QStringLiteral("pdfinfo")).isEmpty() && !tool(QStringLiteral("pdftotext")).isEmpty();
 }
 
 } // namespace
@@ -635,8 +681,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(bool, byRoom);
-        QVERIFY2(!tool(QStringLiteral("pdfinfo")).isEmpty() && !tool(QStringLiteral("pdftotext")).isEmpty(),
-                 "pdfinfo and pdftotext (poppler-utils) are not installed");
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
         const Language translation(language);
         QVERIFY(translation.loaded);
         QTemporaryDir dir;
@@ -681,27 +726,28 @@ private slots:
         printer.setOutputFileName(pdf);
         QStringList split;
         QStringList stranded;
+        QStringList early;
         const int last = 48;
         for (int count = 1; count <= last; ++count) {
             buildGrowingProject(count);
             TextEdit window;
             showListing(window, byRoom);
-            const std::unique_ptr<QTextDocument> copy = TextEdit::printedCopy(window.editor()->document(), &printer);
-            const qreal margin = copy->rootFrame()->frameFormat().bottomMargin() * printer.logicalDpiY()
-                                 / qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-            const PageFaults faults = pageFaults(copy.get(), margin);
+            const TextEdit::PrintedPages printed = TextEdit::printedPages(window.editor()->document(), &printer);
+            const PageFaults faults = pageFaults(printed);
             for (const QString &row : faults.splitRows)
                 split << QStringLiteral("%1 IOs: %2").arg(count).arg(row);
             for (const QString &head : faults.strandedHeads)
                 stranded << QStringLiteral("%1 IOs: %2").arg(count).arg(head);
+            for (const QString &end : faults.earlyEnds)
+                early << QStringLiteral("%1 IOs: %2").arg(count).arg(end);
             if (count < last)
                 continue;
-            QVERIFY2(copy->pageCount() >= 3, qPrintable(QString::number(copy->pageCount())));
+            QVERIFY2(printed.pages.size() >= 3, qPrintable(QString::number(printed.pages.size())));
             // The export prints the pages as laid out here: each row on its page.
             UiPrompt::queuePath(pdf);
             window.filePrintPdf();
-            QCOMPARE(pdfPages(pdf), copy->pageCount());
-            const QMultiMap<int, QString> rows = rowNamesByPage(copy.get());
+            QCOMPARE(pdfPages(pdf), int(printed.pages.size()));
+            const QMultiMap<int, QString> rows = rowNamesByPage(printed);
             for (int page : rows.uniqueKeys()) {
                 const QString text = pdfText(pdf, page + 1);
                 for (const QString &name : rows.values(page)) {
@@ -713,6 +759,7 @@ private slots:
         qInfo("%lld split rows, %lld stranded titles or headings", qlonglong(split.size()), qlonglong(stranded.size()));
         QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("rows split over pages: ") + split.join(QStringLiteral("; "))));
         QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("ending a page: ") + stranded.join(QStringLiteral("; "))));
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QStringLiteral("; "))));
     }
 
     // A row taller than a page cannot be kept whole: it breaks where it falls, and
@@ -731,12 +778,215 @@ private slots:
         window.showByRoom(QStringLiteral("Home"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const std::unique_ptr<QTextDocument> copy = TextEdit::printedCopy(window.editor()->document(), &printer);
-        const QMultiMap<int, QString> rows = rowNamesByPage(copy.get());
-        QVERIFY2(copy->pageCount() >= 2, qPrintable(QString::number(copy->pageCount())));
+        const TextEdit::PrintedPages printed = TextEdit::printedPages(window.editor()->document(), &printer);
+        const QMultiMap<int, QString> rows = rowNamesByPage(printed);
+        QVERIFY2(printed.pages.size() >= 2, qPrintable(QString::number(printed.pages.size())));
         QCOMPARE(rows.key(QStringLiteral("Q1"), -1), 0);
         QCOMPARE(rows.key(QStringLiteral("Q2"), -1), 0);
-        QCOMPARE(rows.key(QStringLiteral("Q3")), copy->pageCount() - 1);
+        QCOMPARE(rows.key(QStringLiteral("Q3")), int(printed.pages.size()) - 1);
+        // Between lines: no line crosses the foot of a page's text area, and every
+        // word of the tall name prints. (Above a page's first line QTextLayout also
+        // draws the line before it, which the page's clip hides: the top is not
+        // checked, nor that each word prints once.)
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        window.printPreview(&printer);
+        const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+        QCOMPARE(int(pages.size()), int(printed.pages.size()));
+        const QStringList outside = wordsOutsideTextArea(pages, printer, false);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(QStringLiteral("; "))));
+        int words = 0;
+        for (const PdfPage &page : pages)
+            words += int(std::count_if(page.words.cbegin(), page.words.cend(),
+                                       [](const PdfWord &word) { return word.text == QLatin1String("word"); }));
+        QVERIFY2(words >= 900, qPrintable(QString::number(words)));
+    }
+
+    // The exported PDF of a large project, some of its rooms without IOs, as read
+    // back: no page that holds only its number, every word of the listing within
+    // the page's text area (2 cm inside the printer's margins, where
+    // QTextDocument::print puts its body), each IO's row once and on the page the
+    // copy was cut for, its names in one column on every page of a table, no page
+    // ended early or a row split, and no more pages than the plain layout of
+    // QTextDocument::print and one for each piece moved.
+    void printedPdfAtScale_data()
+    {
+        bothListingsInTwoLanguages();
+    }
+    void printedPdfAtScale()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byRoom);
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        const Language translation(language);
+        QVERIFY(translation.loaded);
+        buildGrowingProject(1000, 3);
+        TextEdit window;
+        showListing(window, byRoom);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        UiPrompt::queuePath(pdf);
+        window.filePrintPdf();
+        const QList<PdfPage> pages = pdfWords(pdf);
+        QVERIFY2(pages.size() > 30, qPrintable(QString::number(pages.size())));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString plainPdf = dir.filePath(QStringLiteral("plain.pdf"));
+        printer.setOutputFileName(plainPdf);
+        TextEdit::printableCopy(window.editor()->document())->print(&printer);
+        const int plainPages = pdfPages(plainPdf);
+        const TextEdit::PrintedPages printed = TextEdit::printedPages(window.editor()->document(), &printer);
+        QCOMPARE(int(printed.pages.size()), int(pages.size()));
+
+        const QPair<qreal, qreal> area = textArea(printer);
+        const qreal top = area.first;
+        const qreal bottom = area.second;
+        const QRegularExpression nameWord(QStringLiteral("^Q\\d+$"));
+        QStringList blankPages;
+        const QStringList outside = wordsOutsideTextArea(pages, printer);
+        QHash<QString, int> printedNames;
+        QHash<QString, int> namePages;
+        QHash<QString, qreal> nameColumns;
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            const QString number = QString::number(index + 1);
+            int words = 0;
+            for (const PdfWord &word : pages[index].words) {
+                if (word.text == number && word.box.top() > bottom)
+                    continue;
+                ++words;
+                if (nameWord.match(word.text).hasMatch()) {
+                    ++printedNames[word.text];
+                    namePages[word.text] = int(index);
+                    nameColumns.insert(word.text, word.box.left());
+                }
+            }
+            if (words == 0)
+                blankPages << number;
+        }
+        // Pages that end with room for what the next one starts with, down to its
+        // second row, and for the blank room that may stand before it.
+        QStringList roomy;
+        const auto isNumber = [bottom](const PdfWord &word, qsizetype index) {
+            return word.text == QString::number(index + 1) && word.box.top() > bottom;
+        };
+        for (qsizetype index = 0; index + 1 < pages.size(); ++index) {
+            qreal last = top;
+            for (const PdfWord &word : pages[index].words) {
+                if (!isNumber(word, index))
+                    last = qMax(last, word.box.bottom());
+            }
+            qreal first = bottom;
+            qreal end = top;
+            QList<qreal> names;
+            for (const PdfWord &word : pages[index + 1].words) {
+                if (isNumber(word, index + 1))
+                    continue;
+                first = qMin(first, word.box.top());
+                end = qMax(end, word.box.bottom());
+                if (nameWord.match(word.text).hasMatch())
+                    names << word.box.top();
+            }
+            std::sort(names.begin(), names.end());
+            const qreal needed = (names.size() > 1 ? names[1] : end) - first;
+            if (bottom - last > needed + 60)
+                roomy << QStringLiteral("page %1 ends with %2 pt free").arg(index + 1).arg(qRound(bottom - last));
+        }
+        QStringList twice;
+        QStringList missing;
+        const QRegularExpression nameStart(QStringLiteral("\\bQ\\d+\\b"));
+        QSet<QString> listed;
+        for (const QRegularExpressionMatch &match : nameStart.globalMatch(window.editor()->document()->toPlainText()))
+            listed.insert(match.captured());
+        QVERIFY(listed.size() > 400);
+        for (const QString &name : std::as_const(listed)) {
+            if (printedNames.value(name) == 0)
+                missing << name;
+            else if (printedNames.value(name) > 1)
+                twice << name;
+        }
+        QStringList elsewhere;
+        QHash<QString, QTextTable *> tables;
+        const QMultiMap<int, QString> planned = rowNamesByPage(printed, &tables);
+        // Each table's names at one x on every page it takes.
+        QHash<QTextTable *, QPair<qreal, qreal>> columns;
+        for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+            const qreal x = nameColumns.value(it.key());
+            auto column = columns.find(it.value());
+            if (column == columns.end())
+                columns.insert(it.value(), qMakePair(x, x));
+            else
+                *column = qMakePair(qMin(column->first, x), qMax(column->second, x));
+        }
+        QStringList shifted;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            if (it->second - it->first > 0.5)
+                shifted << QStringLiteral("%1-%2 pt").arg(it->first).arg(it->second);
+        }
+        for (auto it = planned.cbegin(); it != planned.cend(); ++it) {
+            if (namePages.value(it.value(), -1) != it.key())
+                elsewhere << QStringLiteral("%1 on page %2, cut for %3").arg(it.value()).arg(namePages.value(it.value(), -1) + 1).arg(it.key() + 1);
+        }
+        const PageFaults faults = pageFaults(printed);
+        qInfo("%lld pages, plain layout %d, %d pieces moved", qlonglong(pages.size()), plainPages, printed.moved);
+        QVERIFY2(blankPages.isEmpty(), qPrintable(QStringLiteral("pages with only their number: ") + blankPages.join(QStringLiteral(", "))));
+        QVERIFY2(roomy.isEmpty(), qPrintable(roomy.mid(0, 10).join(QStringLiteral("; "))));
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("outside the text area: ") + outside.mid(0, 10).join(QStringLiteral("; "))));
+        QVERIFY2(twice.isEmpty() && missing.isEmpty(),
+                 qPrintable(QStringLiteral("printed twice: %1; missing: %2").arg(twice.join(QLatin1Char(' ')), missing.join(QLatin1Char(' ')))));
+        QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.mid(0, 10).join(QStringLiteral("; "))));
+        QVERIFY2(shifted.isEmpty(), qPrintable(QStringLiteral("a table's names start at ") + shifted.join(QStringLiteral(", "))));
+        QVERIFY2(faults.splitRows.isEmpty(), qPrintable(faults.splitRows.mid(0, 10).join(QStringLiteral("; "))));
+        QVERIFY2(faults.strandedHeads.isEmpty(), qPrintable(faults.strandedHeads.mid(0, 10).join(QStringLiteral("; "))));
+        QVERIFY2(faults.earlyEnds.isEmpty(), qPrintable(faults.earlyEnds.mid(0, 10).join(QStringLiteral("; "))));
+        QVERIFY2(pages.size() <= plainPages + printed.moved,
+                 qPrintable(QStringLiteral("%1 pages against %2 and %3 moved").arg(pages.size()).arg(plainPages).arg(printed.moved)));
+    }
+
+    // Printing a large listing takes a while: the wait cursor shows while the pages
+    // print, the whole document or a selection, and goes once they are done.
+    void printShowsWaitCursor_data()
+    {
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("document") << false;
+        QTest::newRow("selection") << true;
+    }
+    void printShowsWaitCursor()
+    {
+        QFETCH(bool, selection);
+        buildGrowingProject(60);
+        TextEdit window;
+        window.showIoList(QStringLiteral("Home"));
+        if (selection) {
+            QTextCursor cursor = window.editor()->textCursor();
+            cursor.select(QTextCursor::Document);
+            window.editor()->setTextCursor(cursor);
+        }
+        // The cursor as each new page starts.
+        class CursorPrinter : public QPrinter
+        {
+        public:
+            CursorPrinter() : QPrinter(QPrinter::HighResolution) {}
+            bool newPage() override
+            {
+                const QCursor *cursor = QApplication::overrideCursor();
+                shapes << (cursor ? int(cursor->shape()) : -1);
+                return QPrinter::newPage();
+            }
+            QList<int> shapes;
+        };
+        QTemporaryDir dir;
+        CursorPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        if (selection)
+            printer.setPrintRange(QPrinter::Selection);
+        QVERIFY(!QApplication::overrideCursor());
+        window.printPreview(&printer);
+        QVERIFY(printer.shapes.size() >= 2);
+        QCOMPARE(printer.shapes, QList<int>(printer.shapes.size(), int(Qt::WaitCursor)));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void printWithSelection()
@@ -823,6 +1073,68 @@ private:
         process.start(pdftotext, arguments << pdf << QStringLiteral("-"));
         process.waitForFinished(30000);
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    struct PdfWord
+    {
+        QString text;
+        QRectF box; // in points from the page's top left
+    };
+    struct PdfPage
+    {
+        QList<PdfWord> words;
+    };
+    // The words of the PDF and where they stand, page by page, as pdftotext reads them.
+    QList<PdfPage> pdfWords(const QString &pdf)
+    {
+        QProcess process;
+        process.start(tool(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        process.waitForFinished(120000);
+        QXmlStreamReader xml(process.readAllStandardOutput());
+        QList<PdfPage> pages;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("page")) {
+                pages << PdfPage();
+            } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+                const QXmlStreamAttributes at = xml.attributes();
+                PdfWord word;
+                word.box = QRectF(QPointF(at.value(QLatin1String("xMin")).toDouble(), at.value(QLatin1String("yMin")).toDouble()),
+                                  QPointF(at.value(QLatin1String("xMax")).toDouble(), at.value(QLatin1String("yMax")).toDouble()));
+                word.text = xml.readElementText();
+                pages.last().words << word;
+            }
+        }
+        return pages;
+    }
+
+    // The top and the bottom of a page's text area in points: 2 cm in the screen's
+    // pixels inside the printer's margins, where QTextDocument::print puts its body.
+    static QPair<qreal, qreal> textArea(const QPrinter &printer)
+    {
+        const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+        const qreal dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+        const qreal margin = int((2 / 2.54) * dpi) / dpi * 72;
+        return qMakePair(paint.top() + margin, paint.bottom() - margin);
+    }
+
+    // The words that stand outside the text area, but for the page numbers below it;
+    // or only those that reach below it.
+    static QStringList wordsOutsideTextArea(const QList<PdfPage> &pages, const QPrinter &printer, bool tops = true)
+    {
+        const QPair<qreal, qreal> area = textArea(printer);
+        QStringList outside;
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            const QString number = QString::number(index + 1);
+            for (const PdfWord &word : pages[index].words) {
+                if (word.text == number && word.box.top() > area.second)
+                    continue;
+                if ((tops && word.box.top() < area.first - 0.5) || word.box.bottom() > area.second + 0.5)
+                    outside << QStringLiteral("%1 on page %2 at %3-%4 pt").arg(word.text, number).arg(word.box.top()).arg(word.box.bottom());
+            }
+        }
+        return outside;
     }
 
     // The PDF's number of pages; 0 when it cannot be read.
