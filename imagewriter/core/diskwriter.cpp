@@ -15,6 +15,7 @@
 #include <QMimeDatabase>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -48,6 +49,26 @@ bool inheritsAny(const QMimeType &type, std::initializer_list<const char *> name
     return false;
 }
 
+// Adds the time of its scope to a clock of StageTimes, when there is one.
+struct Timed
+{
+    qint64 *sink;
+    std::chrono::steady_clock::time_point start;
+    explicit Timed(qint64 *clock)
+        : sink(clock)
+    {
+        if (sink)
+            start = std::chrono::steady_clock::now();
+    }
+    ~Timed()
+    {
+        if (sink)
+            *sink += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    }
+    Timed(const Timed &) = delete;
+    Timed &operator=(const Timed &) = delete;
+};
+
 // Stops the helper threads of a phase on every way out of it.
 struct PhaseThreads
 {
@@ -72,15 +93,21 @@ struct PhaseThreads
 
 // The hash stage of both phases: digests the read blocks in order and hands
 // them on to `next`, up to and including the block that ends the stream.
-void hashBlocks(BlockRing &ring, Blake2bDigest &digest, BlockRing::Stage next)
+void hashBlocks(BlockRing &ring, Blake2bDigest &digest, BlockRing::Stage next, qint64 *busy, qint64 *wait)
 {
     for (;;) {
-        BlockRing::Block *block = ring.take(BlockRing::Read);
+        BlockRing::Block *block;
+        {
+            Timed t(wait);
+            block = ring.take(BlockRing::Read);
+        }
         if (!block)
             return;
         const bool end = block->last || block->failed;
-        if (!end)
+        if (!end) {
+            Timed t(busy);
             digest.add(block->data, size_t(block->filled));
+        }
         ring.put(next, block);
         if (end)
             return;
@@ -88,6 +115,15 @@ void hashBlocks(BlockRing &ring, Blake2bDigest &digest, BlockRing::Stage next)
 }
 
 } // namespace
+
+const char *StageTimes::name(Clock clock)
+{
+    static const char *const names[ClockCount] = {"read-busy", "read-wait-free", "hash-busy", "hash-wait-read",
+                                                   "write-busy", "write-wait", "flush", "sync",
+                                                   "verify-read-busy", "verify-read-wait-free",
+                                                   "verify-hash-busy", "verify-hash-wait-read"};
+    return names[clock];
+}
 
 DiskWriter::DiskWriter(QObject *parent)
     : QObject(parent)
@@ -153,6 +189,8 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
 void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
 {
     cancelPending.exchange(false);
+    m_stageTimes = StageTimes();
+    auto clock = [this](StageTimes::Clock c) { return m_stageTiming ? &m_stageTimes.ns[c] : nullptr; };
     std::unique_ptr<UsbDisk> target(new UsbDisk(disk));
     const QString cancelled = tr("Write cancelled.");
 
@@ -272,9 +310,14 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         PhaseThreads stages{ring, {}};
         stages.start([&] {
             for (;;) {
-                BlockRing::Block *block = ring.take(BlockRing::Free);
+                BlockRing::Block *block;
+                {
+                    Timed t(clock(StageTimes::ReadWait));
+                    block = ring.take(BlockRing::Free);
+                }
                 if (!block)
                     return;
+                Timed t(clock(StageTimes::ReadBusy));
                 qint64 filled = 0;
                 while (filled < kBlockSize) {
                     const qint64 n = source->read(block->data + filled, kBlockSize - filled);
@@ -296,11 +339,15 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                     return;
             }
         });
-        stages.start([&] { hashBlocks(ring, digest, BlockRing::Hashed); });
+        stages.start([&] { hashBlocks(ring, digest, BlockRing::Hashed, clock(StageTimes::HashBusy), clock(StageTimes::HashWait)); });
         for (;;) {
             if (cancelRequested())
                 break;
-            BlockRing::Block *block = ring.take(BlockRing::Hashed);
+            BlockRing::Block *block;
+            {
+                Timed t(clock(StageTimes::WriteWait));
+                block = ring.take(BlockRing::Hashed);
+            }
             if (!block || block->last)
                 break;
             if (block->failed) {
@@ -318,7 +365,11 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             if (cut)
                 qCDebug(lcTrace) << "Aligning final write down to the device sector size:" << length << "bytes instead of" << roundUp(n, alignment);
             std::memset(block->data + n, 0, size_t(length - n));
-            const qint64 written = device->write(block->data, length);
+            qint64 written;
+            {
+                Timed t(clock(StageTimes::WriteBusy));
+                written = device->write(block->data, length);
+            }
             if (written != length) {
                 const QString text = windowsErrorText(device->lastError());
                 qCDebug(lcTrace) << "Failed to write " << length << "bytes, got " << written << ": " << text;
@@ -332,6 +383,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             emit progress(tr("Writing"), writtenBytes, totalBytes, timer.elapsed());
             if (++blocks == kFlushEvery) {
                 QString flushError;
+                Timed t(clock(StageTimes::Flush));
                 if (!device->flushWithRetries(writtenBytes, &flushError)) {
                     emit error(tr("Failed to flush the disk: %1").arg(flushError));
                     return;
@@ -354,7 +406,12 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     qCDebug(lcTrace) << "Sync...";
     emit syncing();
     QString flushError;
-    if (!device->flushWithRetries(writtenBytes, &flushError)) {
+    bool flushed;
+    {
+        Timed t(clock(StageTimes::Sync));
+        flushed = device->flushWithRetries(writtenBytes, &flushError);
+    }
+    if (!flushed) {
         emit error(tr("Failed to flush the disk: %1").arg(flushError));
         return;
     }
@@ -374,16 +431,26 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     {
         // This thread reads the disk back; the hasher digests the blocks before.
         PhaseThreads stages{ring, {}};
-        stages.start([&] { hashBlocks(ring, digest, BlockRing::Free); });
+        stages.start([&] {
+            hashBlocks(ring, digest, BlockRing::Free, clock(StageTimes::VerifyHashBusy), clock(StageTimes::VerifyHashWait));
+        });
         qint64 position = 0;
         while (position < readBack && !cancelRequested()) {
             const qint64 chunk = qMin(readBack - position, kBlockSize);
             bool cut = false;
             const qint64 length = blockLength(chunk, position, &cut);
-            BlockRing::Block *block = ring.take(BlockRing::Free);
+            BlockRing::Block *block;
+            {
+                Timed t(clock(StageTimes::VerifyReadWait));
+                block = ring.take(BlockRing::Free);
+            }
             if (!block)
                 break;
-            const qint64 got = device->read(block->data, length);
+            qint64 got;
+            {
+                Timed t(clock(StageTimes::VerifyReadBusy));
+                got = device->read(block->data, length);
+            }
             if (got <= 0) {
                 qCDebug(lcTrace) << "Read failed " << device->errorString();
                 emit error(QStringLiteral("Failed to read physical drive (Broken device?). ") + device->errorString());
