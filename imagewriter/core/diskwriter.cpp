@@ -28,9 +28,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.writer", QtInfoMsg)
 
 constexpr qint64 kBlockSize = 1 << 20;
-// The hash is the slowest stage: enough blocks wait for it that it keeps
-// going while the reader or the writer is held up for a few milliseconds (a
-// flush, a busy machine). Twelve keep the writer's memory well within 16 MiB.
+// The hasher and the writer share each block, so the ring needs only cover
+// the moments one of them falls behind the other (a busy machine, a slow
+// write); twelve keep the writer's memory well within 16 MiB.
 constexpr int kRingBlocks = 12;
 constexpr int kFlushEvery = 128;
 constexpr qint64 kWipeSpan = 1 << 20;
@@ -91,26 +91,61 @@ struct PhaseThreads
     }
 };
 
-// The hash stage of both phases: digests the read blocks in order and hands
-// them on to `next`, up to and including the block that ends the stream.
-void hashBlocks(BlockRing &ring, Blake2bDigest &digest, BlockRing::Stage next, qint64 *busy, qint64 *wait)
+// The read stage of the write: fills the blocks from the image in order, up
+// to and including the block that ends the stream or tells of a failed read.
+void readBlocks(BlockRing &ring, QIODevice &source, qint64 *busy, qint64 *wait)
+{
+    const qint64 size = qint64(ring.blockSize());
+    for (;;) {
+        BlockRing::Block *block;
+        {
+            Timed t(wait);
+            block = ring.fill();
+        }
+        if (!block)
+            return;
+        {
+            Timed t(busy);
+            qint64 filled = 0;
+            while (filled < size) {
+                const qint64 n = source.read(block->data + filled, size - filled);
+                if (n < 0) {
+                    qCDebug(lcTrace) << "Failed to read from source: " << source.errorString();
+                    block->failed = true;
+                    block->error = source.errorString();
+                    break;
+                }
+                if (n == 0)
+                    break;
+                filled += n;
+            }
+            block->filled = filled;
+            block->last = !block->failed && filled == 0;
+        }
+        const bool done = block->failed || block->last;
+        ring.publish();
+        if (done)
+            return;
+    }
+}
+
+// The hash stage of both phases: digests the blocks in the order they were
+// read, up to the block that ends the stream.
+void hashBlocks(BlockRing &ring, int consumer, Blake2bDigest &digest, qint64 *busy, qint64 *wait)
 {
     for (;;) {
         BlockRing::Block *block;
         {
             Timed t(wait);
-            block = ring.take(BlockRing::Read);
+            block = ring.take(consumer);
         }
-        if (!block)
+        if (!block || block->last || block->failed)
             return;
-        const bool end = block->last || block->failed;
-        if (!end) {
+        {
             Timed t(busy);
             digest.add(block->data, size_t(block->filled));
         }
-        ring.put(next, block);
-        if (end)
-            return;
+        ring.release(consumer);
     }
 }
 
@@ -305,51 +340,28 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     int blocks = 0;
     Blake2bDigest digest;
     {
-        // Reading (or decompressing), hashing and writing each run on their
-        // own thread; this one writes.
+        // The image is read (or decompressed) on a thread of its own; the
+        // hasher and this thread, the writer, take every block side by side.
+        enum { Writer, Hasher };
+        ring.restart(2);
         PhaseThreads stages{ring, {}};
-        stages.start([&] {
-            for (;;) {
-                BlockRing::Block *block;
-                {
-                    Timed t(clock(StageTimes::ReadWait));
-                    block = ring.take(BlockRing::Free);
-                }
-                if (!block)
-                    return;
-                Timed t(clock(StageTimes::ReadBusy));
-                qint64 filled = 0;
-                while (filled < kBlockSize) {
-                    const qint64 n = source->read(block->data + filled, kBlockSize - filled);
-                    if (n < 0) {
-                        qCDebug(lcTrace) << "Failed to read from source: " << source->errorString();
-                        block->failed = true;
-                        block->error = source->errorString();
-                        break;
-                    }
-                    if (n == 0)
-                        break;
-                    filled += n;
-                }
-                block->filled = filled;
-                block->last = !block->failed && filled == 0;
-                const bool done = block->failed || block->last;
-                ring.put(BlockRing::Read, block);
-                if (done)
-                    return;
-            }
-        });
-        stages.start([&] { hashBlocks(ring, digest, BlockRing::Hashed, clock(StageTimes::HashBusy), clock(StageTimes::HashWait)); });
+        stages.start([&] { readBlocks(ring, *source, clock(StageTimes::ReadBusy), clock(StageTimes::ReadWait)); });
+        stages.start([&] { hashBlocks(ring, Hasher, digest, clock(StageTimes::HashBusy), clock(StageTimes::HashWait)); });
+        bool ended = false;
         for (;;) {
             if (cancelRequested())
                 break;
             BlockRing::Block *block;
             {
                 Timed t(clock(StageTimes::WriteWait));
-                block = ring.take(BlockRing::Hashed);
+                block = ring.take(Writer);
             }
-            if (!block || block->last)
+            if (!block)
                 break;
+            if (block->last) {
+                ended = true;
+                break;
+            }
             if (block->failed) {
                 emit error(tr("Failed to read image file: %1").arg(block->error));
                 return;
@@ -377,7 +389,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 emit error(QStringLiteral("Failed to write to ") + path + QStringLiteral(": ") + text);
                 return;
             }
-            ring.put(BlockRing::Free, block);
+            ring.release(Writer);
             writtenBytes += n;
             diskOffset += length;
             emit progress(tr("Writing"), writtenBytes, totalBytes, timer.elapsed());
@@ -391,6 +403,9 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 blocks = 0;
             }
         }
+        // The digest is whole once the hasher has reached the end too.
+        if (ended)
+            stages.join();
         stages.finish();
     }
     if (cancelRequested()) {
@@ -427,12 +442,12 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         emit error(QStringLiteral("Failed to reopen drive for verification: ") + device->errorString());
         return;
     }
-    ring.restart();
+    ring.restart(1);
     {
         // This thread reads the disk back; the hasher digests the blocks before.
         PhaseThreads stages{ring, {}};
         stages.start([&] {
-            hashBlocks(ring, digest, BlockRing::Free, clock(StageTimes::VerifyHashBusy), clock(StageTimes::VerifyHashWait));
+            hashBlocks(ring, 0, digest, clock(StageTimes::VerifyHashBusy), clock(StageTimes::VerifyHashWait));
         });
         qint64 position = 0;
         while (position < readBack && !cancelRequested()) {
@@ -442,7 +457,7 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             BlockRing::Block *block;
             {
                 Timed t(clock(StageTimes::VerifyReadWait));
-                block = ring.take(BlockRing::Free);
+                block = ring.fill();
             }
             if (!block)
                 break;
@@ -458,13 +473,13 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             }
             block->filled = qMin(got, chunk);
             position += block->filled;
-            ring.put(BlockRing::Read, block);
+            ring.publish();
             emit progress(tr("Verify"), position, readBack, timer.elapsed());
         }
         // The hasher must digest every block read before the ring stops.
-        if (BlockRing::Block *end = ring.take(BlockRing::Free)) {
+        if (BlockRing::Block *end = ring.fill()) {
             end->last = true;
-            ring.put(BlockRing::Read, end);
+            ring.publish();
             stages.join();
         }
         stages.finish();
