@@ -1,7 +1,8 @@
 // Image writer figures, beside the command-line tools in the same run, each a
 // median of several rounds, with the page cache warm (image read beforehand)
 // and cold (caches dropped before every command):
-//   write phase   against the slower of dd oflag=direct bs=1M and b2sum -l 256
+//   write phase   against the slower of dd oflag=direct bs=1M and b2sum -l 256,
+//                 and beside the same dd flushing every 128 MiB as the writer does
 //   verify phase  against dd iflag=direct bs=1M plus b2sum -l 256 (warm)
 //   the digest    in memory, libb2's variants and libsodium's beside ours
 //   decompression of gz, xz and zstd against gzip -dc, xz -T1 -dc, zstd -dc,
@@ -531,12 +532,20 @@ int main(int argc, char **argv)
     {
         for (Cache cache : {Cache::Warm, Cache::Cold}) {
             const int c = int(cache);
-            QList<double> dd, b2, ddRead;
+            QList<double> dd, ddFlushed, b2, ddRead;
             for (int r = 0; r < rounds && writers.error.isEmpty(); ++r) {
                 double t = 0;
                 prepare(cache, image);
                 shell(QStringLiteral("dd if=%1 of=%2 oflag=direct bs=1M status=none").arg(image, loop.path), &t);
                 dd << t;
+                // The same copy with the writer's flush after every 128 MiB:
+                // what the disk itself allows a writer that flushes.
+                prepare(cache, image);
+                shell(QStringLiteral("for i in $(seq 0 %3); do dd if=%1 of=%2 oflag=direct bs=1M skip=$((i*128)) seek=$((i*128))"
+                                     " count=128 conv=fdatasync,notrunc status=none || exit 1; done")
+                          .arg(image, loop.path).arg((mib + 127) / 128 - 1),
+                      &t);
+                ddFlushed << t;
                 prepare(cache, image);
                 shell(QStringLiteral("b2sum -l 256 %1 > /dev/null").arg(image), &t);
                 b2 << t;
@@ -554,12 +563,13 @@ int main(int argc, char **argv)
                 warmB2sum = median(b2);
             const double slower = qMax(median(dd), median(b2));
             const double readHash = median(ddRead) + warmB2sum;
-            std::printf("\n%s cache: dd oflag=direct %.2f s, b2sum %.2f s, dd iflag=direct %.2f s\n",
-                        cache == Cache::Warm ? "warm" : "cold", median(dd), median(b2), median(ddRead));
+            std::printf("\n%s cache: dd oflag=direct %.2f s (flushed every 128 MiB %.2f s), b2sum %.2f s, dd iflag=direct %.2f s\n",
+                        cache == Cache::Warm ? "warm" : "cold", median(dd), median(ddFlushed), median(b2), median(ddRead));
             for (int w = 0; w < writers.count(); ++w) {
                 const double write = median(writers.write[w][c]), verify = median(writers.verify[w][c]);
                 std::printf(" %s: write %.2f s, verify %.2f s\n", label[w], write, verify);
                 verdict("write / max(dd oflag=direct, b2sum)", write / slower, 1.10, true);
+                std::printf("  %-44s %.2fx\n", "write / max(dd flushed every 128 MiB, b2sum)", write / qMax(median(ddFlushed), median(b2)));
                 verdict("verify / (dd iflag=direct + warm b2sum)", verify / readHash, 1.15, true);
                 writers.printStages(w, c);
             }
