@@ -1,12 +1,15 @@
 // Image writer figures, beside the command-line tools in the same run, each a
 // median of several rounds, with the page cache warm (image read beforehand)
 // and cold (caches dropped before every command):
-//   write phase   against the slower of dd oflag=direct bs=1M and b2sum -l 256
+//   write phase   against the slower of dd oflag=direct bs=1M and b2sum -l 256,
+//                 and beside the same dd flushing every 128 MiB as the writer does
 //   verify phase  against dd iflag=direct bs=1M plus b2sum -l 256 (warm)
 //   the digest    in memory, libb2's variants and libsodium's beside ours
 //   decompression of gz, xz and zstd against gzip -dc, xz -T1 -dc, zstd -dc,
 //                 and the write of such an image against its decompression
 //   a big write   its time per GiB against the image's, and memory growth
+//   stage times   per writer run, where each stage of the writer worked and
+//                 waited (medians, seconds), when the writer keeps them
 // With --compare, another build of this program (say, of an older commit)
 // runs its writer in the same rounds, so old and new are measured alike.
 //
@@ -33,6 +36,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <csignal>
@@ -193,6 +197,7 @@ int writeOnce(const QString &image, const QString &loopPath)
         return 1;
     }
     DiskWriter writer;
+    writer.setStageTiming(true);
     QElapsedTimer writeTimer, verifyTimer;
     double write = 0, verify = 0;
     const qint64 base = rssKiB();
@@ -215,7 +220,11 @@ int writeOnce(const QString &image, const QString &loopPath)
         std::printf("error %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("write %.4f verify %.4f growth %lld\n", write, verify, peak);
+    std::printf("write %.4f verify %.4f growth %lld", write, verify, peak);
+    const StageTimes &times = writer.stageTimes();
+    for (int c = 0; c < StageTimes::ClockCount; ++c)
+        std::printf(" %s %.4f", StageTimes::name(StageTimes::Clock(c)), double(times.ns[size_t(c)]) / 1e9);
+    std::printf("\n");
     return 0;
 }
 
@@ -247,7 +256,8 @@ int decompressOnce(const QString &path, const QString &kind)
 // --- in the parent ----------------------------------------------------------
 
 // One line of "key value ..." from a child run of a bench program.
-QHash<QString, double> child(const QString &program, const QStringList &args, QString *error)
+// `order` gets the words of the line as given.
+QHash<QString, double> child(const QString &program, const QStringList &args, QString *error, QStringList *order = nullptr)
 {
     QProcess p;
     p.start(program, args);
@@ -263,6 +273,8 @@ QHash<QString, double> child(const QString &program, const QStringList &args, QS
     }
     for (int i = 0; i + 1 < words.size(); i += 2)
         values.insert(words[i], words[i + 1].toDouble());
+    if (order)
+        *order = words;
     return values;
 }
 
@@ -292,12 +304,16 @@ struct Writers
     // gz, xz and zstd images, the image beside the big one).
     QList<double> write[2][7], verify[2][7];
     double growth[2][7] = {};
+    // Stage times by name, in the order the writer gave them.
+    QStringList stageNames[2];
+    QHash<QString, QList<double>> stages[2][7];
     QString error;
 
     void run(int which, int slot, const QString &image, const QString &loop)
     {
         QString e;
-        const QHash<QString, double> v = child(which ? other : self, {QStringLiteral("--write-once"), image, loop}, &e);
+        QStringList order;
+        const QHash<QString, double> v = child(which ? other : self, {QStringLiteral("--write-once"), image, loop}, &e, &order);
         if (!e.isEmpty()) {
             error = (which ? QStringLiteral("compared writer: ") : QString()) + e;
             return;
@@ -305,6 +321,21 @@ struct Writers
         write[which][slot] << v.value(QStringLiteral("write"));
         verify[which][slot] << v.value(QStringLiteral("verify"));
         growth[which][slot] = qMax(growth[which][slot], v.value(QStringLiteral("growth")));
+        for (const QString &key : v.keys()) {
+            if (key != QLatin1String("write") && key != QLatin1String("verify") && key != QLatin1String("growth"))
+                stages[which][slot][key] << v.value(key);
+        }
+        if (stageNames[which].isEmpty())
+            stageNames[which] = order.mid(6).filter(QRegularExpression(QStringLiteral("^[a-z-]+$")));
+    }
+    void printStages(int which, int slot) const
+    {
+        if (stageNames[which].isEmpty())
+            return;
+        std::printf("   stages (s):");
+        for (const QString &name : stageNames[which])
+            std::printf(" %s %.2f", qPrintable(name), median(stages[which][slot].value(name)));
+        std::printf("\n");
     }
     int count() const { return other.isEmpty() ? 1 : 2; }
 };
@@ -501,12 +532,20 @@ int main(int argc, char **argv)
     {
         for (Cache cache : {Cache::Warm, Cache::Cold}) {
             const int c = int(cache);
-            QList<double> dd, b2, ddRead;
+            QList<double> dd, ddFlushed, b2, ddRead;
             for (int r = 0; r < rounds && writers.error.isEmpty(); ++r) {
                 double t = 0;
                 prepare(cache, image);
                 shell(QStringLiteral("dd if=%1 of=%2 oflag=direct bs=1M status=none").arg(image, loop.path), &t);
                 dd << t;
+                // The same copy with the writer's flush after every 128 MiB:
+                // what the disk itself allows a writer that flushes.
+                prepare(cache, image);
+                shell(QStringLiteral("for i in $(seq 0 %3); do dd if=%1 of=%2 oflag=direct bs=1M skip=$((i*128)) seek=$((i*128))"
+                                     " count=128 conv=fdatasync,notrunc status=none || exit 1; done")
+                          .arg(image, loop.path).arg((mib + 127) / 128 - 1),
+                      &t);
+                ddFlushed << t;
                 prepare(cache, image);
                 shell(QStringLiteral("b2sum -l 256 %1 > /dev/null").arg(image), &t);
                 b2 << t;
@@ -524,13 +563,15 @@ int main(int argc, char **argv)
                 warmB2sum = median(b2);
             const double slower = qMax(median(dd), median(b2));
             const double readHash = median(ddRead) + warmB2sum;
-            std::printf("\n%s cache: dd oflag=direct %.2f s, b2sum %.2f s, dd iflag=direct %.2f s\n",
-                        cache == Cache::Warm ? "warm" : "cold", median(dd), median(b2), median(ddRead));
+            std::printf("\n%s cache: dd oflag=direct %.2f s (flushed every 128 MiB %.2f s), b2sum %.2f s, dd iflag=direct %.2f s\n",
+                        cache == Cache::Warm ? "warm" : "cold", median(dd), median(ddFlushed), median(b2), median(ddRead));
             for (int w = 0; w < writers.count(); ++w) {
                 const double write = median(writers.write[w][c]), verify = median(writers.verify[w][c]);
                 std::printf(" %s: write %.2f s, verify %.2f s\n", label[w], write, verify);
                 verdict("write / max(dd oflag=direct, b2sum)", write / slower, 1.10, true);
+                std::printf("  %-44s %.2fx\n", "write / max(dd flushed every 128 MiB, b2sum)", write / qMax(median(ddFlushed), median(b2)));
                 verdict("verify / (dd iflag=direct + warm b2sum)", verify / readHash, 1.15, true);
+                writers.printStages(w, c);
             }
         }
         if (writers.error.isEmpty())
@@ -584,6 +625,7 @@ int main(int argc, char **argv)
                 const double imagePerGiB = median(writers.write[w][6]) * 1024.0 / double(mib);
                 std::printf(" %s: write %.2f s = %.2f s per GiB (the %lld MiB image beside it: %.2f s per GiB), verify %.2f s\n",
                             label[w], write, perGiB, mib, imagePerGiB, median(writers.verify[w][2]));
+                writers.printStages(w, 2);
                 verdict(qPrintable(QStringLiteral("per GiB / per GiB of the %1 MiB write").arg(mib)), perGiB / imagePerGiB, 1.10, true);
                 const double growth = writers.growth[w][2] / 1024.0;
                 std::printf("  %-44s %.1f MiB   goal <= 16.0 MiB%s\n", "memory growth (largest of these runs)", growth,

@@ -1,5 +1,6 @@
 #include "blockring.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 BlockRing::BlockRing(int count, size_t size)
@@ -13,7 +14,6 @@ BlockRing::BlockRing(int count, size_t size)
             continue;
         }
         block.data = static_cast<char *>(memory);
-        m_queues[Free].push_back(&block);
     }
 }
 
@@ -23,28 +23,60 @@ BlockRing::~BlockRing()
         std::free(block.data);
 }
 
-BlockRing::Block *BlockRing::take(Stage stage)
+void BlockRing::restart(int consumers)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    std::deque<Block *> &queue = m_queues[stage];
-    m_changed[stage].wait(lock, [&] { return m_stopped || !queue.empty(); });
-    if (m_stopped)
-        return nullptr;
-    Block *block = queue.front();
-    queue.pop_front();
-    return block;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_consumers = std::clamp(consumers, 1, MaxConsumers);
+    m_published = 0;
+    std::fill(std::begin(m_released), std::end(m_released), 0);
+    m_stopped = false;
 }
 
-void BlockRing::put(Stage stage, Block *block)
+qint64 BlockRing::slowest() const
 {
-    if (stage == Free)
-        clear(*block);
+    return *std::min_element(m_released, m_released + m_consumers);
+}
+
+BlockRing::Block *BlockRing::fill()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const qint64 count = qint64(m_blocks.size());
+    m_releasedChanged.wait(lock, [&] { return m_stopped || m_published - slowest() < count; });
+    if (m_stopped)
+        return nullptr;
+    Block &block = m_blocks[size_t(m_published % count)];
+    block.filled = 0;
+    block.last = block.failed = false;
+    block.error.clear();
+    return &block;
+}
+
+void BlockRing::publish()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_queues[stage].push_back(block);
+        ++m_published;
     }
-    // One thread waits at each stage.
-    m_changed[stage].notify_one();
+    m_publishedChanged.notify_all();
+}
+
+BlockRing::Block *BlockRing::take(int consumer)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_publishedChanged.wait(lock, [&] { return m_stopped || m_released[consumer] < m_published; });
+    if (m_stopped)
+        return nullptr;
+    return &m_blocks[size_t(m_released[consumer] % qint64(m_blocks.size()))];
+}
+
+void BlockRing::release(int consumer)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_released[consumer];
+    }
+    // Only the producer waits for blocks let go.
+    m_releasedChanged.notify_one();
 }
 
 void BlockRing::stop()
@@ -53,27 +85,6 @@ void BlockRing::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
     }
-    for (std::condition_variable &changed : m_changed)
-        changed.notify_all();
-}
-
-void BlockRing::clear(Block &block)
-{
-    block.filled = 0;
-    block.last = block.failed = false;
-    block.error.clear();
-}
-
-void BlockRing::restart()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (std::deque<Block *> &queue : m_queues)
-        queue.clear();
-    for (Block &block : m_blocks) {
-        if (!block.data)
-            continue;
-        clear(block);
-        m_queues[Free].push_back(&block);
-    }
-    m_stopped = false;
+    m_publishedChanged.notify_all();
+    m_releasedChanged.notify_all();
 }

@@ -3,20 +3,19 @@
 #include <QString>
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <vector>
 
-// A few page-aligned blocks passed from stage to stage, each stage on its own
-// thread: read (or decompress), hash, write. Every stage takes the blocks in
-// the order the one before it handed them on, so the digest sees the image in
-// order; each stage waits only when the slowest one holds every block.
+// A few page-aligned blocks that one producer fills in turn and that every
+// consumer takes in the same order, each stage on its own thread: the image
+// reader feeds the hasher and the disk writer side by side, the disk reader
+// feeds the hasher. A block is filled again only once every consumer has let
+// it go, so the consumers share its bytes without a copy and the slowest
+// stage alone sets the pace.
 class BlockRing
 {
 public:
-    // Where a block waits: free for reading, read and waiting for the hash,
-    // hashed and waiting to be written.
-    enum Stage { Free, Read, Hashed, StageCount };
+    static constexpr int MaxConsumers = 2;
 
     struct Block
     {
@@ -36,22 +35,34 @@ public:
     size_t blockSize() const { return m_size; }
     int count() const { return int(m_blocks.size()); }
 
-    // Waits for the next block at `stage`; null once stopped.
-    Block *take(Stage stage);
-    // Hands the block on to wait at `stage`; a block handed back to Free is
-    // cleared.
-    void put(Stage stage, Block *block);
+    // Every block free again and the ring running, for a phase with
+    // `consumers` consumers (1 or 2).
+    void restart(int consumers);
+
+    // Producer: the next block to fill, cleared, once every consumer has let
+    // it go; null once stopped.
+    Block *fill();
+    // Producer: hands the block from fill() on to every consumer.
+    void publish();
+    // Consumer `consumer`: the next block in the order published; null once
+    // stopped. A consumer holds one block at a time.
+    Block *take(int consumer);
+    // Consumer `consumer`: done with the block it took.
+    void release(int consumer);
     // Wakes every waiting stage with null, for good.
     void stop();
-    // Every block free again and the ring running, for the next phase.
-    void restart();
 
 private:
-    void clear(Block &block);
+    qint64 slowest() const;
 
     std::vector<Block> m_blocks;
-    std::deque<Block *> m_queues[StageCount];
-    std::condition_variable m_changed[StageCount];
+    // Blocks handed on by the producer, and let go by each consumer, since
+    // the phase began: block n lives in slot n % count.
+    qint64 m_published = 0;
+    qint64 m_released[MaxConsumers] = {};
+    int m_consumers = 1;
+    std::condition_variable m_publishedChanged;
+    std::condition_variable m_releasedChanged;
     std::mutex m_mutex;
     size_t m_size;
     bool m_stopped = false;

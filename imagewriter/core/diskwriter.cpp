@@ -15,6 +15,7 @@
 #include <QMimeDatabase>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -27,9 +28,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcTrace, "havrel.machinecreator.writer", QtInfoMsg)
 
 constexpr qint64 kBlockSize = 1 << 20;
-// The hash is the slowest stage: enough blocks wait for it that it keeps
-// going while the reader or the writer is held up for a few milliseconds (a
-// flush, a busy machine). Twelve keep the writer's memory well within 16 MiB.
+// The hasher and the writer share each block, so the ring needs only cover
+// the moments one of them falls behind the other (a busy machine, a slow
+// write); twelve keep the writer's memory well within 16 MiB.
 constexpr int kRingBlocks = 12;
 constexpr int kFlushEvery = 128;
 constexpr qint64 kWipeSpan = 1 << 20;
@@ -47,6 +48,26 @@ bool inheritsAny(const QMimeType &type, std::initializer_list<const char *> name
     }
     return false;
 }
+
+// Adds the time of its scope to a clock of StageTimes, when there is one.
+struct Timed
+{
+    qint64 *sink;
+    std::chrono::steady_clock::time_point start;
+    explicit Timed(qint64 *clock)
+        : sink(clock)
+    {
+        if (sink)
+            start = std::chrono::steady_clock::now();
+    }
+    ~Timed()
+    {
+        if (sink)
+            *sink += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    }
+    Timed(const Timed &) = delete;
+    Timed &operator=(const Timed &) = delete;
+};
 
 // Stops the helper threads of a phase on every way out of it.
 struct PhaseThreads
@@ -70,24 +91,74 @@ struct PhaseThreads
     }
 };
 
-// The hash stage of both phases: digests the read blocks in order and hands
-// them on to `next`, up to and including the block that ends the stream.
-void hashBlocks(BlockRing &ring, Blake2bDigest &digest, BlockRing::Stage next)
+// The read stage of the write: fills the blocks from the image in order, up
+// to and including the block that ends the stream or tells of a failed read.
+void readBlocks(BlockRing &ring, QIODevice &source, qint64 *busy, qint64 *wait)
 {
+    const qint64 size = qint64(ring.blockSize());
     for (;;) {
-        BlockRing::Block *block = ring.take(BlockRing::Read);
+        BlockRing::Block *block;
+        {
+            Timed t(wait);
+            block = ring.fill();
+        }
         if (!block)
             return;
-        const bool end = block->last || block->failed;
-        if (!end)
-            digest.add(block->data, size_t(block->filled));
-        ring.put(next, block);
-        if (end)
+        {
+            Timed t(busy);
+            qint64 filled = 0;
+            while (filled < size) {
+                const qint64 n = source.read(block->data + filled, size - filled);
+                if (n < 0) {
+                    qCDebug(lcTrace) << "Failed to read from source: " << source.errorString();
+                    block->failed = true;
+                    block->error = source.errorString();
+                    break;
+                }
+                if (n == 0)
+                    break;
+                filled += n;
+            }
+            block->filled = filled;
+            block->last = !block->failed && filled == 0;
+        }
+        const bool done = block->failed || block->last;
+        ring.publish();
+        if (done)
             return;
     }
 }
 
+// The hash stage of both phases: digests the blocks in the order they were
+// read, up to the block that ends the stream.
+void hashBlocks(BlockRing &ring, int consumer, Blake2bDigest &digest, qint64 *busy, qint64 *wait)
+{
+    for (;;) {
+        BlockRing::Block *block;
+        {
+            Timed t(wait);
+            block = ring.take(consumer);
+        }
+        if (!block || block->last || block->failed)
+            return;
+        {
+            Timed t(busy);
+            digest.add(block->data, size_t(block->filled));
+        }
+        ring.release(consumer);
+    }
+}
+
 } // namespace
+
+const char *StageTimes::name(Clock clock)
+{
+    static const char *const names[ClockCount] = {"read-busy", "read-wait-free", "hash-busy", "hash-wait-read",
+                                                   "write-busy", "write-wait", "flush", "sync",
+                                                   "verify-read-busy", "verify-read-wait-free",
+                                                   "verify-hash-busy", "verify-hash-wait-read"};
+    return names[clock];
+}
 
 DiskWriter::DiskWriter(QObject *parent)
     : QObject(parent)
@@ -153,6 +224,8 @@ QIODevice *DiskWriter::openImageSource(const QString &filename)
 void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
 {
     cancelPending.exchange(false);
+    m_stageTimes = StageTimes();
+    auto clock = [this](StageTimes::Clock c) { return m_stageTiming ? &m_stageTimes.ns[c] : nullptr; };
     std::unique_ptr<UsbDisk> target(new UsbDisk(disk));
     const QString cancelled = tr("Write cancelled.");
 
@@ -267,42 +340,28 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     int blocks = 0;
     Blake2bDigest digest;
     {
-        // Reading (or decompressing), hashing and writing each run on their
-        // own thread; this one writes.
+        // The image is read (or decompressed) on a thread of its own; the
+        // hasher and this thread, the writer, take every block side by side.
+        enum { Writer, Hasher };
+        ring.restart(2);
         PhaseThreads stages{ring, {}};
-        stages.start([&] {
-            for (;;) {
-                BlockRing::Block *block = ring.take(BlockRing::Free);
-                if (!block)
-                    return;
-                qint64 filled = 0;
-                while (filled < kBlockSize) {
-                    const qint64 n = source->read(block->data + filled, kBlockSize - filled);
-                    if (n < 0) {
-                        qCDebug(lcTrace) << "Failed to read from source: " << source->errorString();
-                        block->failed = true;
-                        block->error = source->errorString();
-                        break;
-                    }
-                    if (n == 0)
-                        break;
-                    filled += n;
-                }
-                block->filled = filled;
-                block->last = !block->failed && filled == 0;
-                const bool done = block->failed || block->last;
-                ring.put(BlockRing::Read, block);
-                if (done)
-                    return;
-            }
-        });
-        stages.start([&] { hashBlocks(ring, digest, BlockRing::Hashed); });
+        stages.start([&] { readBlocks(ring, *source, clock(StageTimes::ReadBusy), clock(StageTimes::ReadWait)); });
+        stages.start([&] { hashBlocks(ring, Hasher, digest, clock(StageTimes::HashBusy), clock(StageTimes::HashWait)); });
+        bool ended = false;
         for (;;) {
             if (cancelRequested())
                 break;
-            BlockRing::Block *block = ring.take(BlockRing::Hashed);
-            if (!block || block->last)
+            BlockRing::Block *block;
+            {
+                Timed t(clock(StageTimes::WriteWait));
+                block = ring.take(Writer);
+            }
+            if (!block)
                 break;
+            if (block->last) {
+                ended = true;
+                break;
+            }
             if (block->failed) {
                 emit error(tr("Failed to read image file: %1").arg(block->error));
                 return;
@@ -318,7 +377,11 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             if (cut)
                 qCDebug(lcTrace) << "Aligning final write down to the device sector size:" << length << "bytes instead of" << roundUp(n, alignment);
             std::memset(block->data + n, 0, size_t(length - n));
-            const qint64 written = device->write(block->data, length);
+            qint64 written;
+            {
+                Timed t(clock(StageTimes::WriteBusy));
+                written = device->write(block->data, length);
+            }
             if (written != length) {
                 const QString text = windowsErrorText(device->lastError());
                 qCDebug(lcTrace) << "Failed to write " << length << "bytes, got " << written << ": " << text;
@@ -326,12 +389,13 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 emit error(QStringLiteral("Failed to write to ") + path + QStringLiteral(": ") + text);
                 return;
             }
-            ring.put(BlockRing::Free, block);
+            ring.release(Writer);
             writtenBytes += n;
             diskOffset += length;
             emit progress(tr("Writing"), writtenBytes, totalBytes, timer.elapsed());
             if (++blocks == kFlushEvery) {
                 QString flushError;
+                Timed t(clock(StageTimes::Flush));
                 if (!device->flushWithRetries(writtenBytes, &flushError)) {
                     emit error(tr("Failed to flush the disk: %1").arg(flushError));
                     return;
@@ -339,6 +403,9 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 blocks = 0;
             }
         }
+        // The digest is whole once the hasher has reached the end too.
+        if (ended)
+            stages.join();
         stages.finish();
     }
     if (cancelRequested()) {
@@ -354,7 +421,12 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
     qCDebug(lcTrace) << "Sync...";
     emit syncing();
     QString flushError;
-    if (!device->flushWithRetries(writtenBytes, &flushError)) {
+    bool flushed;
+    {
+        Timed t(clock(StageTimes::Sync));
+        flushed = device->flushWithRetries(writtenBytes, &flushError);
+    }
+    if (!flushed) {
         emit error(tr("Failed to flush the disk: %1").arg(flushError));
         return;
     }
@@ -370,20 +442,30 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
         emit error(QStringLiteral("Failed to reopen drive for verification: ") + device->errorString());
         return;
     }
-    ring.restart();
+    ring.restart(1);
     {
         // This thread reads the disk back; the hasher digests the blocks before.
         PhaseThreads stages{ring, {}};
-        stages.start([&] { hashBlocks(ring, digest, BlockRing::Free); });
+        stages.start([&] {
+            hashBlocks(ring, 0, digest, clock(StageTimes::VerifyHashBusy), clock(StageTimes::VerifyHashWait));
+        });
         qint64 position = 0;
         while (position < readBack && !cancelRequested()) {
             const qint64 chunk = qMin(readBack - position, kBlockSize);
             bool cut = false;
             const qint64 length = blockLength(chunk, position, &cut);
-            BlockRing::Block *block = ring.take(BlockRing::Free);
+            BlockRing::Block *block;
+            {
+                Timed t(clock(StageTimes::VerifyReadWait));
+                block = ring.fill();
+            }
             if (!block)
                 break;
-            const qint64 got = device->read(block->data, length);
+            qint64 got;
+            {
+                Timed t(clock(StageTimes::VerifyReadBusy));
+                got = device->read(block->data, length);
+            }
             if (got <= 0) {
                 qCDebug(lcTrace) << "Read failed " << device->errorString();
                 emit error(QStringLiteral("Failed to read physical drive (Broken device?). ") + device->errorString());
@@ -391,13 +473,13 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
             }
             block->filled = qMin(got, chunk);
             position += block->filled;
-            ring.put(BlockRing::Read, block);
+            ring.publish();
             emit progress(tr("Verify"), position, readBack, timer.elapsed());
         }
         // The hasher must digest every block read before the ring stops.
-        if (BlockRing::Block *end = ring.take(BlockRing::Free)) {
+        if (BlockRing::Block *end = ring.fill()) {
             end->last = true;
-            ring.put(BlockRing::Read, end);
+            ring.publish();
             stages.join();
         }
         stages.finish();

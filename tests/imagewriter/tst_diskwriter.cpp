@@ -1,6 +1,7 @@
 // The disk writer end to end: onto regular files standing in for disks in a
 // fake sysfs tree, and onto loop devices made here (as root).
 
+#include "blockring.h"
 #include "diskwriter.h"
 #include "platform.h"
 #include "storage.h"
@@ -15,9 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -506,6 +510,87 @@ private slots:
         QVERIFY(mounts.open(QIODevice::ReadOnly));
         QVERIFY(!mounts.readAll().contains(QFile::encodeName(mountPoint)));
         QCOMPARE(readFile(loop.backing(), 0, image.size()), image);
+    }
+
+    // The image reader fills a block again only once every stage after it
+    // (the hasher and the writer, side by side) has let it go, however far
+    // behind the slowest one lags; each stage takes the blocks in the order
+    // they were read, up to the end.
+    void ringWaitsForTheSlowestStage_data()
+    {
+        QTest::addColumn<int>("consumers");
+        QTest::addColumn<int>("slow");
+        QTest::newRow("one stage") << 1 << 0;
+        QTest::newRow("two stages, the first one slow") << 2 << 0;
+        QTest::newRow("two stages, the second one slow") << 2 << 1;
+    }
+    void ringWaitsForTheSlowestStage()
+    {
+        QFETCH(int, consumers);
+        QFETCH(int, slow);
+        constexpr int kBlocks = 40;
+        constexpr int kSize = 4096;
+        BlockRing ring(4, kSize);
+        QVERIFY(ring.isValid());
+        ring.restart(consumers);
+        std::mutex faultMutex;
+        QStringList faults;
+        auto fault = [&](const QString &what) {
+            std::lock_guard<std::mutex> lock(faultMutex);
+            faults << what;
+        };
+        // Per stage: blocks taken so far, and whether it waits for the next.
+        std::atomic<int> taken[BlockRing::MaxConsumers] = {};
+        std::atomic<bool> waiting[BlockRing::MaxConsumers] = {};
+        std::thread producer([&] {
+            for (int n = 0; n <= kBlocks; ++n) {
+                BlockRing::Block *block = ring.fill();
+                if (!block)
+                    return;
+                block->last = n == kBlocks;
+                block->filled = block->last ? 0 : kSize;
+                std::memset(block->data, n, kSize);
+                ring.publish();
+            }
+        });
+        auto consume = [&](int c) {
+            for (int n = 0;; ++n) {
+                waiting[c] = true;
+                BlockRing::Block *block = ring.take(c);
+                waiting[c] = false;
+                if (!block)
+                    return fault(QStringLiteral("stage %1 stopped at block %2").arg(c).arg(n));
+                ++taken[c];
+                if (block->last)
+                    return n == kBlocks ? void() : fault(QStringLiteral("stage %1 ended at block %2").arg(c).arg(n));
+                if (c == slow) {
+                    // Hold the block until every other stage has run as far
+                    // ahead as the ring lets it and waits there.
+                    const int ahead = qMin(n + ring.count(), kBlocks + 1);
+                    QDeadlineTimer deadline(30000);
+                    for (int o = 0; o < consumers; ++o) {
+                        while (o != c && !(taken[o] == ahead && (waiting[o] || ahead == kBlocks + 1)) && !deadline.hasExpired())
+                            std::this_thread::yield();
+                    }
+                    if (deadline.hasExpired())
+                        return fault(QStringLiteral("the other stage never got ahead of block %1").arg(n));
+                }
+                const QByteArray expected(kSize, char(n));
+                if (block->filled != kSize || QByteArray(block->data, kSize) != expected)
+                    return fault(QStringLiteral("stage %1 saw block %2 changed").arg(c).arg(n));
+                ring.release(c);
+            }
+        };
+        std::vector<std::thread> stages;
+        for (int c = 0; c < consumers; ++c)
+            stages.emplace_back(consume, c);
+        for (std::thread &stage : stages)
+            stage.join();
+        ring.stop();
+        producer.join();
+        QCOMPARE(faults, QStringList());
+        for (int c = 0; c < consumers; ++c)
+            QCOMPARE(taken[c].load(), kBlocks + 1);
     }
 
 private:
