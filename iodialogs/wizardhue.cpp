@@ -69,6 +69,7 @@ WizardHue::WizardHue(QWidget *parent, const Settings &settings)
     networkManager = new QNetworkAccessManager(this);
     udpSocket = new QUdpSocket(this);
     retryTimer = new QTimer(this);
+    retryTimer->setObjectName(QStringLiteral("retryTimer"));
     connect(retryTimer, &QTimer::timeout, this, &WizardHue::timeout);
     searchBridge();
     retryTimer->start(m_settings.tickMs);
@@ -264,6 +265,9 @@ void WizardHue::configReceived()
     reply->deleteLater();
     bridgeConfig = QJsonDocument::fromJson(reply->readAll()).object();
     const QJsonObject lights = bridgeConfig.value(QStringLiteral("lights")).toObject();
+    // Create-user requests in flight together may all succeed, and each success asks
+    // for the lights: the list shows the last answer, and the project's lights once.
+    treeAllHue->clear();
     for (auto it = lights.constBegin(); it != lights.constEnd(); ++it) {
         auto *item = new QTreeWidgetItem(treeAllHue);
         item->setText(0, it.key());
@@ -271,7 +275,7 @@ void WizardHue::configReceived()
     }
     // The lights the project already has, shown so that they are not added again.
     Havrel::RoomList *rooms = Havrel::RoomList::instance();
-    for (int r = 0; r < rooms->roomCount(); ++r) {
+    for (int r = 0; !existingListed && r < rooms->roomCount(); ++r) {
         Havrel::Room *room = rooms->getRoom(r);
         for (Havrel::IOBase *io : room->outputs) {
             if (io->param("type") != "HueOutputLightRGB")
@@ -280,6 +284,7 @@ void WizardHue::configReceived()
                            QString::fromStdString(room->name));
         }
     }
+    existingListed = true;
     buttonBox->show();
 }
 

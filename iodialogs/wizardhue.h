@@ -72,6 +72,7 @@ private:
     QString apiUser;
     int tickCount = 0;
     QJsonObject bridgeConfig;
+    bool existingListed = false; // the project's lights are in the chosen list
 
     QStackedWidget *stackedWidget = nullptr;
     QWidget *bridgeDetectionPage = nullptr;

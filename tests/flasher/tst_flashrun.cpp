@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -402,12 +403,14 @@ void TestFlashRun::lateAnswerForAnotherBoardIsDropped()
     m_server.script(late);
     m_server.script(answer(500, "{}"));
     DialogFlashDevice dialog;
+    // Both answers handled: the first board's list arrives after the second board's answer.
+    QSignalSpy answered(dialog.findChild<FirmwareManager *>()->findChild<QNetworkAccessManager *>(),
+                        &QNetworkAccessManager::finished);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requests().size(), 1, 10000);
     selectBoard(dialog, QStringLiteral("Waveshare ESP32-P4 Touch LCD 8\""));
     auto *combo = field<QComboBox>(dialog, "comboFirmwareVersion");
     QTRY_COMPARE_WITH_TIMEOUT(combo->itemText(0), QStringLiteral("No releases found"), 10000);
-    // The first board's list arrives after the second board's answer.
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, 30000);
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->itemText(0), QStringLiteral("No releases found"));
     QVERIFY(!combo->isEnabled());

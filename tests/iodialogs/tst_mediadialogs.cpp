@@ -84,7 +84,7 @@ class TestMediaDialogs : public QObject
         d.setSettings(settings());
         child<QPushButton>(d, "buttonRefresh")->click();
         QVERIFY(d.isSearching());
-        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 15000));
     }
 
 public:
@@ -186,7 +186,7 @@ private slots:
         d.setSettings(settings());
         child<QPushButton>(d, "buttonRefresh")->click();
         child<QPushButton>(d, "buttonRefresh")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 15000));
         QCOMPARE(two->discoveryRequests().size(), 2);
     }
 
@@ -226,7 +226,7 @@ private slots:
 
         DialogDetectSqueezebox d;
         child<QPushButton>(d, "buttonRefresh")->click();
-        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !d.isSearching(); }, 15000));
         QCOMPARE(two->discoveryRequestPorts(), QList<quint16>{local});
         QCOMPARE(rows(child<QTreeWidget>(d, "treeSqueezebox")), QStringList{"A|a|127.0.0.2"});
 

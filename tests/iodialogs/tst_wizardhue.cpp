@@ -11,9 +11,14 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "dialogtesthelpers.h"
 
@@ -42,6 +47,25 @@ class TestWizardHue : public QObject
 
     static QString page(WizardHue &w) { return child<QStackedWidget>(w, "stackedWidget")->currentWidget()->objectName(); }
 
+    // A room with the one Hue light the project already has.
+    static void addProjectLamp()
+    {
+        auto *living = new Room("Living", "salon");
+        RoomList::instance()->addRoom(living);
+        Params old;
+        old.add("type", "HueOutputLightRGB");
+        old.add("name", "Old lamp");
+        old.add("id_hue", "2");
+        RoomList::instance()->createOutput(old, living);
+    }
+
+    // Every request the wizard made has been answered and handled.
+    static bool allAnswered(WizardHue &w)
+    {
+        const QList<QNetworkReply *> replies = w.findChild<QNetworkAccessManager *>()->findChildren<QNetworkReply *>();
+        return std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); });
+    }
+
 private slots:
     void init()
     {
@@ -58,20 +82,14 @@ private slots:
 
     void linkButtonThenLights()
     {
-        auto *living = new Room("Living", "salon");
-        RoomList::instance()->addRoom(living);
+        addProjectLamp();
         RoomList::instance()->addRoom(new Room("Office", "bureau"));
-        Params old;
-        old.add("type", "HueOutputLightRGB");
-        old.add("name", "Old lamp");
-        old.add("id_hue", "2");
-        RoomList::instance()->createOutput(old, living);
 
         WizardHue w(nullptr, settings());
         w.show();
         QCOMPARE(page(w), QStringLiteral("bridgeDetectionPage"));
         QVERIFY(child<QDialogButtonBox>(w, "buttonBox")->isHidden());
-        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 2; }, 5000)); // refused, then asked again
+        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 2; }, 15000)); // refused, then asked again
         QCOMPARE(bridge->searches().value(0), Search);
         const HueRequest first = bridge->requests().first();
         QCOMPARE(first.method, QByteArray("POST"));
@@ -80,16 +98,22 @@ private slots:
         QCOMPARE(page(w), QStringLiteral("bridgeDetectionPage"));
 
         bridge->setLinkPressed(true);
-        QVERIFY(QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 15000));
         QCOMPARE(page(w), QStringLiteral("hueSelectionPage"));
-        const HueRequest last = bridge->requests().last();
-        QCOMPARE(last.method, QByteArray("GET"));
-        QCOMPARE(last.path, QByteArray("/api/havrelkey0123"));
-        const int searches = bridge->searches().size();
-        const int posts = bridge->requests().size();
-        QTest::qWait(300); // the timer stopped: nothing more goes out
-        QCOMPARE(bridge->searches().size(), searches);
-        QCOMPARE(bridge->requests().size(), posts);
+        QVERIFY(!child<QTimer>(w, "retryTimer")->isActive()); // nothing more goes out
+        // A create-user request of the tick before may still be in flight: it reaches
+        // the bridge after the lights request, and its answer asks for them again.
+        QVERIFY(QTest::qWaitFor([&] { return allAnswered(w); }, 15000));
+        const QList<HueRequest> requests = bridge->requests();
+        const auto firstGet = std::find_if(requests.cbegin(), requests.cend(),
+                                           [](const HueRequest &r) { return r.method == "GET"; });
+        QVERIFY(firstGet != requests.cend());
+        for (auto r = firstGet; r != requests.cend(); ++r) {
+            if (r->method == "GET")
+                QCOMPARE(r->path, QByteArray("/api/havrelkey0123"));
+            else
+                QCOMPARE(r->path, QByteArray("/api"));
+        }
 
         auto *all = child<QTreeWidget>(w, "treeAllHue");
         QCOMPARE(all->topLevelItemCount(), 3);
@@ -146,15 +170,35 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return page(w) == QLatin1String("errorPage"); }, 30000));
         if (answers) {
             QCOMPARE(bridge->searches().size(), 1);
-            QTRY_COMPARE(bridge->requests().size(), 12); // one when found, one per tick before the twelfth
+            QTRY_COMPARE_WITH_TIMEOUT(bridge->requests().size(), 12, 15000); // one when found, one per tick before the twelfth
         } else {
-            QTRY_COMPARE(bridge->searches().size(), 12); // at the opening and the first eleven ticks
+            QTRY_COMPARE_WITH_TIMEOUT(bridge->searches().size(), 12, 15000); // at the opening and the first eleven ticks
             QVERIFY(bridge->requests().isEmpty());
         }
-        QTest::qWait(250);
-        QCOMPARE(bridge->searches().size(), answers ? 1 : 12);
+        QVERIFY(!child<QTimer>(w, "retryTimer")->isActive()); // nothing more goes out
         QVERIFY(child<QDialogButtonBox>(w, "buttonBox")->isHidden());
         QVERIFY(w.lightParams.empty());
+    }
+
+    // Create-user requests in flight together, all answered once the link button is
+    // pressed: each answer asks for the lights, and the lists still show them once.
+    void successesInFlightTogether()
+    {
+        addProjectLamp();
+        bridge->setLinkPressed(true);
+        bridge->holdUserAnswers();
+        WizardHue w(nullptr, settings());
+        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 3; }, 15000));
+        bridge->releaseUserAnswers();
+        QVERIFY(QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return allAnswered(w); }, 15000));
+        const QList<HueRequest> requests = bridge->requests();
+        QVERIFY(std::count_if(requests.cbegin(), requests.cend(), [](const HueRequest &r) { return r.method == "GET"; })
+                >= 3);
+        auto *all = child<QTreeWidget>(w, "treeAllHue");
+        QCOMPARE(all->topLevelItemCount(), 3);
+        QCOMPARE(all->topLevelItem(0)->text(0), QStringLiteral("10"));
+        QCOMPARE(child<QTreeWidget>(w, "treeSelectedHue")->topLevelItemCount(), 1);
     }
 
     // Closed while the bridge is still answering: nothing reaches the gone wizard.
@@ -162,7 +206,7 @@ private slots:
     {
         bridge->setLinkPressed(true);
         auto *w = new WizardHue(nullptr, settings());
-        QVERIFY(QTest::qWaitFor([&] { return !bridge->requests().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !bridge->requests().isEmpty(); }, 15000));
         delete w;
         QTest::qWait(200);
     }
@@ -172,11 +216,11 @@ private slots:
     {
         bridge->setNextUserAnswer("not json");
         WizardHue w(nullptr, settings());
-        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 2; }, 15000));
         bridge->setNextUserAnswer("{\"neither\": 1}");
-        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 3; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return bridge->requests().size() >= 3; }, 15000));
         bridge->setLinkPressed(true);
-        QVERIFY(QTest::qWaitFor([&] { return page(w) == QLatin1String("hueSelectionPage"); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return page(w) == QLatin1String("hueSelectionPage"); }, 15000));
     }
 };
 

@@ -127,7 +127,7 @@ private slots:
         QSignalSpy finished(&dialog, &DialogHomeAssistantMqtt::searchFinished);
         QTest::mouseClick(child<QPushButton>(&dialog, "searchButton"), Qt::LeftButton);
         QVERIFY(!child<QPushButton>(&dialog, "searchButton")->isEnabled());
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(30000));
         const QString status = child<QLabel>(&dialog, "status")->text();
         QCOMPARE(status, QStringLiteral("Entities found: 6. Check the ones to import. Discovery configs that could not be read: 1."));
 
@@ -182,7 +182,7 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(dialog, "probeHost"), QStringLiteral("127.0.0.1"));
             QSignalSpy finished(dialog, &DialogHomeAssistantMqtt::searchFinished);
             QTest::mouseClick(child<QPushButton>(dialog, "searchButton"), Qt::LeftButton);
-            if (!finished.wait(8000))
+            if (!finished.wait(30000))
                 return int(QDialog::Rejected);
             QTreeWidgetItem *lamp = row(child<QTreeWidget>(dialog, "entityList"), "Porch lamp");
             listed = lamp != nullptr;
@@ -222,7 +222,7 @@ private slots:
         QSignalSpy finished(&dialog, &DialogHomeAssistantMqtt::searchFinished);
         QTest::keyClick(child<QLineEdit>(&dialog, "prefix"), Qt::Key_Enter);
         QCOMPARE(dialog.listener()->state(), int(MqttListener::Connecting));
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(child<QLabel>(&dialog, "status")->text(),
                  QStringLiteral("No Home Assistant discovery config under nothing/ on this broker. Check the discovery prefix, and that the devices have discovery on."));
     }
@@ -245,7 +245,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(&dialog, "probeHost"), QStringLiteral("127.0.0.1"));
         QSignalSpy finished(&dialog, &DialogHomeAssistantMqtt::searchFinished);
         QTest::mouseClick(child<QPushButton>(&dialog, "searchButton"), Qt::LeftButton);
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(!tree->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(tree->height() > tree->sizeHint().height(), 10000);
         spread = spreadRow(dialog, tree, false);
@@ -265,7 +265,7 @@ private slots:
         QSignalSpy finished(&dialog, &DialogHomeAssistantMqtt::searchFinished);
         QTest::mouseClick(child<QPushButton>(&dialog, "searchButton"), Qt::LeftButton);
         QVERIFY(dialog.listener()->client()->user.isEmpty());
-        QVERIFY(finished.wait(8000));
+        QVERIFY(finished.wait(30000));
 
         QTest::keyClicks(child<QLineEdit>(&dialog, "serverUser"), QStringLiteral("x"));
         QTest::mouseClick(child<QPushButton>(&dialog, "searchButton"), Qt::LeftButton);

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <ctime>
 
@@ -573,14 +574,18 @@ private slots:
         MqttClient client;
         client.host = QStringLiteral("127.0.0.1");
         client.port = m_open.port();
-        client.keepAlive = 1;
+        client.keepAlive = 2;
+        QSignalSpy errors(&client, &MqttClient::errorOccurred);
         client.connectToHost();
-        QTRY_COMPARE(client.state(), MqttClient::Connected);
-        // The broker drops a client silent for 1.5 keep-alives; the ping timer would
-        // end the connection if an answer failed to come.
-        QTest::qWait(2600);
-        QCOMPARE(client.state(), MqttClient::Connected);
-        QTRY_VERIFY(!client.pingTimer().isActive()); // a ping may be out at this moment
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), MqttClient::Connected, 20000);
+        // Once connected, the client writes nothing but its pings.
+        int pings = 0;
+        connect(client.findChild<QTcpSocket *>(), &QTcpSocket::bytesWritten, this, [&pings] { ++pings; });
+        // The broker drops a client silent for 1.5 keep-alives, and the ping timer ends
+        // the connection when an answer fails to come; a ping leaves only once the one
+        // before was answered.
+        QTRY_VERIFY_WITH_TIMEOUT((pings >= 2 && !client.pingTimer().isActive()) || !errors.isEmpty(), 30000);
+        QVERIFY2(errors.isEmpty(), qPrintable(QString::fromLatin1(m_open.log())));
         QCOMPARE(client.state(), MqttClient::Connected);
     }
 

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <utility>
+
 namespace {
 constexpr int MaxRequests = 500;
 constexpr int MaxRequestBytes = 64 * 1024;
@@ -85,6 +87,9 @@ void HueBridgePeer::readRequest(QTcpSocket *socket)
     }
     if (data.size() < headerEnd + 4 + length)
         return; // the body is still coming
+    if (socket->property("taken").toBool())
+        return; // a held request is recorded once
+    socket->setProperty("taken", true);
     request.body = data.mid(headerEnd + 4, length);
     m_requests << request;
 
@@ -107,6 +112,25 @@ void HueBridgePeer::readRequest(QTcpSocket *socket)
         status = 404;
         body = QJsonDocument(QJsonArray{QJsonObject{{"error", QJsonObject{{"type", 1}, {"description", "unauthorized user"}}}}}).toJson();
     }
+    if (m_holding && request.method == "POST") {
+        m_held.append({socket, body});
+        return;
+    }
+    answer(socket, status, body);
+}
+
+void HueBridgePeer::releaseUserAnswers()
+{
+    m_holding = false;
+    const auto held = std::exchange(m_held, {});
+    for (const auto &[socket, body] : held) {
+        if (socket)
+            answer(socket, 200, body);
+    }
+}
+
+void HueBridgePeer::answer(QTcpSocket *socket, int status, const QByteArray &body)
+{
     socket->write("HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Not Found")
                   + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
                   + "\r\nConnection: close\r\n\r\n" + body);

@@ -42,6 +42,10 @@ public:
     void setLights(const QJsonObject &lights) { m_lights = lights; }
     // The next create-user answer is this body instead.
     void setNextUserAnswer(const QByteArray &body) { m_nextUserAnswer = body; }
+    // While held, create-user answers wait; released, they all go out at once, as
+    // answers to requests that were in flight together.
+    void holdUserAnswers() { m_holding = true; }
+    void releaseUserAnswers();
 
     QList<QByteArray> searches() const { return m_searches; }
     QList<HueRequest> requests() const { return m_requests; }
@@ -50,6 +54,7 @@ private:
     void readDatagrams();
     void newConnection();
     void readRequest(QTcpSocket *socket);
+    static void answer(QTcpSocket *socket, int status, const QByteArray &body);
 
     QPointer<QUdpSocket> m_udp;
     QPointer<QTcpServer> m_http;
@@ -60,4 +65,6 @@ private:
     QJsonObject m_lights;
     QList<QByteArray> m_searches;
     QList<HueRequest> m_requests;
+    bool m_holding = false;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;
 };

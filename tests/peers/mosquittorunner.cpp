@@ -70,7 +70,7 @@ bool MosquittoRunner::start(const QHash<QString, QString> &users, QString *error
         for (auto it = users.cbegin(); it != users.cend(); ++it) {
             QProcess passwd;
             passwd.start(tool, {QStringLiteral("-b"), passwordFile, it.key(), it.value()});
-            if (!passwd.waitForFinished(10000) || passwd.exitCode() != 0)
+            if (!passwd.waitForFinished(30000) || passwd.exitCode() != 0)
                 return failed(QStringLiteral("mosquitto_passwd failed: ") + QString::fromLocal8Bit(passwd.readAllStandardError()));
         }
         QFile::setPermissions(passwordFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -96,12 +96,13 @@ bool MosquittoRunner::start(const QHash<QString, QString> &users, QString *error
 
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(mosquitto, {QStringLiteral("-c"), configFile});
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.waitForStarted(30000))
             return failed(QStringLiteral("mosquitto did not start: ") + m_process.errorString());
 
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 5000 && m_process.state() == QProcess::Running) {
+        // Generous: on a busy machine the broker may take seconds to listen.
+        while (waited.elapsed() < 30000 && m_process.state() == QProcess::Running) {
             QTcpSocket probe;
             probe.connectToHost(QHostAddress::LocalHost, m_port);
             if (probe.waitForConnected(200)) {
@@ -149,12 +150,12 @@ bool MosquittoRunner::publish(const QString &topic, const QByteArray &payload, b
     QProcess pub;
     pub.setProcessChannelMode(QProcess::MergedChannels);
     pub.start(tool, args);
-    if (!pub.waitForStarted(5000))
+    if (!pub.waitForStarted(30000))
         return false;
     if (!payload.isEmpty())
         pub.write(payload);
     pub.closeWriteChannel();
-    const bool ok = pub.waitForFinished(10000) && pub.exitStatus() == QProcess::NormalExit && pub.exitCode() == 0;
+    const bool ok = pub.waitForFinished(30000) && pub.exitStatus() == QProcess::NormalExit && pub.exitCode() == 0;
     if (!ok && error)
         *error = QString::fromLocal8Bit(pub.readAll());
     return ok;

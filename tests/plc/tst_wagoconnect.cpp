@@ -56,14 +56,23 @@ class TestWagoConnect : public QObject
         link().setReplyTimeoutTicks(timeoutTicks);
     }
 
+    // Connected, and the echo of the local address announcement handled. The
+    // announcement awaits no reply, so its echo may come after the next command
+    // has left: it is then reported with that command, or with none.
+    bool announcementAnswered()
+    {
+        static const QRegularExpression echo(QStringLiteral("^response [^|]*\\|WAGO_SET_SERVER_IP "));
+        return link().isConnected() && events.filter(echo).size() == 1;
+    }
+
     // connectToSim() with ticks by hand: one tick each time the events were handled.
     bool connectByHand()
     {
         link().Connect(SimHost, false);
         return QTest::qWaitFor([this] {
             link().mainTick();
-            return link().isConnected() && events.filter(QStringLiteral("response WAGO_SET_SERVER_IP")).size() == 1;
-        }, 10000);
+            return announcementAnswered();
+        }, 15000);
     }
 
     // Connected, and the local address announcement answered, so that what a
@@ -71,9 +80,7 @@ class TestWagoConnect : public QObject
     bool connectToSim()
     {
         link().Connect(SimHost, false);
-        return QTest::qWaitFor([this] {
-            return link().isConnected() && events.filter(QStringLiteral("response WAGO_SET_SERVER_IP")).size() == 1;
-        }, 15000);
+        return QTest::qWaitFor([this] { return announcementAnswered(); }, 15000);
     }
 
 private slots:
