@@ -422,24 +422,6 @@ private:
 
 } // namespace
 
-void writeInputElement(QXmlStreamWriter &writer, const IOBase *io)
-{
-    if (!io)
-        return;
-    const IOElement element = savedElement(*io);
-    if (isInputElement(element))
-        writeIOElement(writer, io, element);
-}
-
-void writeOutputElement(QXmlStreamWriter &writer, const IOBase *io)
-{
-    if (!io)
-        return;
-    const IOElement element = savedElement(*io);
-    if (!isInputElement(element))
-        writeIOElement(writer, io, element);
-}
-
 void writeDevice(QXmlStreamWriter &writer, const Device *device)
 {
     if (!device)

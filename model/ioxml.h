@@ -39,9 +39,6 @@ bool renderIOXml(const QString &path, QByteArray &data, QString *errorMessage);
 // The document onto an open device; false when the writer met an error.
 bool writeIOConfig(QXmlStreamWriter &writer, QIODevice *device);
 void writeRoom(QXmlStreamWriter &writer, const Room *room);
-// May write nothing: kind-3 IOs are written once, in the pass that stands for them.
-void writeInputElement(QXmlStreamWriter &writer, const IOBase *io);
-void writeOutputElement(QXmlStreamWriter &writer, const IOBase *io);
 void writeDevice(QXmlStreamWriter &writer, const Device *device);
 void writeTimeRanges(QXmlStreamWriter &writer, const std::vector<TimeRange> &ranges);
 
