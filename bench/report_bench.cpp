@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "common/reportproject.h"
+#include "report/pagination.h"
 #include "report/textedit.h"
 
 namespace {
@@ -114,7 +115,7 @@ int main(int argc, char **argv)
                 int plainPages = 0;
                 int ourPages = 0;
                 const auto printPlain = [document](QPrinter *printer) {
-                    TextEdit::printableCopy(document)->print(printer);
+                    Pagination::printableCopy(document)->print(printer);
                 };
                 const auto printOurs = [&window](QPrinter *printer) { window.printPreview(printer); };
                 for (int run = 0; run < runs; ++run) {
@@ -131,7 +132,7 @@ int main(int argc, char **argv)
                 {
                     QPrinter printer(QPrinter::HighResolution);
                     printer.setOutputFormat(QPrinter::PdfFormat);
-                    moved = TextEdit::printedPages(document, &printer).moved;
+                    moved = Pagination::printedPages(document, &printer).moved;
                 }
                 const double ratio = median(ours) / median(plain);
                 const bool met = ratio <= kGoal;

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QList>
 #include <QMainWindow>
-#include <QPointF>
-#include <QSizeF>
 #include <QTextCharFormat>
-
-#include <memory>
 
 class QAction;
 class QComboBox;
 class QFontComboBox;
-class QPagedPaintDevice;
 class QPrinter;
 class QTextDocument;
 class QTextEdit;
@@ -32,42 +26,6 @@ public:
 
     // The report's HTML template at a resource path; empty when it cannot be read.
     static QString loadTemplate(const QString &resource);
-
-    // The document as printing starts from it: a copy without the blank paragraphs
-    // at its end.
-    static std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document);
-
-    // One printed page: the stretch of the laid-out copy it shows, from top to
-    // bottom, and where on the paper that stretch starts.
-    struct PrintedPage
-    {
-        qreal top;
-        qreal bottom;
-        qreal paperTop;
-    };
-    // The report as printing, the preview and the PDF export print it: the printable
-    // copy laid out once on the printer's page width, and its pages. Rows stand
-    // whole on a page, and titles and heading rows on the page of the row they lead
-    // into, unless that is taller than a page. In the printer's device pixels.
-    struct PrintedPages
-    {
-        PrintedPages();
-        PrintedPages(PrintedPages &&) noexcept;
-        ~PrintedPages();
-        // The page that shows a point of the copy, from 0.
-        int pageOf(qreal y) const;
-
-        std::unique_ptr<QTextDocument> document;
-        QList<PrintedPage> pages;
-        QSizeF paperSize;
-        qreal topMargin = 0;
-        qreal bottomMargin = 0;
-        // Where the page numbers end, as QTextDocument::print puts them.
-        QPointF pageNumberAt;
-        // The pages ended early to keep something whole that the next one then shows.
-        int moved = 0;
-    };
-    static PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *printer);
 
     void setContent(const QString &text);
     bool loadFile(const QString &fileName);

@@ -6,20 +6,20 @@
 #include "widgets/uiprompt.h"
 #include "common/reportproject.h"
 #include "common/testproject.h"
+#include "printedpdf.h"
 #include "model/iobase.h"
 #include "model/iofactory.h"
 #include "model/room.h"
 #include "model/roomlist.h"
 #include "model/rulelist.h"
+#include "report/pagination.h"
 #include "report/textedit.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QTextBlock>
@@ -29,7 +29,6 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QAbstractTextDocumentLayout>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <csignal>
@@ -111,12 +110,12 @@ struct PrintedItem
 // would have fitted on the page, where they stand in the copy. The edges where
 // pages may end lie outside the texts' boxes, by the padding and borders of rows
 // (slack).
-QStringList earlyEnds(const TextEdit::PrintedPages &printed, const QList<PrintedItem> &items, qreal slack)
+QStringList earlyEnds(const Pagination::PrintedPages &printed, const QList<PrintedItem> &items, qreal slack)
 {
     QStringList early;
     const qreal foot = printed.paperSize.height() - printed.bottomMargin;
     for (qsizetype page = 0; page + 1 < printed.pages.size(); ++page) {
-        const TextEdit::PrintedPage &ending = printed.pages[page];
+        const Pagination::PrintedPage &ending = printed.pages[page];
         qsizetype first = 0;
         while (first < items.size() && (items[first].blank || printed.pageOf(items[first].box.top()) <= page))
             ++first;
@@ -136,13 +135,13 @@ QStringList earlyEnds(const TextEdit::PrintedPages &printed, const QList<Printed
 }
 
 // Where a point of the printed copy stands on its page's paper.
-qreal paperY(const TextEdit::PrintedPages &printed, qreal y)
+qreal paperY(const Pagination::PrintedPages &printed, qreal y)
 {
-    const TextEdit::PrintedPage &page = printed.pages[printed.pageOf(y)];
+    const Pagination::PrintedPage &page = printed.pages[printed.pageOf(y)];
     return page.paperTop + y - page.top;
 }
 
-PageFaults pageFaults(const TextEdit::PrintedPages &printed)
+PageFaults pageFaults(const Pagination::PrintedPages &printed)
 {
     QTextDocument *copy = printed.document.get();
     QAbstractTextDocumentLayout *layout = copy->documentLayout();
@@ -213,7 +212,7 @@ PageFaults pageFaults(const TextEdit::PrintedPages &printed)
 
 // The pages on which the copy lays out the rows of buildGrowingProject, by the
 // word that starts each name ("Q12"), and the tables of the names if asked.
-QMultiMap<int, QString> rowNamesByPage(const TextEdit::PrintedPages &printed,
+QMultiMap<int, QString> rowNamesByPage(const Pagination::PrintedPages &printed,
                                        QHash<QString, QTextTable *> *tables = nullptr)
 {
     QTextDocument *copy = printed.document.get();
@@ -300,16 +299,6 @@ QStringList nonEmptyLines(const QString &text)
             lines << trimmed;
     }
     return lines;
-}
-
-QString tool(const QString &name)
-{
-    return QStandardPaths::findExecutable(name);
-}
-
-bool havePdfTools()
-{
-    return !tool(QStringLiteral("pdfinfo")).isEmpty() && !tool(QStringLiteral("pdftotext")).isEmpty();
 }
 
 } // namespace
@@ -732,7 +721,7 @@ private slots:
             buildGrowingProject(count);
             TextEdit window;
             showListing(window, byRoom);
-            const TextEdit::PrintedPages printed = TextEdit::printedPages(window.editor()->document(), &printer);
+            const Pagination::PrintedPages printed = Pagination::printedPages(window.editor()->document(), &printer);
             const PageFaults faults = pageFaults(printed);
             for (const QString &row : faults.splitRows)
                 split << QStringLiteral("%1 IOs: %2").arg(count).arg(row);
@@ -778,7 +767,7 @@ private slots:
         window.showByRoom(QStringLiteral("Home"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        const TextEdit::PrintedPages printed = TextEdit::printedPages(window.editor()->document(), &printer);
+        const Pagination::PrintedPages printed = Pagination::printedPages(window.editor()->document(), &printer);
         const QMultiMap<int, QString> rows = rowNamesByPage(printed);
         QVERIFY2(printed.pages.size() >= 2, qPrintable(QString::number(printed.pages.size())));
         QCOMPARE(rows.key(QStringLiteral("Q1"), -1), 0);
@@ -835,9 +824,9 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString plainPdf = dir.filePath(QStringLiteral("plain.pdf"));
         printer.setOutputFileName(plainPdf);
-        TextEdit::printableCopy(window.editor()->document())->print(&printer);
+        Pagination::printableCopy(window.editor()->document())->print(&printer);
         const int plainPages = pdfPages(plainPdf);
-        const TextEdit::PrintedPages printed = TextEdit::printedPages(window.editor()->document(), &printer);
+        const Pagination::PrintedPages printed = Pagination::printedPages(window.editor()->document(), &printer);
         QCOMPARE(int(printed.pages.size()), int(pages.size()));
 
         const QPair<qreal, qreal> area = textArea(printer);
@@ -1057,94 +1046,6 @@ private slots:
         QCOMPARE(cursor.blockFormat().indent(), 0);
         window.textStyle(0);
         QVERIFY(!window.editor()->textCursor().currentList());
-    }
-
-private:
-    // The text of the PDF, or of one of its pages.
-    QString pdfText(const QString &pdf, int page = 0)
-    {
-        const QString pdftotext = tool(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            return QStringLiteral("pdftotext (poppler-utils) is not installed");
-        QStringList arguments;
-        if (page > 0)
-            arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-        QProcess process;
-        process.start(pdftotext, arguments << pdf << QStringLiteral("-"));
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    struct PdfWord
-    {
-        QString text;
-        QRectF box; // in points from the page's top left
-    };
-    struct PdfPage
-    {
-        QList<PdfWord> words;
-    };
-    // The words of the PDF and where they stand, page by page, as pdftotext reads them.
-    QList<PdfPage> pdfWords(const QString &pdf)
-    {
-        QProcess process;
-        process.start(tool(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        process.waitForFinished(120000);
-        QXmlStreamReader xml(process.readAllStandardOutput());
-        QList<PdfPage> pages;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("page")) {
-                pages << PdfPage();
-            } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
-                const QXmlStreamAttributes at = xml.attributes();
-                PdfWord word;
-                word.box = QRectF(QPointF(at.value(QLatin1String("xMin")).toDouble(), at.value(QLatin1String("yMin")).toDouble()),
-                                  QPointF(at.value(QLatin1String("xMax")).toDouble(), at.value(QLatin1String("yMax")).toDouble()));
-                word.text = xml.readElementText();
-                pages.last().words << word;
-            }
-        }
-        return pages;
-    }
-
-    // The top and the bottom of a page's text area in points: 2 cm in the screen's
-    // pixels inside the printer's margins, where QTextDocument::print puts its body.
-    static QPair<qreal, qreal> textArea(const QPrinter &printer)
-    {
-        const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
-        const qreal dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-        const qreal margin = int((2 / 2.54) * dpi) / dpi * 72;
-        return qMakePair(paint.top() + margin, paint.bottom() - margin);
-    }
-
-    // The words that stand outside the text area, but for the page numbers below it;
-    // or only those that reach below it.
-    static QStringList wordsOutsideTextArea(const QList<PdfPage> &pages, const QPrinter &printer, bool tops = true)
-    {
-        const QPair<qreal, qreal> area = textArea(printer);
-        QStringList outside;
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            const QString number = QString::number(index + 1);
-            for (const PdfWord &word : pages[index].words) {
-                if (word.text == number && word.box.top() > area.second)
-                    continue;
-                if ((tops && word.box.top() < area.first - 0.5) || word.box.bottom() > area.second + 0.5)
-                    outside << QStringLiteral("%1 on page %2 at %3-%4 pt").arg(word.text, number).arg(word.box.top()).arg(word.box.bottom());
-            }
-        }
-        return outside;
-    }
-
-    // The PDF's number of pages; 0 when it cannot be read.
-    int pdfPages(const QString &pdf)
-    {
-        QProcess process;
-        process.start(tool(QStringLiteral("pdfinfo")), {pdf});
-        process.waitForFinished(30000);
-        const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-        return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
     }
 };
 

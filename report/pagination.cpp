@@ -1,0 +1,412 @@
+#include "report/pagination.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPageRanges>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <memory>
+
+namespace Pagination {
+
+namespace {
+
+// Whether a paragraph prints nothing: only blanks and line breaks, no list mark,
+// background or rule.
+bool isBlankParagraph(const QTextBlock &block)
+{
+    if (block.textList())
+        return false;
+    const QTextBlockFormat format = block.blockFormat();
+    if (format.hasProperty(QTextFormat::BackgroundBrush) || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+        return false;
+    const QString text = block.text();
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Leaves the cursor's paragraph in the document but gives it no height.
+void collapseParagraph(QTextCursor &cursor)
+{
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setTopMargin(0);
+    format.setBottomMargin(0);
+    format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(format);
+}
+
+// The document as it is to be printed: the same, less the blank paragraphs at its
+// end. They print nothing, yet where the last table ends at the foot of a page they
+// would start a page of their own that carries only its number. The first of them
+// stays, as a table must be followed by a paragraph, but empty and of no height.
+std::unique_ptr<QTextDocument> withoutTrailingBlanks(const QTextDocument *document)
+{
+    // Its pictures come from the document, at the size the report gives them.
+    std::unique_ptr<QTextDocument> copy(document->clone(const_cast<QTextDocument *>(document)));
+    QTextBlock first = copy->lastBlock();
+    if (!isBlankParagraph(first))
+        return copy;
+    QTextFrame *root = copy->rootFrame();
+    while (first.previous().isValid() && isBlankParagraph(first.previous())
+           && QTextCursor(first.previous()).currentFrame() == root)
+        first = first.previous();
+    QTextCursor cursor(first);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    collapseParagraph(cursor);
+    return copy;
+}
+
+// The resolution in which QTextDocument::print measures its 2 cm page margins:
+// Qt's default one, that of the screen.
+QPointF printMarginDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return QPointF(96, 96);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return QPointF(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
+    return QPointF(100, 100);
+}
+
+// One thing that printing stacks down the pages: a paragraph outside the tables, a
+// table's row (with the rows a merged cell spans), or a frame of another kind.
+struct PrintPiece
+{
+    QTextBlock first;            // its first and last paragraph
+    QTextBlock last;
+    QTextTable *table = nullptr; // a row's table
+    bool blank = false;          // a paragraph that prints nothing
+    bool heading = false;        // a row whose every cell has a background
+    bool title = false;          // a paragraph that leads into the table after it
+    qreal top = 0;               // where a page may end before it, and after it
+    qreal bottom = 0;
+    qreal firstLine = 0;         // the foot of its first line of text
+};
+
+bool isHeadingRow(QTextTable *table, int row)
+{
+    for (int column = 0; column < table->columns(); ++column) {
+        if (!table->cellAt(row, column).format().hasProperty(QTextFormat::BackgroundBrush))
+            return false;
+    }
+    return table->columns() > 0;
+}
+
+// Whether a cell of the row reaches into it from a row above.
+bool spannedFromAbove(QTextTable *table, int row)
+{
+    for (int column = 0; column < table->columns(); ++column) {
+        if (table->cellAt(row, column).row() < row)
+            return true;
+    }
+    return false;
+}
+
+// Calls visit with the top and the foot of each line of the piece, as laid out.
+template<typename Visit>
+void forEachLine(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, Visit visit)
+{
+    for (QTextBlock block = piece.first; block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        const qreal origin = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            visit(origin + line.y(), origin + line.y() + line.height());
+        }
+        if (block == piece.last)
+            break;
+    }
+}
+
+QRectF blocksBox(QAbstractTextDocumentLayout *layout, const QTextBlock &first, const QTextBlock &last)
+{
+    QRectF box;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        box |= layout->blockBoundingRect(block);
+        if (block == last)
+            break;
+    }
+    return box;
+}
+
+// The pieces of the document as laid out, each with the edges where a page may end
+// before and after it. A paragraph prints its lines. Two rows part in the middle of
+// the room between their cells' texts, so that each keeps its padding and borders
+// on its page. A table's own edges lie as far outside its first and last rows'
+// texts as its height leaves room for, the same above and below.
+QList<PrintPiece> printPieces(const QTextDocument *document)
+{
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    QList<PrintPiece> pieces;
+    for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        QTextFrame *frame = it.currentFrame();
+        PrintPiece piece;
+        if (!frame) {
+            piece.first = piece.last = it.currentBlock();
+            piece.blank = isBlankParagraph(piece.first);
+            const QRectF box = layout->blockBoundingRect(piece.first);
+            piece.top = box.top();
+            piece.bottom = box.bottom();
+            pieces << piece;
+            continue;
+        }
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->rows() == 0) {
+            piece.first = frame->firstCursorPosition().block();
+            piece.last = frame->lastCursorPosition().block();
+            const QRectF box = layout->frameBoundingRect(frame);
+            piece.top = box.top();
+            piece.bottom = box.bottom();
+            pieces << piece;
+            continue;
+        }
+        for (qsizetype i = pieces.size() - 1; i >= 0 && !pieces[i].table && !pieces[i].blank; --i)
+            pieces[i].title = true;
+        const qsizetype firstRow = pieces.size();
+        for (int row = 0; row < table->rows(); ++row) {
+            const QTextBlock first = table->cellAt(row, 0).firstCursorPosition().block();
+            const QTextBlock last = table->cellAt(row, table->columns() - 1).lastCursorPosition().block();
+            const QRectF box = blocksBox(layout, first, last);
+            if (row > 0 && spannedFromAbove(table, row)) {
+                PrintPiece &above = pieces.last();
+                above.last = last;
+                above.heading = above.heading && isHeadingRow(table, row);
+                above.bottom = qMax(above.bottom, box.bottom());
+                continue;
+            }
+            piece.first = first;
+            piece.last = last;
+            piece.table = table;
+            piece.heading = isHeadingRow(table, row);
+            piece.top = box.top();
+            piece.bottom = box.bottom();
+            pieces << piece;
+        }
+        // Its frame's height is right, though not its place.
+        const qreal rim = qMax<qreal>(0, (layout->frameBoundingRect(table).height()
+                                          - (pieces.last().bottom - pieces[firstRow].top)) / 2);
+        QList<qreal> middles;
+        for (qsizetype i = firstRow + 1; i < pieces.size(); ++i)
+            middles << (pieces[i - 1].bottom + pieces[i].top) / 2;
+        pieces[firstRow].top -= rim;
+        pieces.last().bottom += rim;
+        for (qsizetype i = firstRow + 1; i < pieces.size(); ++i) {
+            pieces[i - 1].bottom = middles[i - firstRow - 1];
+            pieces[i].top = middles[i - firstRow - 1];
+        }
+    }
+    // No two pieces share a stretch, so that none prints on two pages.
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        pieces[i].top = qMax(pieces[i].top, pieces[i - 1].bottom);
+        pieces[i].bottom = qMax(pieces[i].bottom, pieces[i].top);
+    }
+    for (PrintPiece &piece : pieces) {
+        piece.firstLine = piece.bottom;
+        forEachLine(layout, piece, [&piece](qreal, qreal foot) { piece.firstLine = qMin(piece.firstLine, foot); });
+    }
+    return pieces;
+}
+
+// The last of the pieces that must print on the page of the one given: a title
+// with its table's headings and first row, a heading with the rows of its table
+// up to the first one that is no heading.
+qsizetype keptTogetherUpTo(const QList<PrintPiece> &pieces, qsizetype i)
+{
+    qsizetype last = i;
+    while (last + 1 < pieces.size()) {
+        const PrintPiece &piece = pieces[last];
+        const PrintPiece &next = pieces[last + 1];
+        const bool keeps = piece.title ? !next.blank : piece.heading && next.table == piece.table;
+        if (!keeps)
+            break;
+        ++last;
+    }
+    return last;
+}
+
+// Where a page may end within a piece too tall for any page: the lowest point not
+// below the end given that cuts no line; the end itself where none does.
+qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qreal from, qreal end)
+{
+    QList<QPair<qreal, qreal>> lines;
+    forEachLine(layout, piece, [&lines](qreal top, qreal foot) { lines << qMakePair(top, foot); });
+    std::sort(lines.begin(), lines.end());
+    qreal best = from;
+    // How far down the lines above reach: a line's top cuts none of them below it.
+    qreal reach = from;
+    for (const auto &line : std::as_const(lines)) {
+        if (line.first > best && line.first <= end && reach <= line.first)
+            best = line.first;
+        reach = qMax(reach, line.second);
+    }
+    return best > from ? best : end;
+}
+} // namespace
+
+PrintedPages::PrintedPages() = default;
+PrintedPages::PrintedPages(PrintedPages &&) noexcept = default;
+PrintedPages::~PrintedPages() = default;
+
+int PrintedPages::pageOf(qreal y) const
+{
+    const auto page = std::upper_bound(pages.cbegin(), pages.cend(), y,
+                                       [](qreal at, const PrintedPage &page) { return at < page.bottom; });
+    return int(qMin(page - pages.cbegin(), pages.size() - 1));
+}
+
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document)
+{
+    return withoutTrailingBlanks(document);
+}
+
+// The copy is laid out once, on the printer's page width as QTextDocument::print
+// lays out a document without a page size (margins of 2 cm, the printer as paint
+// device), but on one endless page; each page then prints a stretch of it. So
+// nothing is laid out twice, and no edit of the copy can print a row twice or
+// change a table's columns between its pages.
+PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *printer)
+{
+    PrintedPages printed;
+    printed.document = withoutTrailingBlanks(document);
+    QTextDocument *copy = printed.document.get();
+    // print() sets these margins itself when the printer has none.
+    if (printer->pageLayout().margins(QPageLayout::Millimeter).isNull())
+        printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    const QPointF dpi = printMarginDpi();
+    const int horizontal = int((2 / 2.54) * dpi.x());
+    const int vertical = int((2 / 2.54) * dpi.y());
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontal);
+    frame.setRightMargin(horizontal);
+    frame.setTopMargin(vertical);
+    frame.setBottomMargin(vertical);
+    copy->rootFrame()->setFrameFormat(frame);
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+    layout->setPaintDevice(printer);
+    // As long as the layout's fixed-point numbers reach.
+    copy->setPageSize(QSizeF(printer->width(), 3e7));
+    printed.paperSize = QSizeF(printer->width(), printer->height());
+    printed.topMargin = vertical * printer->logicalDpiY() / dpi.y();
+    printed.bottomMargin = printed.topMargin;
+    printed.pageNumberAt = QPointF(printer->width() - horizontal * printer->logicalDpiX() / dpi.x(),
+                                   printer->height() - printed.bottomMargin
+                                       + QFontMetrics(copy->defaultFont(), printer).ascent()
+                                       + 5 * printer->logicalDpiY() / 72.0);
+
+    const QList<PrintPiece> pieces = printPieces(copy);
+    const qreal body = printed.paperSize.height() - printed.topMargin - printed.bottomMargin;
+    // The first page starts at the top of the paper, as the copy starts with its
+    // margin; each further one at the top of its first piece.
+    PrintedPage page{0, 0, 0};
+    bool empty = true;
+    const qreal foot = printed.paperSize.height() - printed.bottomMargin;
+    const auto fits = [&](qreal bottom) { return page.paperTop + (bottom - page.top) <= foot + 0.5; };
+    const auto newPage = [&](qreal top) {
+        printed.pages << page;
+        page = PrintedPage{top, top, printed.topMargin};
+        empty = true;
+    };
+    qsizetype i = 0;
+    while (i < pieces.size()) {
+        const PrintPiece &piece = pieces[i];
+        if (piece.blank) {
+            // Blank room that does not fit ends the page, and starts no other.
+            if (fits(piece.bottom)) {
+                page.bottom = piece.bottom;
+            } else if (!empty) {
+                while (i + 1 < pieces.size() && pieces[i + 1].blank)
+                    ++i;
+                if (i + 1 < pieces.size())
+                    newPage(pieces[i + 1].top);
+            }
+            ++i;
+            continue;
+        }
+        // What must stand whole on one page: the piece and all it leads into, or
+        // the piece alone where that is too tall for any page.
+        qsizetype last = keptTogetherUpTo(pieces, i);
+        if (!fits(pieces[last].bottom) && pieces[last].bottom - piece.top > body + 0.5)
+            last = i;
+        if (fits(pieces[last].bottom)) {
+            page.bottom = pieces[last].bottom;
+            empty = false;
+            i = last + 1;
+            continue;
+        }
+        if (!empty && pieces[last].bottom - piece.top <= body + 0.5) {
+            // Moved, where the plain layout would have printed a line of it here.
+            if (fits(piece.firstLine))
+                ++printed.moved;
+            newPage(piece.top);
+            continue;
+        }
+        // A piece taller than any page breaks where it falls, between its lines.
+        const qreal limit = page.top + (foot - page.paperTop);
+        const qreal from = qMax(page.bottom, piece.top);
+        const qreal cut = from < limit ? cutWithin(layout, piece, from, limit) : from;
+        if (cut <= piece.top) {
+            newPage(piece.top);
+            continue;
+        }
+        page.bottom = cut;
+        empty = false;
+        newPage(cut);
+    }
+    if (page.bottom > page.top || printed.pages.isEmpty())
+        printed.pages << page;
+    return printed;
+}
+
+// Prints the pages as QTextDocument::print prints a document's pages: each stretch
+// of the copy on its page, clipped to it, and the page's number at the foot.
+void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
+{
+    QPainter painter(printer);
+    if (!painter.isActive())
+        return;
+    const int count = int(printed.pages.size());
+    const QPageRanges ranges = printer->pageRanges();
+    const int from = ranges.isEmpty() ? 1 : qMax(1, ranges.firstPage());
+    const int to = ranges.isEmpty() ? count : qMin(count, ranges.lastPage());
+    QAbstractTextDocumentLayout *layout = printed.document->documentLayout();
+    bool started = false;
+    for (int number = from; number <= to; ++number) {
+        if (!ranges.isEmpty() && !ranges.contains(number))
+            continue;
+        if (started && !printer->newPage())
+            return;
+        started = true;
+        const PrintedPage &page = printed.pages[number - 1];
+        painter.save();
+        painter.translate(0, page.paperTop - page.top);
+        const QRectF view(0, page.top, printed.paperSize.width(), page.bottom - page.top);
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // A line that only touches the stretch, as where a piece taller than a page
+        // breaks between two lines, is not drawn at all.
+        context.clip = view.adjusted(0, 1, 0, -1);
+        // Not the system's text colour: black on the paper.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+        painter.setFont(QFont(printed.document->defaultFont()));
+        const QString text = QString::number(number);
+        painter.drawText(qRound(printed.pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(text)),
+                         qRound(printed.pageNumberAt.y()), text);
+    }
+}
+
+void print(const QTextDocument *document, QPagedPaintDevice *printer)
+{
+    printPages(printedPages(document, printer), printer);
+}
+
+} // namespace Pagination

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// How the report prints: the document cut into pages, and the pages printed as
+// QTextDocument::print prints a document's pages. Printing, the preview and the
+// PDF export all go through it.
+namespace Pagination {
+
+// The document as printing starts from it: a copy without the blank paragraphs
+// at its end.
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document);
+
+// One printed page: the stretch of the laid-out copy it shows, from top to
+// bottom, and where on the paper that stretch starts.
+struct PrintedPage
+{
+    qreal top;
+    qreal bottom;
+    qreal paperTop;
+};
+
+// The printable copy laid out once on the printer's page width, and its pages.
+// Rows stand whole on a page, and titles and heading rows on the page of the row
+// they lead into, unless that is taller than a page. In the printer's device
+// pixels.
+struct PrintedPages
+{
+    PrintedPages();
+    PrintedPages(PrintedPages &&) noexcept;
+    ~PrintedPages();
+    // The page that shows a point of the copy, from 0.
+    int pageOf(qreal y) const;
+
+    std::unique_ptr<QTextDocument> document;
+    QList<PrintedPage> pages;
+    QSizeF paperSize;
+    qreal topMargin = 0;
+    qreal bottomMargin = 0;
+    // Where the page numbers end, as QTextDocument::print puts them.
+    QPointF pageNumberAt;
+    // The pages ended early to keep something whole that the next one then shows.
+    int moved = 0;
+};
+PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *printer);
+
+// Prints the laid-out pages within the printer's page ranges, each with its number.
+void printPages(const PrintedPages &printed, QPagedPaintDevice *printer);
+
+// Both of the above: the document printed in its pages.
+void print(const QTextDocument *document, QPagedPaintDevice *printer);
+
+} // namespace Pagination
