@@ -66,6 +66,46 @@ class TestWizardHue : public QObject
         return std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); });
     }
 
+    static int lightsRequests(const HueBridgePeer &bridge)
+    {
+        const QList<HueRequest> requests = bridge.requests();
+        return int(std::count_if(requests.cbegin(), requests.cend(), [](const HueRequest &r) { return r.method == "GET"; }));
+    }
+
+    // "id=name" for each row of the available lights.
+    static QStringList lightRows(WizardHue &w)
+    {
+        auto *all = child<QTreeWidget>(w, "treeAllHue");
+        QStringList rows;
+        for (int i = 0; i < all->topLevelItemCount(); ++i)
+            rows << all->topLevelItem(i)->text(0) + QLatin1Char('=') + all->topLevelItem(i)->text(1);
+        return rows;
+    }
+
+    // Create-user requests succeed together and each asks for the lights: the first
+    // lights answer reaches the wizard alone, the others wait for laterLights().
+    bool firstOfSeveralLights(WizardHue &w)
+    {
+        bridge->setLinkPressed(true);
+        bridge->holdUserAnswers();
+        bridge->holdLightsAnswers();
+        if (!QTest::qWaitFor([&] { return bridge->requests().size() >= 2; }, 15000))
+            return false;
+        bridge->releaseUserAnswers();
+        if (!QTest::qWaitFor([&] { return lightsRequests(*bridge) >= 1; }, 15000))
+            return false;
+        bridge->releaseLightsAnswer();
+        return QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 15000);
+    }
+
+    // The other lights requests, answered with later, and handled.
+    bool laterLights(WizardHue &w, const QByteArray &later)
+    {
+        bridge->setLightsAnswer(later);
+        bridge->releaseLightsAnswers();
+        return QTest::qWaitFor([&] { return lightsRequests(*bridge) >= 2 && allAnswered(w); }, 15000);
+    }
+
 private slots:
     void init()
     {
@@ -192,13 +232,40 @@ private slots:
         bridge->releaseUserAnswers();
         QVERIFY(QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 15000));
         QVERIFY(QTest::qWaitFor([&] { return allAnswered(w); }, 15000));
-        const QList<HueRequest> requests = bridge->requests();
-        QVERIFY(std::count_if(requests.cbegin(), requests.cend(), [](const HueRequest &r) { return r.method == "GET"; })
-                >= 3);
+        QVERIFY(lightsRequests(*bridge) >= 3);
         auto *all = child<QTreeWidget>(w, "treeAllHue");
         QCOMPARE(all->topLevelItemCount(), 3);
         QCOMPARE(all->topLevelItem(0)->text(0), QStringLiteral("10"));
         QCOMPARE(child<QTreeWidget>(w, "treeSelectedHue")->topLevelItemCount(), 1);
+    }
+
+    void laterLightsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("later");
+        QTest::addColumn<QStringList>("rows"); // the available lights after it
+        const QStringList first{"10=Hall", "2=Desk", "3="};
+        QTest::newRow("html page") << QByteArray("<html><body>503 Service Unavailable</body></html>") << first;
+        QTest::newRow("cut json") << QByteArray("{\"lights\": {\"10\": {\"name\": \"Hall\"}, \"2\": {\"na") << first;
+        QTest::newRow("error array")
+            << QByteArray("[{\"error\": {\"type\": 1, \"address\": \"/\", \"description\": \"unauthorized user\"}}]") << first;
+        QTest::newRow("no lights") << QByteArray("{\"config\": {\"name\": \"Bridge\"}}") << first;
+        QTest::newRow("lights not an object") << QByteArray("{\"lights\": []}") << first;
+        QTest::newRow("no lights left") << QByteArray("{\"lights\": {}}") << QStringList();
+        QTest::newRow("changed lights") << QByteArray("{\"lights\": {\"5\": {\"name\": \"Porch\"}, \"2\": {\"name\": \"Desk lamp\"}}}")
+                                        << QStringList{"2=Desk lamp", "5=Porch"};
+    }
+
+    // Only an answer that holds a lights object says which lights there are; any
+    // other later answer leaves the list as the last good one left it.
+    void laterLightsAnswer()
+    {
+        QFETCH(QByteArray, later);
+        QFETCH(QStringList, rows);
+        WizardHue w(nullptr, settings());
+        QVERIFY(firstOfSeveralLights(w));
+        QCOMPARE(lightRows(w), QStringList({"10=Hall", "2=Desk", "3="}));
+        QVERIFY(laterLights(w, later));
+        QCOMPARE(lightRows(w), rows);
     }
 
     // Closed while the bridge is still answering: nothing reaches the gone wizard.
