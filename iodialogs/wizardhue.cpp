@@ -272,12 +272,21 @@ void WizardHue::configReceived()
     // An answer without a lights object (a page, a cut body, an error) tells nothing
     // of them and leaves the list as it was.
     if (lights.isObject()) {
+        // The light the installer marked for Add keeps its mark while the bridge still has it.
+        const QTreeWidgetItem *current = treeAllHue->currentItem();
+        const bool marked = current != nullptr;
+        const QString markedId = marked ? current->text(0) : QString();
+        const bool markedSelected = marked && current->isSelected();
         treeAllHue->clear();
         const QJsonObject found = lights.toObject();
         for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
             auto *item = new QTreeWidgetItem(treeAllHue);
             item->setText(0, it.key());
             item->setText(1, it.value().toObject().value(QStringLiteral("name")).toString());
+            if (marked && it.key() == markedId)
+                treeAllHue->setCurrentItem(item, 0,
+                                           markedSelected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                          : QItemSelectionModel::NoUpdate);
         }
     }
     // The lights the project already has, shown so that they are not added again.

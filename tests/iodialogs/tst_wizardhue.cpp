@@ -268,6 +268,60 @@ private slots:
         QCOMPARE(lightRows(w), rows);
     }
 
+    void markedLightLaterAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("later");
+        QTest::addColumn<QString>("marked"); // the light still marked after it, if any
+        QTest::addColumn<QString>("name");   // and its name
+        QTest::newRow("same lights")
+            << QByteArray("{\"lights\": {\"2\": {\"name\": \"Desk\"}, \"10\": {\"name\": \"Hall\"}, \"3\": {}}}")
+            << QStringLiteral("2") << QStringLiteral("Desk");
+        QTest::newRow("renamed, first row now")
+            << QByteArray("{\"lights\": {\"5\": {\"name\": \"Porch\"}, \"2\": {\"name\": \"Desk lamp\"}}}")
+            << QStringLiteral("2") << QStringLiteral("Desk lamp");
+        QTest::newRow("marked light gone")
+            << QByteArray("{\"lights\": {\"10\": {\"name\": \"Hall\"}, \"5\": {\"name\": \"Porch\"}}}") << QString()
+            << QString();
+        QTest::newRow("no lights left") << QByteArray("{\"lights\": {}}") << QString() << QString();
+        QTest::newRow("html page") << QByteArray("<html><body>503 Service Unavailable</body></html>")
+                                   << QStringLiteral("2") << QStringLiteral("Desk");
+    }
+
+    // The light the installer clicked stays marked through a later answer that still
+    // lists it, so that Add adds it; a light gone from the bridge takes its mark along.
+    void markedLightLaterAnswer()
+    {
+        QFETCH(QByteArray, later);
+        QFETCH(QString, marked);
+        QFETCH(QString, name);
+        WizardHue w(nullptr, settings());
+        w.show();
+        QVERIFY(firstOfSeveralLights(w));
+        auto *all = child<QTreeWidget>(w, "treeAllHue");
+        QTreeWidgetItem *desk = all->findItems(QStringLiteral("2"), Qt::MatchExactly).value(0);
+        QVERIFY(desk);
+        const QRect rect = all->visualItemRect(desk);
+        QVERIFY(!rect.isEmpty());
+        QTest::mouseClick(all->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(all->currentItem(), desk);
+
+        QVERIFY(laterLights(w, later));
+        QTreeWidgetItem *current = all->currentItem();
+        QCOMPARE(current ? current->text(0) : QString(), marked);
+        QStringList selected;
+        for (QTreeWidgetItem *item : all->selectedItems())
+            selected << item->text(0);
+        QCOMPARE(selected, marked.isEmpty() ? QStringList() : QStringList{marked});
+
+        child<QPushButton>(w, "buttonAdd")->click();
+        auto *chosen = child<QTreeWidget>(w, "treeSelectedHue");
+        QCOMPARE(chosen->topLevelItemCount(), marked.isEmpty() ? 0 : 1);
+        if (!marked.isEmpty()) {
+            QCOMPARE(chosen->topLevelItem(0)->text(0), marked);
+            QCOMPARE(chosen->topLevelItem(0)->text(1), name);
+        }
+    }
+
     // Closed while the bridge is still answering: nothing reaches the gone wizard.
     void closedWhileAsking()
     {
