@@ -16,6 +16,8 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -264,14 +266,28 @@ void WizardHue::configReceived()
         return;
     reply->deleteLater();
     bridgeConfig = QJsonDocument::fromJson(reply->readAll()).object();
-    const QJsonObject lights = bridgeConfig.value(QStringLiteral("lights")).toObject();
+    const QJsonValue lights = bridgeConfig.value(QStringLiteral("lights"));
     // Create-user requests in flight together may all succeed, and each success asks
     // for the lights: the list shows the last answer, and the project's lights once.
-    treeAllHue->clear();
-    for (auto it = lights.constBegin(); it != lights.constEnd(); ++it) {
-        auto *item = new QTreeWidgetItem(treeAllHue);
-        item->setText(0, it.key());
-        item->setText(1, it.value().toObject().value(QStringLiteral("name")).toString());
+    // An answer without a lights object (a page, a cut body, an error) tells nothing
+    // of them and leaves the list as it was.
+    if (lights.isObject()) {
+        // The light the installer marked for Add keeps its mark while the bridge still has it.
+        const QTreeWidgetItem *current = treeAllHue->currentItem();
+        const bool marked = current != nullptr;
+        const QString markedId = marked ? current->text(0) : QString();
+        const bool markedSelected = marked && current->isSelected();
+        treeAllHue->clear();
+        const QJsonObject found = lights.toObject();
+        for (auto it = found.constBegin(); it != found.constEnd(); ++it) {
+            auto *item = new QTreeWidgetItem(treeAllHue);
+            item->setText(0, it.key());
+            item->setText(1, it.value().toObject().value(QStringLiteral("name")).toString());
+            if (marked && it.key() == markedId)
+                treeAllHue->setCurrentItem(item, 0,
+                                           markedSelected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                          : QItemSelectionModel::NoUpdate);
+        }
     }
     // The lights the project already has, shown so that they are not added again.
     Havrel::RoomList *rooms = Havrel::RoomList::instance();

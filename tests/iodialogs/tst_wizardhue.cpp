@@ -66,6 +66,46 @@ class TestWizardHue : public QObject
         return std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); });
     }
 
+    static int lightsRequests(const HueBridgePeer &bridge)
+    {
+        const QList<HueRequest> requests = bridge.requests();
+        return int(std::count_if(requests.cbegin(), requests.cend(), [](const HueRequest &r) { return r.method == "GET"; }));
+    }
+
+    // "id=name" for each row of the available lights.
+    static QStringList lightRows(WizardHue &w)
+    {
+        auto *all = child<QTreeWidget>(w, "treeAllHue");
+        QStringList rows;
+        for (int i = 0; i < all->topLevelItemCount(); ++i)
+            rows << all->topLevelItem(i)->text(0) + QLatin1Char('=') + all->topLevelItem(i)->text(1);
+        return rows;
+    }
+
+    // Create-user requests succeed together and each asks for the lights: the first
+    // lights answer reaches the wizard alone, the others wait for laterLights().
+    bool firstOfSeveralLights(WizardHue &w)
+    {
+        bridge->setLinkPressed(true);
+        bridge->holdUserAnswers();
+        bridge->holdLightsAnswers();
+        if (!QTest::qWaitFor([&] { return bridge->requests().size() >= 2; }, 15000))
+            return false;
+        bridge->releaseUserAnswers();
+        if (!QTest::qWaitFor([&] { return lightsRequests(*bridge) >= 1; }, 15000))
+            return false;
+        bridge->releaseLightsAnswer();
+        return QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 15000);
+    }
+
+    // The other lights requests, answered with later, and handled.
+    bool laterLights(WizardHue &w, const QByteArray &later)
+    {
+        bridge->setLightsAnswer(later);
+        bridge->releaseLightsAnswers();
+        return QTest::qWaitFor([&] { return lightsRequests(*bridge) >= 2 && allAnswered(w); }, 15000);
+    }
+
 private slots:
     void init()
     {
@@ -192,13 +232,94 @@ private slots:
         bridge->releaseUserAnswers();
         QVERIFY(QTest::qWaitFor([&] { return !child<QDialogButtonBox>(w, "buttonBox")->isHidden(); }, 15000));
         QVERIFY(QTest::qWaitFor([&] { return allAnswered(w); }, 15000));
-        const QList<HueRequest> requests = bridge->requests();
-        QVERIFY(std::count_if(requests.cbegin(), requests.cend(), [](const HueRequest &r) { return r.method == "GET"; })
-                >= 3);
+        QVERIFY(lightsRequests(*bridge) >= 3);
         auto *all = child<QTreeWidget>(w, "treeAllHue");
         QCOMPARE(all->topLevelItemCount(), 3);
         QCOMPARE(all->topLevelItem(0)->text(0), QStringLiteral("10"));
         QCOMPARE(child<QTreeWidget>(w, "treeSelectedHue")->topLevelItemCount(), 1);
+    }
+
+    void laterLightsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("later");
+        QTest::addColumn<QStringList>("rows"); // the available lights after it
+        const QStringList first{"10=Hall", "2=Desk", "3="};
+        QTest::newRow("html page") << QByteArray("<html><body>503 Service Unavailable</body></html>") << first;
+        QTest::newRow("cut json") << QByteArray("{\"lights\": {\"10\": {\"name\": \"Hall\"}, \"2\": {\"na") << first;
+        QTest::newRow("error array")
+            << QByteArray("[{\"error\": {\"type\": 1, \"address\": \"/\", \"description\": \"unauthorized user\"}}]") << first;
+        QTest::newRow("no lights") << QByteArray("{\"config\": {\"name\": \"Bridge\"}}") << first;
+        QTest::newRow("lights not an object") << QByteArray("{\"lights\": []}") << first;
+        QTest::newRow("no lights left") << QByteArray("{\"lights\": {}}") << QStringList();
+        QTest::newRow("changed lights") << QByteArray("{\"lights\": {\"5\": {\"name\": \"Porch\"}, \"2\": {\"name\": \"Desk lamp\"}}}")
+                                        << QStringList{"2=Desk lamp", "5=Porch"};
+    }
+
+    // Only an answer that holds a lights object says which lights there are; any
+    // other later answer leaves the list as the last good one left it.
+    void laterLightsAnswer()
+    {
+        QFETCH(QByteArray, later);
+        QFETCH(QStringList, rows);
+        WizardHue w(nullptr, settings());
+        QVERIFY(firstOfSeveralLights(w));
+        QCOMPARE(lightRows(w), QStringList({"10=Hall", "2=Desk", "3="}));
+        QVERIFY(laterLights(w, later));
+        QCOMPARE(lightRows(w), rows);
+    }
+
+    void markedLightLaterAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("later");
+        QTest::addColumn<QString>("marked"); // the light still marked after it, if any
+        QTest::addColumn<QString>("name");   // and its name
+        QTest::newRow("same lights")
+            << QByteArray("{\"lights\": {\"2\": {\"name\": \"Desk\"}, \"10\": {\"name\": \"Hall\"}, \"3\": {}}}")
+            << QStringLiteral("2") << QStringLiteral("Desk");
+        QTest::newRow("renamed, first row now")
+            << QByteArray("{\"lights\": {\"5\": {\"name\": \"Porch\"}, \"2\": {\"name\": \"Desk lamp\"}}}")
+            << QStringLiteral("2") << QStringLiteral("Desk lamp");
+        QTest::newRow("marked light gone")
+            << QByteArray("{\"lights\": {\"10\": {\"name\": \"Hall\"}, \"5\": {\"name\": \"Porch\"}}}") << QString()
+            << QString();
+        QTest::newRow("no lights left") << QByteArray("{\"lights\": {}}") << QString() << QString();
+        QTest::newRow("html page") << QByteArray("<html><body>503 Service Unavailable</body></html>")
+                                   << QStringLiteral("2") << QStringLiteral("Desk");
+    }
+
+    // The light the installer clicked stays marked through a later answer that still
+    // lists it, so that Add adds it; a light gone from the bridge takes its mark along.
+    void markedLightLaterAnswer()
+    {
+        QFETCH(QByteArray, later);
+        QFETCH(QString, marked);
+        QFETCH(QString, name);
+        WizardHue w(nullptr, settings());
+        w.show();
+        QVERIFY(firstOfSeveralLights(w));
+        auto *all = child<QTreeWidget>(w, "treeAllHue");
+        QTreeWidgetItem *desk = all->findItems(QStringLiteral("2"), Qt::MatchExactly).value(0);
+        QVERIFY(desk);
+        const QRect rect = all->visualItemRect(desk);
+        QVERIFY(!rect.isEmpty());
+        QTest::mouseClick(all->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(all->currentItem(), desk);
+
+        QVERIFY(laterLights(w, later));
+        QTreeWidgetItem *current = all->currentItem();
+        QCOMPARE(current ? current->text(0) : QString(), marked);
+        QStringList selected;
+        for (QTreeWidgetItem *item : all->selectedItems())
+            selected << item->text(0);
+        QCOMPARE(selected, marked.isEmpty() ? QStringList() : QStringList{marked});
+
+        child<QPushButton>(w, "buttonAdd")->click();
+        auto *chosen = child<QTreeWidget>(w, "treeSelectedHue");
+        QCOMPARE(chosen->topLevelItemCount(), marked.isEmpty() ? 0 : 1);
+        if (!marked.isEmpty()) {
+            QCOMPARE(chosen->topLevelItem(0)->text(0), marked);
+            QCOMPARE(chosen->topLevelItem(0)->text(1), name);
+        }
     }
 
     // Closed while the bridge is still answering: nothing reaches the gone wizard.

@@ -107,7 +107,11 @@ void HueBridgePeer::readRequest(QTcpSocket *socket)
                        .toJson();
         }
     } else if (request.method == "GET" && request.path == "/api/" + m_user) {
-        body = QJsonDocument(QJsonObject{{"lights", m_lights}}).toJson();
+        if (m_holdingLights) {
+            m_heldLights.append(socket);
+            return;
+        }
+        body = lightsAnswer();
     } else {
         status = 404;
         body = QJsonDocument(QJsonArray{QJsonObject{{"error", QJsonObject{{"type", 1}, {"description", "unauthorized user"}}}}}).toJson();
@@ -127,6 +131,25 @@ void HueBridgePeer::releaseUserAnswers()
         if (socket)
             answer(socket, 200, body);
     }
+}
+
+void HueBridgePeer::releaseLightsAnswers()
+{
+    m_holdingLights = false;
+    releaseLights(int(m_heldLights.size()));
+}
+
+void HueBridgePeer::releaseLights(int count)
+{
+    for (; count > 0 && !m_heldLights.isEmpty(); --count) {
+        if (const QPointer<QTcpSocket> socket = m_heldLights.takeFirst())
+            answer(socket, 200, lightsAnswer());
+    }
+}
+
+QByteArray HueBridgePeer::lightsAnswer() const
+{
+    return m_lightsAnswer.value_or(QJsonDocument(QJsonObject{{"lights", m_lights}}).toJson());
 }
 
 void HueBridgePeer::answer(QTcpSocket *socket, int status, const QByteArray &body)

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
@@ -46,6 +48,13 @@ public:
     // answers to requests that were in flight together.
     void holdUserAnswers() { m_holding = true; }
     void releaseUserAnswers();
+    // Lights requests are answered with this body instead of the lights, from now on.
+    void setLightsAnswer(const QByteArray &body) { m_lightsAnswer = body; }
+    // While held, lights answers wait; each goes out with the answer set when it is
+    // released, so that a test can tell a later answer from the first.
+    void holdLightsAnswers() { m_holdingLights = true; }
+    void releaseLightsAnswer() { releaseLights(1); } // the oldest; the others stay held
+    void releaseLightsAnswers();                     // all, and none are held any more
 
     QList<QByteArray> searches() const { return m_searches; }
     QList<HueRequest> requests() const { return m_requests; }
@@ -55,6 +64,8 @@ private:
     void newConnection();
     void readRequest(QTcpSocket *socket);
     static void answer(QTcpSocket *socket, int status, const QByteArray &body);
+    QByteArray lightsAnswer() const;
+    void releaseLights(int count);
 
     QPointer<QUdpSocket> m_udp;
     QPointer<QTcpServer> m_http;
@@ -67,4 +78,7 @@ private:
     QList<HueRequest> m_requests;
     bool m_holding = false;
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;
+    std::optional<QByteArray> m_lightsAnswer;
+    bool m_holdingLights = false;
+    QList<QPointer<QTcpSocket>> m_heldLights;
 };
