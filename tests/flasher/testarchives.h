@@ -22,17 +22,23 @@ struct Entry
     QString target;         // of a link
 };
 
-// Writes a zip or a gzip-compressed tar holding exactly these entries, names as given.
+// Writes a zip or a gzip-compressed tar holding exactly these entries, names as given,
+// as the same bytes in any second.
 inline bool writeArchive(const QString &path, const QList<Entry> &entries)
 {
     struct archive *a = archive_write_new();
+    bool ok = true;
     if (path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
         archive_write_set_format_zip(a);
     } else {
         archive_write_set_format_pax_restricted(a);
         archive_write_add_filter_gzip(a);
+        // The gzip header would carry the current second: the same entries must give
+        // the same bytes, and digest, whenever they are written.
+        ok = archive_write_set_filter_option(a, "gzip", "timestamp", nullptr) == ARCHIVE_OK;
     }
-    bool ok = archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
+    // Entry times stay unset, which both formats write as a fixed time.
+    ok = ok && archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
     for (const Entry &e : entries) {
         struct archive_entry *entry = archive_entry_new();
         archive_entry_set_pathname_utf8(entry, e.path.toUtf8().constData());

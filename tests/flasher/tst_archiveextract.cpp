@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 #include "testarchives.h"
 
 namespace {
@@ -229,6 +231,34 @@ private slots:
         bytes = 30;
         entries = 4;
         QVERIFY(!validateArchiveTree(root, bytes, entries, 0)); // the folder's files lie one level down
+    }
+
+    // The tests publish the digest of one copy of an archive and serve another made
+    // later: the crafting helper must give the same bytes in any second.
+    void craftedArchivesAreTheSameInAnySecond()
+    {
+        QTemporaryDir dir;
+        const QList<Entry> entries{{"esptool-linux/", {}, 'd'}, {"esptool-linux/" + tool, "#!binary"}};
+        const auto write = [&](const QString &name) {
+            const QString path = dir.filePath(name);
+            QFile::remove(path);
+            QFile file(path);
+            return writeArchive(path, entries) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QStringList names{QStringLiteral("a.zip"), QStringLiteral("a.tar.gz")};
+        QList<QByteArray> first;
+        for (const QString &name : names)
+            first << write(name);
+        const time_t written = time(nullptr);
+        QVERIFY(QTest::qWaitFor([written] { return time(nullptr) != written; }, 10000));
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY2(!first.at(i).isEmpty(), qPrintable(names.at(i)));
+            QVERIFY2(write(names.at(i)) == first.at(i), qPrintable(names.at(i) + QStringLiteral(" differs a second later")));
+        }
+        // gzip's MTIME field, bytes 4 to 7, holds no time at all.
+        const QByteArray gzip = first.at(1);
+        QCOMPARE(gzip.left(3), QByteArray("\x1f\x8b\x08"));
+        QCOMPARE(gzip.mid(4, 4), QByteArray(4, '\0'));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QSslConfiguration>
 #include <QStandardPaths>
+#include <QtCore/qtestsupport_core.h>
 
 namespace {
 
@@ -193,6 +194,13 @@ void ApiTestServer::expireSessions()
 
 void ApiTestServer::clear()
 {
+    // A client gone since (an earlier test's dialog, say) may have sent a request
+    // that the server has not read yet; read after the clear, it would count for the
+    // next test. So every connection that reached the server is first recorded or
+    // given up. Events run meanwhile, for a live client still writing its request.
+    const QJsonObject settle{{QStringLiteral("cmd"), QStringLiteral("settle")}};
+    if (!QTest::qWaitFor([&] { return command(settle).value(QStringLiteral("settled")).toBool(); }, 30000))
+        qWarning("ApiTestServer: requests from before the clear are still coming in");
     command(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("clear")}});
 }
 

@@ -58,6 +58,8 @@ public:
     void script(const QJsonObject &answer);
     void scriptReply(const QByteArray &body, const QString &scheme = QString());
     void expireSessions();
+    // Forgets the requests and scripted answers, once every request that reached
+    // the server has been recorded: none of an earlier test can land after it.
     void clear();
     QList<ApiRequest> requests();
     QJsonObject state();

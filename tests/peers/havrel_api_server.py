@@ -31,6 +31,11 @@ JSON command per line on stdin and answers each with one JSON line:
   {"cmd": "expire_sessions"}      every administrator session is forgotten
   {"cmd": "set_cert", "cert": path, "key": path}
   {"cmd": "requests"}             every request so far, in order
+  {"cmd": "settle"}               "settled": true once every connection that
+                                  reached the server has had its request
+                                  recorded or has ended without one (a client
+                                  gone since may have sent a request that is
+                                  still unread)
   {"cmd": "clear"}                forgets the requests and the scripted answers
   {"cmd": "state"}                the stored files and sessions
   {"cmd": "quit"}
@@ -45,6 +50,7 @@ import base64
 import http.server
 import json
 import secrets
+import select
 import socket
 import socketserver
 import ssl
@@ -65,6 +71,17 @@ state = {
     "requests": [],
     "script": [],
 }
+# Connections taken from the listening queue whose request is neither recorded
+# nor given up; "clear" does not touch it.
+connections = {"unsettled": 0}
+handler_thread = threading.local()
+
+
+def settle_connection():
+    """This handler's connection is recorded or given up (call with lock held)."""
+    if getattr(handler_thread, "unsettled", False):
+        handler_thread.unsettled = False
+        connections["unsettled"] -= 1
 
 
 def reply_json(obj):
@@ -145,6 +162,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 "headers": [[k, v] for k, v in self.headers.items()],
                 "body_b64": base64.b64encode(body).decode("ascii"),
             })
+            settle_connection()
             answer = None
             for i, scripted in enumerate(state["script"]):
                 if (scripted.get("scheme") in (None, self.scheme)
@@ -234,15 +252,38 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
 
+    def get_request(self):
+        # Counted before it leaves the queue, so that "settle" sees it in one
+        # place or the other.
+        with lock:
+            connections["unsettled"] += 1
+        try:
+            sock, address = self.socket.accept()
+        except OSError:
+            with lock:
+                connections["unsettled"] -= 1
+            raise
+        return self.wrap(sock), address
+
+    def wrap(self, sock):
+        return sock
+
+    def process_request_thread(self, request, client_address):
+        handler_thread.unsettled = True
+        try:
+            super().process_request_thread(request, client_address)
+        finally:
+            with lock:
+                settle_connection()
+
 
 class TlsServer(Server):
     context = None
 
-    def get_request(self):
-        sock, address = self.socket.accept()
+    def wrap(self, sock):
         # The handshake runs in the handler's thread, at its first read.
         return TlsServer.context.wrap_socket(sock, server_side=True,
-                                             do_handshake_on_connect=False), address
+                                             do_handshake_on_connect=False)
 
     def handle_error(self, request, client_address):
         pass  # a client that refuses the certificate ends here
@@ -296,6 +337,9 @@ def main():
                     TlsServer.context = make_context(command["cert"], command["key"])
                 elif name == "requests":
                     answer["requests"] = list(state["requests"])
+                elif name == "settle":
+                    queued, _, _ = select.select([plain.socket, tls.socket], [], [], 0)
+                    answer["settled"] = not queued and connections["unsettled"] == 0
                 elif name == "clear":
                     state["requests"] = []
                     state["script"] = []
