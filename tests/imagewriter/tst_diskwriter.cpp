@@ -535,9 +535,16 @@ private slots:
         ring.restart(consumers);
         std::mutex faultMutex;
         QStringList faults;
+        std::atomic<bool> faulted{false};
+        // A stage that fails lets go of nothing more: the ring must stop, or
+        // the others would wait for it for ever.
         auto fault = [&](const QString &what) {
-            std::lock_guard<std::mutex> lock(faultMutex);
-            faults << what;
+            {
+                std::lock_guard<std::mutex> lock(faultMutex);
+                faults << what;
+            }
+            faulted = true;
+            ring.stop();
         };
         // Per stage: blocks taken so far, and whether it waits for the next.
         std::atomic<int> taken[BlockRing::MaxConsumers] = {};
@@ -559,7 +566,7 @@ private slots:
                 BlockRing::Block *block = ring.take(c);
                 waiting[c] = false;
                 if (!block)
-                    return fault(QStringLiteral("stage %1 stopped at block %2").arg(c).arg(n));
+                    return faulted ? void() : fault(QStringLiteral("stage %1 stopped at block %2").arg(c).arg(n));
                 ++taken[c];
                 if (block->last)
                     return n == kBlocks ? void() : fault(QStringLiteral("stage %1 ended at block %2").arg(c).arg(n));
@@ -569,9 +576,11 @@ private slots:
                     const int ahead = qMin(n + ring.count(), kBlocks + 1);
                     QDeadlineTimer deadline(30000);
                     for (int o = 0; o < consumers; ++o) {
-                        while (o != c && !(taken[o] == ahead && (waiting[o] || ahead == kBlocks + 1)) && !deadline.hasExpired())
+                        while (o != c && !(taken[o] == ahead && (waiting[o] || ahead == kBlocks + 1)) && !faulted && !deadline.hasExpired())
                             std::this_thread::yield();
                     }
+                    if (faulted)
+                        return;
                     if (deadline.hasExpired())
                         return fault(QStringLiteral("the other stage never got ahead of block %1").arg(n));
                 }
@@ -588,7 +597,7 @@ private slots:
             stage.join();
         ring.stop();
         producer.join();
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         for (int c = 0; c < consumers; ++c)
             QCOMPARE(taken[c].load(), kBlocks + 1);
     }
