@@ -602,6 +602,40 @@ private slots:
             QCOMPARE(taken[c].load(), kBlocks + 1);
     }
 
+    // The reader waits for a free block; a release wakes it only when it
+    // frees one, that is when the slowest stage lets a block go, not when a
+    // stage running ahead does. Two blocks, both read: the reader would wait.
+    void releaseWakesTheReaderOnlyForAFreeBlock_data()
+    {
+        QTest::addColumn<int>("consumers");
+        QTest::addColumn<QList<int>>("releases"); // by stage, in order
+        QTest::addColumn<QList<int>>("wakeUps");  // after each release
+        QTest::newRow("the second stage lets go first") << 2 << QList<int>{1, 0} << QList<int>{0, 1};
+        QTest::newRow("the first stage lets go first") << 2 << QList<int>{0, 1} << QList<int>{0, 1};
+        QTest::newRow("one stage two blocks ahead") << 2 << QList<int>{1, 1, 0, 0} << QList<int>{0, 0, 1, 2};
+        QTest::newRow("one stage") << 1 << QList<int>{0, 0} << QList<int>{1, 2};
+    }
+    void releaseWakesTheReaderOnlyForAFreeBlock()
+    {
+        QFETCH(int, consumers);
+        QFETCH(QList<int>, releases);
+        QFETCH(QList<int>, wakeUps);
+        BlockRing ring(2, 4096);
+        QVERIFY(ring.isValid());
+        ring.restart(consumers);
+        for (int n = 0; n < ring.count(); ++n) {
+            QVERIFY(ring.fill());
+            ring.publish();
+        }
+        QList<int> woken;
+        for (int stage : releases) {
+            QVERIFY(ring.take(stage));
+            ring.release(stage);
+            woken << int(ring.producerWakeUps());
+        }
+        QCOMPARE(woken, wakeUps);
+    }
+
 private:
     std::unique_ptr<FakeSysfs> m_fs;
 };
