@@ -405,6 +405,50 @@ private slots:
         QCOMPARE(slept, pauses);
     }
 
+    // While writing, the disk is flushed after every 128th block, so that
+    // it never holds more than 128 MiB unwritten in its cache, then once
+    // more after the last block. Told by the bytes written at each flush.
+    void flushesAfterEvery128thBlock()
+    {
+        constexpr qint64 kMiB = 1048576;
+        const qint64 imageSize = 256 * kMiB + 100; // 256 whole blocks and a tail
+        FakeDisk stick{QStringLiteral("sdx"), FakeSysfs::usbBus(6), quint64(260 * kMiB / 512), QStringLiteral("1")};
+        stick.number = QStringLiteral("8:16");
+        m_fs->add(stick);
+        m_fs->makeNode(QStringLiteral("sdx"), 260 * kMiB);
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("zeros.img"));
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(imageSize));
+        }
+        std::unique_ptr<UsbDisk> disk = diskNamed(QStringLiteral("sdx"));
+        QVERIFY(disk);
+        enum { Before, Writing, Verifying } phase = Before;
+        qint64 written = 0;
+        QList<qint64> flushedAt;
+        StorageEnvironment env = m_fs->environment();
+        env.syncDisk = [&](int fd) {
+            if (phase == Writing)
+                flushedAt << written;
+            return ::fdatasync(fd);
+        };
+        StorageEnvironment::setCurrent(env);
+        const Run result = writeImage(image, disk.get(), [&](DiskWriter &writer) {
+            QObject::connect(&writer, &DiskWriter::progress, &writer, [&](const QString &status, qlonglong done) {
+                if (status == QLatin1String("Writing")) {
+                    phase = Writing;
+                    written = done;
+                } else if (status == QLatin1String("Verify")) {
+                    phase = Verifying;
+                }
+            }, Qt::DirectConnection);
+        });
+        QCOMPARE(result.errors, QStringList());
+        QCOMPARE(result.finished, 1);
+        QCOMPARE(flushedAt, (QList<qint64>{128 * kMiB, 256 * kMiB, imageSize}));
+    }
+
     void flushOfClosedDevice()
     {
         addStick(64);
