@@ -372,45 +372,38 @@ struct Writers
     int count() const { return other.isEmpty() ? 1 : 2; }
 };
 
-// The digest in memory: ours (in a process of each build, taking turns),
-// libb2's entry points and libsodium's.
+// The digest in memory: ours (in a fresh process of each build), libb2's
+// entry points and libsodium's, every line once in each round, so that all
+// see the same load on the machine.
 void digestFigures(int rounds, qint64 mib, const Writers &writers)
 {
     std::printf("\ndigest in memory, %lld MiB over one 1 MiB block (MiB/s, median of %d):\n", mib, rounds);
     const QByteArray block = digestBlock();
-    QList<double> ours[2];
-    for (int r = 0; r < rounds; ++r) {
-        for (int w = 0; w < writers.count(); ++w) {
-            QString e;
-            const QHash<QString, double> v = child(w ? writers.other : writers.self,
-                                                   {QStringLiteral("--digest-once"), QString::number(mib)}, &e);
-            if (!e.isEmpty())
-                std::fprintf(stderr, "digest failed: %s\n", qPrintable(e));
-            ours[w] << v.value(QStringLiteral("speed"));
-        }
-    }
-    const char *oursLabel[2] = {"ours (this build)", "ours (compared)"};
-    for (int w = 0; w < writers.count(); ++w)
-        std::printf("  %-24s %6.0f\n", oursLabel[w], median(ours[w]));
-    double fastest = 0;
-    auto measure = [&](const std::function<void()> &once) {
-        QList<double> speeds;
-        for (int r = 0; r < rounds; ++r) {
-            QElapsedTimer t;
-            t.start();
-            once();
-            speeds << double(mib) / seconds(t);
-        }
-        fastest = qMax(fastest, median(speeds));
-        return median(speeds);
-    };
+    struct Line
     {
-        // Untimed, so that the first candidate does not pay for the clock
-        // rising from idle.
-        Blake2bDigest warmUp;
-        for (int i = 0; i < 256; ++i)
-            warmUp.add(block.constData(), size_t(block.size()));
+        QByteArray name;
+        std::function<double()> speed; // one round
+        QList<double> speeds = {};
+    };
+    QList<Line> lines;
+    const char *oursLabel[2] = {"ours (this build)", "ours (compared)"};
+    for (int w = 0; w < writers.count(); ++w) {
+        lines.append(Line{oursLabel[w], [&writers, w, mib] {
+                          QString e;
+                          const QHash<QString, double> v = child(w ? writers.other : writers.self,
+                                                                 {QStringLiteral("--digest-once"), QString::number(mib)}, &e);
+                          if (!e.isEmpty())
+                              std::fprintf(stderr, "digest failed: %s\n", qPrintable(e));
+                          return v.value(QStringLiteral("speed"));
+                      }});
     }
+    const int oursCount = int(lines.size());
+    auto timed = [mib](const std::function<void()> &once) {
+        QElapsedTimer t;
+        t.start();
+        once();
+        return double(mib) / seconds(t);
+    };
     // libb2's variants beside its dispatching entry points; "xop" is left out:
     // it is an instruction set few machines have, and calling it elsewhere traps.
     using Init = int (*)(void *, size_t);
@@ -424,16 +417,18 @@ void digestFigures(int rounds, qint64 mib, const Writers &writers)
         auto final = reinterpret_cast<Final>(::dlsym(RTLD_DEFAULT, "blake2b_final" + v));
         const QByteArray name = "libb2 blake2b" + (v.isEmpty() ? QByteArray(" (dispatch)") : v);
         if (!init || !update || !final) {
-            std::printf("  %-24s not exported\n", name.constData());
+            lines.append(Line{name, {}});
             continue;
         }
-        std::printf("  %-24s %6.0f\n", name.constData(), measure([&] {
-            init(state, 32);
-            for (qint64 i = 0; i < mib; ++i)
-                update(state, reinterpret_cast<const uint8_t *>(block.constData()), size_t(block.size()));
-            uint8_t out[32];
-            final(state, out, 32);
-        }));
+        lines.append(Line{name, [&, init, update, final] {
+                          return timed([&] {
+                              init(state, 32);
+                              for (qint64 i = 0; i < mib; ++i)
+                                  update(state, reinterpret_cast<const uint8_t *>(block.constData()), size_t(block.size()));
+                              uint8_t out[32];
+                              final(state, out, 32);
+                          });
+                      }});
     }
     void *sodium = ::dlopen("libsodium.so.23", RTLD_NOW);
     auto sodiumInit = reinterpret_cast<int (*)()>(sodium ? ::dlsym(sodium, "sodium_init") : nullptr);
@@ -442,19 +437,45 @@ void digestFigures(int rounds, qint64 mib, const Writers &writers)
     auto gFinal = reinterpret_cast<int (*)(void *, unsigned char *, size_t)>(sodium ? ::dlsym(sodium, "crypto_generichash_final") : nullptr);
     auto gBytes = reinterpret_cast<size_t (*)()>(sodium ? ::dlsym(sodium, "crypto_generichash_statebytes") : nullptr);
     if (sodiumInit && gInit && gUpdate && gFinal && gBytes && gBytes() <= sizeof state && sodiumInit() >= 0) {
-        std::printf("  %-24s %6.0f\n", "libsodium generichash", measure([&] {
-            gInit(state, nullptr, 0, 32);
-            for (qint64 i = 0; i < mib; ++i)
-                gUpdate(state, reinterpret_cast<const unsigned char *>(block.constData()), block.size());
-            unsigned char out[32];
-            gFinal(state, out, 32);
-        }));
+        lines.append(Line{"libsodium generichash", [&] {
+                          return timed([&] {
+                              gInit(state, nullptr, 0, 32);
+                              for (qint64 i = 0; i < mib; ++i)
+                                  gUpdate(state, reinterpret_cast<const unsigned char *>(block.constData()), block.size());
+                              unsigned char out[32];
+                              gFinal(state, out, 32);
+                          });
+                      }});
     } else {
-        std::printf("  %-24s not installed\n", "libsodium generichash");
+        lines.append(Line{"libsodium generichash", {}});
     }
-    for (int w = 0; w < writers.count(); ++w)
-        verdict(qPrintable(QLatin1String(oursLabel[w]) + QStringLiteral(" / the fastest listed")), median(ours[w]) / fastest, 0.95,
-                false);
+    {
+        // Untimed, so that the first line does not pay for the clock rising
+        // from idle.
+        Blake2bDigest warmUp;
+        for (int i = 0; i < 256; ++i)
+            warmUp.add(block.constData(), size_t(block.size()));
+    }
+    for (int r = 0; r < rounds; ++r) {
+        for (Line &line : lines) {
+            if (line.speed)
+                line.speeds << line.speed();
+        }
+    }
+    double fastest = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        if (!line.speed) {
+            std::printf("  %-24s %s\n", line.name.constData(), i == lines.size() - 1 ? "not installed" : "not exported");
+            continue;
+        }
+        std::printf("  %-24s %6.0f\n", line.name.constData(), median(line.speeds));
+        if (i >= oursCount)
+            fastest = qMax(fastest, median(line.speeds));
+    }
+    for (int w = 0; w < oursCount; ++w)
+        verdict(qPrintable(QLatin1String(oursLabel[w]) + QStringLiteral(" / the fastest listed")),
+                median(lines.at(w).speeds) / fastest, 0.95, false);
 }
 
 // Decompression alone and the write of a compressed image, warm: gz and
