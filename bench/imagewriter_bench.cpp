@@ -1,10 +1,11 @@
 // Image writer figures, beside the command-line tools in the same run, each a
 // median of several rounds, with the page cache warm (image read beforehand)
 // and cold (caches dropped before every command):
-//   write phase   against the slower of dd oflag=direct bs=1M and b2sum -l 256,
-//                 and beside the same dd flushing every 128 MiB as the writer does
+//   write phase   against the slower of b2sum -l 256 and dd oflag=direct bs=1M
+//                 flushing every 128 MiB as the writer does, and beside plain dd
 //   verify phase  against dd iflag=direct bs=1M plus b2sum -l 256 (warm)
-//   the digest    in memory, libb2's variants and libsodium's beside ours
+//   the digest    in memory, ours against the fastest of libb2's variants and
+//                 libsodium's
 //   decompression of gz, xz and zstd against gzip -dc, xz -T1 -dc, zstd -dc,
 //                 and the write of such an image against its decompression
 //   a big write   its time per GiB against the image's, and memory growth
@@ -19,7 +20,8 @@
 //
 // Usage: imagewriter_bench [--size MiB (1024)] [--big MiB (4096, 0: none)]
 //                          [--rounds n (3)] [--compare other-imagewriter_bench]
-// Internal: --write-once image loop-device, --decompress file gz|xz|zst
+// Internal: --write-once image loop-device, --decompress file gz|xz|zst,
+//           --digest-once MiB
 
 #include "blake2digest.h"
 #include "diskwriter.h"
@@ -253,6 +255,36 @@ int decompressOnce(const QString &path, const QString &kind)
     return 0;
 }
 
+// A block of the digest figures: the same bytes in every process.
+QByteArray digestBlock()
+{
+    QByteArray block(int(MiB), Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 31 + 7);
+    return block;
+}
+
+// Our digest in a fresh process, as the writer meets it: its first use, then
+// a warm-up, untimed, so that the figure does not pay for the clock rising
+// from idle.
+int digestOnce(qint64 mib)
+{
+    const QByteArray block = digestBlock();
+    {
+        Blake2bDigest warmUp;
+        for (int i = 0; i < 256; ++i)
+            warmUp.add(block.constData(), size_t(block.size()));
+    }
+    QElapsedTimer t;
+    t.start();
+    Blake2bDigest d;
+    for (qint64 i = 0; i < mib; ++i)
+        d.add(block.constData(), size_t(block.size()));
+    d.hex();
+    std::printf("speed %.1f\n", double(mib) / seconds(t));
+    return 0;
+}
+
 // --- in the parent ----------------------------------------------------------
 
 // One line of "key value ..." from a child run of a bench program.
@@ -340,36 +372,38 @@ struct Writers
     int count() const { return other.isEmpty() ? 1 : 2; }
 };
 
-// The digest in memory: ours, libb2's entry points and libsodium's.
-void digestFigures(int rounds, qint64 mib)
+// The digest in memory: ours (in a fresh process of each build), libb2's
+// entry points and libsodium's, every line once in each round, so that all
+// see the same load on the machine.
+void digestFigures(int rounds, qint64 mib, const Writers &writers)
 {
     std::printf("\ndigest in memory, %lld MiB over one 1 MiB block (MiB/s, median of %d):\n", mib, rounds);
-    QByteArray block(int(MiB), Qt::Uninitialized);
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = char(i * 31 + 7);
-    auto measure = [&](const std::function<void()> &once) {
-        QList<double> speeds;
-        for (int r = 0; r < rounds; ++r) {
-            QElapsedTimer t;
-            t.start();
-            once();
-            speeds << double(mib) / seconds(t);
-        }
-        return median(speeds);
-    };
+    const QByteArray block = digestBlock();
+    struct Line
     {
-        // Untimed, so that the first candidate does not pay for the clock
-        // rising from idle.
-        Blake2bDigest warmUp;
-        for (int i = 0; i < 256; ++i)
-            warmUp.add(block.constData(), size_t(block.size()));
+        QByteArray name;
+        std::function<double()> speed; // one round
+        QList<double> speeds = {};
+    };
+    QList<Line> lines;
+    const char *oursLabel[2] = {"ours (this build)", "ours (compared)"};
+    for (int w = 0; w < writers.count(); ++w) {
+        lines.append(Line{oursLabel[w], [&writers, w, mib] {
+                          QString e;
+                          const QHash<QString, double> v = child(w ? writers.other : writers.self,
+                                                                 {QStringLiteral("--digest-once"), QString::number(mib)}, &e);
+                          if (!e.isEmpty())
+                              std::fprintf(stderr, "digest failed: %s\n", qPrintable(e));
+                          return v.value(QStringLiteral("speed"));
+                      }});
     }
-    std::printf("  %-24s %6.0f\n", "ours (Blake2bDigest)", measure([&] {
-        Blake2bDigest d;
-        for (qint64 i = 0; i < mib; ++i)
-            d.add(block.constData(), size_t(block.size()));
-        d.hex();
-    }));
+    const int oursCount = int(lines.size());
+    auto timed = [mib](const std::function<void()> &once) {
+        QElapsedTimer t;
+        t.start();
+        once();
+        return double(mib) / seconds(t);
+    };
     // libb2's variants beside its dispatching entry points; "xop" is left out:
     // it is an instruction set few machines have, and calling it elsewhere traps.
     using Init = int (*)(void *, size_t);
@@ -383,16 +417,18 @@ void digestFigures(int rounds, qint64 mib)
         auto final = reinterpret_cast<Final>(::dlsym(RTLD_DEFAULT, "blake2b_final" + v));
         const QByteArray name = "libb2 blake2b" + (v.isEmpty() ? QByteArray(" (dispatch)") : v);
         if (!init || !update || !final) {
-            std::printf("  %-24s not exported\n", name.constData());
+            lines.append(Line{name, {}});
             continue;
         }
-        std::printf("  %-24s %6.0f\n", name.constData(), measure([&] {
-            init(state, 32);
-            for (qint64 i = 0; i < mib; ++i)
-                update(state, reinterpret_cast<const uint8_t *>(block.constData()), size_t(block.size()));
-            uint8_t out[32];
-            final(state, out, 32);
-        }));
+        lines.append(Line{name, [&, init, update, final] {
+                          return timed([&] {
+                              init(state, 32);
+                              for (qint64 i = 0; i < mib; ++i)
+                                  update(state, reinterpret_cast<const uint8_t *>(block.constData()), size_t(block.size()));
+                              uint8_t out[32];
+                              final(state, out, 32);
+                          });
+                      }});
     }
     void *sodium = ::dlopen("libsodium.so.23", RTLD_NOW);
     auto sodiumInit = reinterpret_cast<int (*)()>(sodium ? ::dlsym(sodium, "sodium_init") : nullptr);
@@ -401,16 +437,45 @@ void digestFigures(int rounds, qint64 mib)
     auto gFinal = reinterpret_cast<int (*)(void *, unsigned char *, size_t)>(sodium ? ::dlsym(sodium, "crypto_generichash_final") : nullptr);
     auto gBytes = reinterpret_cast<size_t (*)()>(sodium ? ::dlsym(sodium, "crypto_generichash_statebytes") : nullptr);
     if (sodiumInit && gInit && gUpdate && gFinal && gBytes && gBytes() <= sizeof state && sodiumInit() >= 0) {
-        std::printf("  %-24s %6.0f\n", "libsodium generichash", measure([&] {
-            gInit(state, nullptr, 0, 32);
-            for (qint64 i = 0; i < mib; ++i)
-                gUpdate(state, reinterpret_cast<const unsigned char *>(block.constData()), block.size());
-            unsigned char out[32];
-            gFinal(state, out, 32);
-        }));
+        lines.append(Line{"libsodium generichash", [&] {
+                          return timed([&] {
+                              gInit(state, nullptr, 0, 32);
+                              for (qint64 i = 0; i < mib; ++i)
+                                  gUpdate(state, reinterpret_cast<const unsigned char *>(block.constData()), block.size());
+                              unsigned char out[32];
+                              gFinal(state, out, 32);
+                          });
+                      }});
     } else {
-        std::printf("  %-24s not installed\n", "libsodium generichash");
+        lines.append(Line{"libsodium generichash", {}});
     }
+    {
+        // Untimed, so that the first line does not pay for the clock rising
+        // from idle.
+        Blake2bDigest warmUp;
+        for (int i = 0; i < 256; ++i)
+            warmUp.add(block.constData(), size_t(block.size()));
+    }
+    for (int r = 0; r < rounds; ++r) {
+        for (Line &line : lines) {
+            if (line.speed)
+                line.speeds << line.speed();
+        }
+    }
+    double fastest = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        if (!line.speed) {
+            std::printf("  %-24s %s\n", line.name.constData(), i == lines.size() - 1 ? "not installed" : "not exported");
+            continue;
+        }
+        std::printf("  %-24s %6.0f\n", line.name.constData(), median(line.speeds));
+        if (i >= oursCount)
+            fastest = qMax(fastest, median(line.speeds));
+    }
+    for (int w = 0; w < oursCount; ++w)
+        verdict(qPrintable(QLatin1String(oursLabel[w]) + QStringLiteral(" / the fastest listed")),
+                median(lines.at(w).speeds) / fastest, 0.95, false);
 }
 
 // Decompression alone and the write of a compressed image, warm: gz and
@@ -480,6 +545,8 @@ int main(int argc, char **argv)
         return writeOnce(args[2], args[3]);
     if (args.value(1) == QLatin1String("--decompress") && args.size() == 4)
         return decompressOnce(args[2], args[3]);
+    if (args.value(1) == QLatin1String("--digest-once") && args.size() == 3)
+        return digestOnce(args[2].toLongLong());
 
     qint64 mib = 1024, bigMib = 4096;
     int rounds = 3;
@@ -568,8 +635,8 @@ int main(int argc, char **argv)
             for (int w = 0; w < writers.count(); ++w) {
                 const double write = median(writers.write[w][c]), verify = median(writers.verify[w][c]);
                 std::printf(" %s: write %.2f s, verify %.2f s\n", label[w], write, verify);
-                verdict("write / max(dd oflag=direct, b2sum)", write / slower, 1.10, true);
-                std::printf("  %-44s %.2fx\n", "write / max(dd flushed every 128 MiB, b2sum)", write / qMax(median(ddFlushed), median(b2)));
+                verdict("write / max(dd flushed every 128 MiB, b2sum)", write / qMax(median(ddFlushed), median(b2)), 1.10, true);
+                std::printf("  %-44s %.2fx\n", "write / max(dd oflag=direct, b2sum)", write / slower);
                 verdict("verify / (dd iflag=direct + warm b2sum)", verify / readHash, 1.15, true);
                 writers.printStages(w, c);
             }
@@ -582,7 +649,7 @@ int main(int argc, char **argv)
         rc = 1;
     }
 
-    digestFigures(rounds, mib);
+    digestFigures(rounds, mib, writers);
     {
         QList<double> ours, tool;
         for (int r = 0; r < rounds; ++r) {

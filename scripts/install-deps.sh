@@ -11,7 +11,7 @@ PACKAGES=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window
-  liblua5.1-0-dev libb2-dev libarchive-dev zlib1g-dev libxkbcommon-dev libgl1-mesa-dri
+  liblua5.1-0-dev libb2-dev libsodium-dev libarchive-dev zlib1g-dev libxkbcommon-dev libgl1-mesa-dri
   fonts-dejavu-core fonts-noto-color-emoji mosquitto mosquitto-clients python3-pyftpdlib openssl socat
   xvfb xauth x11-apps imagemagick poppler-utils libreoffice-writer-nogui
   xz-utils zstd bzip2 e2fsprogs

@@ -29,6 +29,7 @@ void BlockRing::restart(int consumers)
     m_consumers = std::clamp(consumers, 1, MaxConsumers);
     m_published = 0;
     std::fill(std::begin(m_released), std::end(m_released), 0);
+    m_producerWakeUps = 0;
     m_stopped = false;
 }
 
@@ -71,12 +72,27 @@ BlockRing::Block *BlockRing::take(int consumer)
 
 void BlockRing::release(int consumer)
 {
+    bool freed;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        const qint64 before = slowest();
         ++m_released[consumer];
+        // Only the producer waits for blocks let go, and a block is free
+        // only once the slowest consumer lets it go: waking the producer for
+        // a stage that runs ahead costs the releasing stage a wake-up and the
+        // producer a turn for nothing.
+        freed = slowest() != before;
+        if (freed)
+            ++m_producerWakeUps;
     }
-    // Only the producer waits for blocks let go.
-    m_releasedChanged.notify_one();
+    if (freed)
+        m_releasedChanged.notify_one();
+}
+
+qint64 BlockRing::producerWakeUps()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_producerWakeUps;
 }
 
 void BlockRing::stop()

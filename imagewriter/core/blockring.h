@@ -51,6 +51,8 @@ public:
     void release(int consumer);
     // Wakes every waiting stage with null, for good.
     void stop();
+    // How often a release has woken the producer since the phase began.
+    qint64 producerWakeUps();
 
 private:
     qint64 slowest() const;
@@ -60,6 +62,7 @@ private:
     // the phase began: block n lives in slot n % count.
     qint64 m_published = 0;
     qint64 m_released[MaxConsumers] = {};
+    qint64 m_producerWakeUps = 0;
     int m_consumers = 1;
     std::condition_variable m_publishedChanged;
     std::condition_variable m_releasedChanged;

@@ -154,7 +154,7 @@ void hashBlocks(BlockRing &ring, int consumer, Blake2bDigest &digest, qint64 *bu
 const char *StageTimes::name(Clock clock)
 {
     static const char *const names[ClockCount] = {"read-busy", "read-wait-free", "hash-busy", "hash-wait-read",
-                                                   "write-busy", "write-wait", "flush", "sync",
+                                                   "write-busy", "write-wait", "write-release", "flush", "sync",
                                                    "verify-read-busy", "verify-read-wait-free",
                                                    "verify-hash-busy", "verify-hash-wait-read"};
     return names[clock];
@@ -389,7 +389,10 @@ void DiskWriter::writeToRemovableDevice(QString filename, UsbDisk *disk)
                 emit error(QStringLiteral("Failed to write to ") + path + QStringLiteral(": ") + text);
                 return;
             }
-            ring.release(Writer);
+            {
+                Timed t(clock(StageTimes::WriteRelease));
+                ring.release(Writer);
+            }
             writtenBytes += n;
             diskOffset += length;
             emit progress(tr("Writing"), writtenBytes, totalBytes, timer.elapsed());

@@ -18,6 +18,7 @@ struct StageTimes
         ReadBusy, ReadWait,   // reading the image; waiting for a free block
         HashBusy, HashWait,   // hashing; waiting for a block read
         WriteBusy, WriteWait, // writing; waiting for a block to write
+        WriteRelease,         // letting a written block go
         Flush,                // the flushes while writing
         Sync,                 // the flush after the last block
         VerifyReadBusy, VerifyReadWait,

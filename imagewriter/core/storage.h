@@ -61,6 +61,8 @@ struct StorageEnvironment
     std::function<bool()> diskRights;
     // Opens a disk's device node like open(2); unset: open(2) itself.
     std::function<int(const char *path, int flags)> openDisk;
+    // Flushes an open disk's writes like fdatasync(2); unset: fdatasync(2) itself.
+    std::function<int(int fd)> syncDisk;
 
     static StorageEnvironment current();
     static void setCurrent(const StorageEnvironment &environment);
@@ -132,6 +134,7 @@ protected:
 private:
     bool checkIdentity(QString *why);
     void pause(int ms);
+    int sync();
 
     // Opening by descriptor clears the file's name: the path is kept here.
     QString m_path;
@@ -145,4 +148,5 @@ private:
     QString m_protectedFile;
     WriteCall m_writeCall;
     std::function<void(int)> m_sleep;
+    std::function<int(int)> m_syncDisk;
 };

@@ -487,6 +487,11 @@ void PhysicalDevice::setExpectedIdentity(const QString &deviceNumber, quint64 di
     m_expectedSequence = diskSequence;
 }
 
+int PhysicalDevice::sync()
+{
+    return m_syncDisk ? m_syncDisk(m_fd) : ::fdatasync(m_fd);
+}
+
 void PhysicalDevice::pause(int ms)
 {
     if (m_sleep)
@@ -546,16 +551,18 @@ bool PhysicalDevice::open(OpenMode)
 {
     if (m_fd >= 0)
         return true;
+    const StorageEnvironment env = StorageEnvironment::current();
     const QByteArray path = QFile::encodeName(m_path);
     struct stat st;
     m_regularFile = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
-    if (m_regularFile && !StorageEnvironment::current().allowRegularFiles) {
+    if (m_regularFile && !env.allowRegularFiles) {
         setErrorString(QStringLiteral("not a disk"));
         return false;
     }
+    m_syncDisk = env.syncDisk;
     // O_EXCL claims the whole disk: it fails while a partition is mounted or
     // held, and keeps anyone from mounting one while we write.
-    const std::function<int(const char *, int)> openDisk = StorageEnvironment::current().openDisk;
+    const std::function<int(const char *, int)> &openDisk = env.openDisk;
     auto openNode = [&](int flags) { return openDisk ? openDisk(path.constData(), flags) : ::open(path.constData(), flags); };
     int flags = O_RDWR | O_CLOEXEC | O_DIRECT | (m_regularFile ? 0 : O_EXCL);
     int fd = openNode(flags);
@@ -724,7 +731,7 @@ bool PhysicalDevice::flushWithRetries(qint64 offset, QString *errorText)
             qWarning() << "Flush failed at offset" << offset << "- device is not open";
             return false;
         }
-        if (::fdatasync(m_fd) == 0)
+        if (sync() == 0)
             return true;
         const int code = errno;
         *errorText = windowsErrorText(quint32(code));
@@ -773,7 +780,7 @@ bool PhysicalDevice::wipePartitionTable(qint64 diskSize, qint64 span, QString *e
         }
     }
     std::free(zeros);
-    if (ok && ::fdatasync(m_fd) != 0) {
+    if (ok && sync() != 0) {
         *errorText = windowsErrorText(quint32(errno));
         ok = false;
     }
@@ -790,7 +797,7 @@ void PhysicalDevice::close()
         QFile::close();
         return;
     }
-    if (::fdatasync(m_fd) != 0)
+    if (sync() != 0)
         qWarning() << "FlushFileBuffers on close failed, error" << errno << windowsErrorText(quint32(errno));
     if (!m_regularFile && ::ioctl(m_fd, BLKRRPART) != 0)
         qCDebug(lcTrace) << "Re-reading the partition table failed:" << windowsErrorText(quint32(errno));

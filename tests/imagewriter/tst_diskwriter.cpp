@@ -405,6 +405,50 @@ private slots:
         QCOMPARE(slept, pauses);
     }
 
+    // While writing, the disk is flushed after every 128th block, so that
+    // it never holds more than 128 MiB unwritten in its cache, then once
+    // more after the last block. Told by the bytes written at each flush.
+    void flushesAfterEvery128thBlock()
+    {
+        constexpr qint64 kMiB = 1048576;
+        const qint64 imageSize = 256 * kMiB + 100; // 256 whole blocks and a tail
+        FakeDisk stick{QStringLiteral("sdx"), FakeSysfs::usbBus(6), quint64(260 * kMiB / 512), QStringLiteral("1")};
+        stick.number = QStringLiteral("8:16");
+        m_fs->add(stick);
+        m_fs->makeNode(QStringLiteral("sdx"), 260 * kMiB);
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("zeros.img"));
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(imageSize));
+        }
+        std::unique_ptr<UsbDisk> disk = diskNamed(QStringLiteral("sdx"));
+        QVERIFY(disk);
+        enum { Before, Writing, Verifying } phase = Before;
+        qint64 written = 0;
+        QList<qint64> flushedAt;
+        StorageEnvironment env = m_fs->environment();
+        env.syncDisk = [&](int fd) {
+            if (phase == Writing)
+                flushedAt << written;
+            return ::fdatasync(fd);
+        };
+        StorageEnvironment::setCurrent(env);
+        const Run result = writeImage(image, disk.get(), [&](DiskWriter &writer) {
+            QObject::connect(&writer, &DiskWriter::progress, &writer, [&](const QString &status, qlonglong done) {
+                if (status == QLatin1String("Writing")) {
+                    phase = Writing;
+                    written = done;
+                } else if (status == QLatin1String("Verify")) {
+                    phase = Verifying;
+                }
+            }, Qt::DirectConnection);
+        });
+        QCOMPARE(result.errors, QStringList());
+        QCOMPARE(result.finished, 1);
+        QCOMPARE(flushedAt, (QList<qint64>{128 * kMiB, 256 * kMiB, imageSize}));
+    }
+
     void flushOfClosedDevice()
     {
         addStick(64);
@@ -535,9 +579,16 @@ private slots:
         ring.restart(consumers);
         std::mutex faultMutex;
         QStringList faults;
+        std::atomic<bool> faulted{false};
+        // A stage that fails lets go of nothing more: the ring must stop, or
+        // the others would wait for it for ever.
         auto fault = [&](const QString &what) {
-            std::lock_guard<std::mutex> lock(faultMutex);
-            faults << what;
+            {
+                std::lock_guard<std::mutex> lock(faultMutex);
+                faults << what;
+            }
+            faulted = true;
+            ring.stop();
         };
         // Per stage: blocks taken so far, and whether it waits for the next.
         std::atomic<int> taken[BlockRing::MaxConsumers] = {};
@@ -559,7 +610,7 @@ private slots:
                 BlockRing::Block *block = ring.take(c);
                 waiting[c] = false;
                 if (!block)
-                    return fault(QStringLiteral("stage %1 stopped at block %2").arg(c).arg(n));
+                    return faulted ? void() : fault(QStringLiteral("stage %1 stopped at block %2").arg(c).arg(n));
                 ++taken[c];
                 if (block->last)
                     return n == kBlocks ? void() : fault(QStringLiteral("stage %1 ended at block %2").arg(c).arg(n));
@@ -569,9 +620,11 @@ private slots:
                     const int ahead = qMin(n + ring.count(), kBlocks + 1);
                     QDeadlineTimer deadline(30000);
                     for (int o = 0; o < consumers; ++o) {
-                        while (o != c && !(taken[o] == ahead && (waiting[o] || ahead == kBlocks + 1)) && !deadline.hasExpired())
+                        while (o != c && !(taken[o] == ahead && (waiting[o] || ahead == kBlocks + 1)) && !faulted && !deadline.hasExpired())
                             std::this_thread::yield();
                     }
+                    if (faulted)
+                        return;
                     if (deadline.hasExpired())
                         return fault(QStringLiteral("the other stage never got ahead of block %1").arg(n));
                 }
@@ -588,9 +641,43 @@ private slots:
             stage.join();
         ring.stop();
         producer.join();
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         for (int c = 0; c < consumers; ++c)
             QCOMPARE(taken[c].load(), kBlocks + 1);
+    }
+
+    // The reader waits for a free block; a release wakes it only when it
+    // frees one, that is when the slowest stage lets a block go, not when a
+    // stage running ahead does. Two blocks, both read: the reader would wait.
+    void releaseWakesTheReaderOnlyForAFreeBlock_data()
+    {
+        QTest::addColumn<int>("consumers");
+        QTest::addColumn<QList<int>>("releases"); // by stage, in order
+        QTest::addColumn<QList<int>>("wakeUps");  // after each release
+        QTest::newRow("the second stage lets go first") << 2 << QList<int>{1, 0} << QList<int>{0, 1};
+        QTest::newRow("the first stage lets go first") << 2 << QList<int>{0, 1} << QList<int>{0, 1};
+        QTest::newRow("one stage two blocks ahead") << 2 << QList<int>{1, 1, 0, 0} << QList<int>{0, 0, 1, 2};
+        QTest::newRow("one stage") << 1 << QList<int>{0, 0} << QList<int>{1, 2};
+    }
+    void releaseWakesTheReaderOnlyForAFreeBlock()
+    {
+        QFETCH(int, consumers);
+        QFETCH(QList<int>, releases);
+        QFETCH(QList<int>, wakeUps);
+        BlockRing ring(2, 4096);
+        QVERIFY(ring.isValid());
+        ring.restart(consumers);
+        for (int n = 0; n < ring.count(); ++n) {
+            QVERIFY(ring.fill());
+            ring.publish();
+        }
+        QList<int> woken;
+        for (int stage : releases) {
+            QVERIFY(ring.take(stage));
+            ring.release(stage);
+            woken << int(ring.producerWakeUps());
+        }
+        QCOMPARE(woken, wakeUps);
     }
 
 private:
