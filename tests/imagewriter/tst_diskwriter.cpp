@@ -18,6 +18,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -634,11 +636,33 @@ private slots:
                 ring.release(c);
             }
         };
+        // A wake-up that the ring loses leaves every stage waiting: that fails
+        // with its text rather than running into the test's time limit.
+        std::mutex doneMutex;
+        std::condition_variable doneChanged;
+        int done = 0;
         std::vector<std::thread> stages;
-        for (int c = 0; c < consumers; ++c)
-            stages.emplace_back(consume, c);
+        for (int c = 0; c < consumers; ++c) {
+            stages.emplace_back([&, c] {
+                consume(c);
+                {
+                    std::lock_guard<std::mutex> lock(doneMutex);
+                    ++done;
+                }
+                doneChanged.notify_all();
+            });
+        }
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> lock(doneMutex);
+            if (!doneChanged.wait_for(lock, std::chrono::seconds(120), [&] { return done == consumers; })) {
+                const int ended = done;
+                lock.unlock();
+                fault(QStringLiteral("the ring stalled with %1 of %2 stages ended").arg(ended).arg(consumers));
+            }
+        });
         for (std::thread &stage : stages)
             stage.join();
+        watchdog.join();
         ring.stop();
         producer.join();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
