@@ -113,3 +113,16 @@ inline int pdfPages(const QString &pdf)
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
 }
+
+// The number at the foot of a page (from 1), below the text area: the words that
+// read it there.
+inline QList<PdfWord> pageNumberWords(const PdfPage &page, int number, const QPrinter &printer)
+{
+    const qreal bottom = textArea(printer).second;
+    QList<PdfWord> found;
+    for (const PdfWord &word : page.words) {
+        if (word.text == QString::number(number) && word.box.top() > bottom)
+            found << word;
+    }
+    return found;
+}

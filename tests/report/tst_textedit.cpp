@@ -319,6 +319,9 @@ private slots:
     }
     void cleanup()
     {
+        // A wait cursor left over fails the test that left it, not the next ones.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         QCOMPARE(UiPrompt::pendingAnswers(), 0);
     }
     void cleanupTestCase()
@@ -933,17 +936,56 @@ private slots:
                  qPrintable(QStringLiteral("%1 pages against %2 and %3 moved").arg(pages.size()).arg(plainPages).arg(printed.moved)));
     }
 
+    // A selection prints alone: its rows, and none of the others.
+    void printSelectionOnly()
+    {
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        buildGrowingProject(12);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QTextDocument *document = window.editor()->document();
+        // The second room: from its title to the third room's.
+        QTextCursor cursor = document->find(QStringLiteral("Room 2 on the ground floor"));
+        const QTextCursor next = document->find(QStringLiteral("Room 3 on the ground floor"));
+        QVERIFY(!cursor.isNull() && !next.isNull());
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.setPosition(next.block().position(), QTextCursor::KeepAnchor);
+        window.editor()->setTextCursor(cursor);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("selection.pdf")));
+        printer.setPrintRange(QPrinter::Selection);
+        window.printPreview(&printer);
+        QStringList names;
+        const QRegularExpression nameWord(QStringLiteral("^Q\\d+$"));
+        for (const PdfPage &page : pdfWords(printer.outputFileName())) {
+            for (const PdfWord &word : page.words) {
+                if (nameWord.match(word.text).hasMatch())
+                    names << word.text;
+            }
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"Q5", "Q6", "Q7", "Q8"}));
+    }
+
     // Printing a large listing takes a while: the wait cursor shows while the pages
     // print, the whole document or a selection, and goes once they are done.
     void printShowsWaitCursor_data()
     {
         QTest::addColumn<bool>("selection");
-        QTest::newRow("document") << false;
-        QTest::newRow("selection") << true;
+        QTest::addColumn<QString>("failure");
+        for (const bool selection : {false, true}) {
+            const QByteArray what = selection ? "selection" : "document";
+            QTest::newRow(what) << selection << QString();
+            QTest::newRow(what + ", no folder") << selection << QStringLiteral("no folder");
+            QTest::newRow(what + ", third page refused") << selection << QStringLiteral("page refused");
+        }
     }
     void printShowsWaitCursor()
     {
         QFETCH(bool, selection);
+        QFETCH(QString, failure);
         buildGrowingProject(60);
         TextEdit window;
         window.showIoList(QStringLiteral("Home"));
@@ -952,7 +994,8 @@ private slots:
             cursor.select(QTextCursor::Document);
             window.editor()->setTextCursor(cursor);
         }
-        // The cursor as each new page starts.
+        // The cursor as each new page starts; a printer that refuses a page from
+        // the given one on, as one whose job went away does.
         class CursorPrinter : public QPrinter
         {
         public:
@@ -961,21 +1004,52 @@ private slots:
             {
                 const QCursor *cursor = QApplication::overrideCursor();
                 shapes << (cursor ? int(cursor->shape()) : -1);
+                if (refusedFrom > 0 && shapes.size() + 1 >= refusedFrom)
+                    return false;
                 return QPrinter::newPage();
             }
             QList<int> shapes;
+            int refusedFrom = 0;
         };
         QTemporaryDir dir;
         CursorPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        // In a folder that does not exist, the printer's painter cannot begin.
+        const QString pdf = dir.filePath(failure == QLatin1String("no folder") ? QStringLiteral("none/report.pdf")
+                                                                               : QStringLiteral("report.pdf"));
+        printer.setOutputFileName(pdf);
+        if (failure == QLatin1String("page refused"))
+            printer.refusedFrom = 3;
         if (selection)
             printer.setPrintRange(QPrinter::Selection);
+        if (failure == QLatin1String("no folder"))
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!QApplication::overrideCursor());
         window.printPreview(&printer);
-        QVERIFY(printer.shapes.size() >= 2);
-        QCOMPARE(printer.shapes, QList<int>(printer.shapes.size(), int(Qt::WaitCursor)));
         QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(printer.shapes, QList<int>(printer.shapes.size(), int(Qt::WaitCursor)));
+        if (failure.isEmpty()) {
+            // Four pages and more: a refused third one leaves pages not to print.
+            QVERIFY(printer.shapes.size() >= 3);
+        } else if (failure == QLatin1String("no folder")) {
+            QVERIFY(printer.shapes.isEmpty());
+            QVERIFY(!QFileInfo::exists(pdf));
+        } else {
+            // Printing stops at the refused page: the two pages before it, and the
+            // second's number alone in its place, no later page printed over it.
+            QCOMPARE(int(printer.shapes.size()), 2);
+            const QList<PdfPage> pages = pdfWords(pdf);
+            QCOMPARE(int(pages.size()), 2);
+            const QList<PdfWord> number = pageNumberWords(pages.last(), 2, printer);
+            QCOMPARE(int(number.size()), 1);
+            QStringList over;
+            for (const PdfWord &word : pages.last().words) {
+                if (word.box.top() > textArea(printer).second && qAbs(word.box.right() - number.first().box.right()) < 0.25
+                    && word.text != number.first().text)
+                    over << word.text;
+            }
+            QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char(' '))));
+        }
     }
 
     void printWithSelection()
@@ -1047,6 +1121,7 @@ private slots:
         window.textStyle(0);
         QVERIFY(!window.editor()->textCursor().currentList());
     }
+
 };
 
 QTEST_MAIN(TestTextEdit)
