@@ -3,7 +3,9 @@
 // Reads a printed PDF back as a reader sees it: its pages, and its words with
 // where they stand (poppler's pdftotext and pdfinfo).
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPair>
@@ -76,14 +78,23 @@ inline QList<PdfPage> pdfWords(const QString &pdf)
     return pages;
 }
 
-// The top and the bottom of a page's text area in points: 2 cm in the screen's
+// A page's text area in points from the page's top left: 2 cm in the screen's
 // pixels inside the printer's margins, where QTextDocument::print puts its body.
-inline QPair<qreal, qreal> textArea(const QPrinter &printer)
+inline QRectF textAreaBox(const QPrinter &printer)
 {
     const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
-    const qreal dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const qreal margin = int((2 / 2.54) * dpi) / dpi * 72;
-    return qMakePair(paint.top() + margin, paint.bottom() - margin);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const auto margin = [](qreal dpi) { return int((2 / 2.54) * qRound(dpi)) / qreal(qRound(dpi)) * 72; };
+    const qreal x = margin(screen->logicalDotsPerInchX());
+    const qreal y = margin(screen->logicalDotsPerInchY());
+    return paint.adjusted(x, y, -x, -y);
+}
+
+// Its top and its bottom.
+inline QPair<qreal, qreal> textArea(const QPrinter &printer)
+{
+    const QRectF area = textAreaBox(printer);
+    return qMakePair(area.top(), area.bottom());
 }
 
 // The words that stand outside the text area, but for the page numbers below it;
@@ -125,4 +136,21 @@ inline QList<PdfWord> pageNumberWords(const PdfPage &page, int number, const QPr
             found << word;
     }
     return found;
+}
+
+// The pages of the PDF rendered in grey at a resolution in dots per inch, by
+// poppler's pdftoppm, into a new folder; none when it cannot run.
+inline QList<QImage> pdfPageImages(const QString &pdf, int dpi, const QString &folder)
+{
+    const QString pdftoppm = tool(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+    if (QProcess::execute(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, prefix}) != 0)
+        return {};
+    // Named page-1.pgm on, the numbers padded to the same width.
+    QList<QImage> images;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name))
+        images << QImage(QDir(folder).filePath(name));
+    return images;
 }

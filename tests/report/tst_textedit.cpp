@@ -793,6 +793,76 @@ private slots:
             words += int(std::count_if(page.words.cbegin(), page.words.cend(),
                                        [](const PdfWord &word) { return word.text == QLatin1String("word"); }));
         QVERIFY2(words >= 900, qPrintable(QString::number(words)));
+
+        // Cut as low as it can be: on each page that the row goes on from, its last
+        // line ends less than a line above the text area's foot. The line pitch is
+        // that of the name's lines on the page it fills.
+        const QRectF area = textAreaBox(printer);
+        const auto isWord = [](const PdfWord &word) { return word.text == QLatin1String("word"); };
+        QList<qreal> tops;
+        for (const PdfWord &word : pages[1].words) {
+            if (isWord(word))
+                tops << word.box.top();
+        }
+        std::sort(tops.begin(), tops.end());
+        qreal pitch = area.height();
+        for (qsizetype i = 1; i < tops.size(); ++i) {
+            if (tops[i] - tops[i - 1] > 1)
+                pitch = qMin(pitch, tops[i] - tops[i - 1]);
+        }
+        QVERIFY2(pitch < 30, qPrintable(QString::number(pitch)));
+        QStringList early;
+        for (qsizetype index = 0; index + 1 < pages.size(); ++index) {
+            if (std::none_of(pages[index + 1].words.cbegin(), pages[index + 1].words.cend(), isWord))
+                continue;
+            qreal last = area.top();
+            for (const PdfWord &word : pages[index].words) {
+                if (word.box.top() >= area.top() - 0.5 && word.box.bottom() <= area.bottom() + 0.5)
+                    last = qMax(last, word.box.bottom());
+            }
+            if (area.bottom() - last >= pitch)
+                early << QStringLiteral("page %1 ends %2 pt above the foot, lines %3 pt apart")
+                             .arg(index + 1).arg(area.bottom() - last).arg(pitch);
+        }
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QStringLiteral("; "))));
+
+        // Clipped to its page: nothing of the row, its cells' borders neither, runs
+        // into the margins. A border that closes the row at a page's foot or top
+        // lies on the text area's edge (its width and a pixel's blur allowed).
+        // Below the text area stands the page's number alone, drawn in full.
+        const int dpi = 100;
+        QVERIFY2(!tool(QStringLiteral("pdftoppm")).isEmpty(), "pdftoppm (poppler-utils) is not installed");
+        const QList<QImage> images = pdfPageImages(printer.outputFileName(), dpi, dir.filePath(QStringLiteral("pages")));
+        QCOMPARE(int(images.size()), int(pages.size()));
+        const qreal perPoint = dpi / 72.0;
+        const QRectF inked = area.adjusted(-2, -2, 2, 2);
+        QStringList marks;
+        for (qsizetype index = 0; index < images.size(); ++index) {
+            const QList<PdfWord> numbers = pageNumberWords(pages[index], int(index + 1), printer);
+            QVERIFY2(numbers.size() == 1, qPrintable(QStringLiteral("page %1: %2 numbers").arg(index + 1).arg(numbers.size())));
+            const QRectF number = numbers.first().box.adjusted(-1, -1, 1, 1);
+            const QImage image = images[index].convertToFormat(QImage::Format_Grayscale8);
+            int numberInk = 0;
+            QStringList pageMarks;
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar *line = image.constScanLine(y);
+                for (int x = 0; x < image.width(); ++x) {
+                    const QPointF at((x + 0.5) / perPoint, (y + 0.5) / perPoint);
+                    if (number.contains(at))
+                        numberInk += line[x] < 128;
+                    else if (line[x] < 250 && !inked.contains(at) && pageMarks.size() < 4) {
+                        const QString mark = QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+                        if (!pageMarks.contains(mark))
+                            pageMarks << mark;
+                    }
+                }
+            }
+            if (!pageMarks.isEmpty())
+                marks << QStringLiteral("page %1 at %2 pt").arg(index + 1).arg(pageMarks.join(QLatin1Char(' ')));
+            if (numberInk == 0)
+                marks << QStringLiteral("page %1: its number does not show").arg(index + 1);
+        }
+        QVERIFY2(marks.isEmpty(), qPrintable(QStringLiteral("ink in the margins: ") + marks.join(QStringLiteral("; "))));
     }
 
     // The exported PDF of a large project, some of its rooms without IOs, as read
