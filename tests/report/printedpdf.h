@@ -53,11 +53,15 @@ struct PdfPage
 {
     QList<PdfWord> words;
 };
-// The words of the PDF and where they stand, page by page, as pdftotext reads them.
-inline QList<PdfPage> pdfWords(const QString &pdf)
+// The words of the PDF and where they stand, page by page, as pdftotext reads them;
+// of the pages first to last only, if given.
+inline QList<PdfPage> pdfWords(const QString &pdf, int first = 0, int last = 0)
 {
+    QStringList arguments{QStringLiteral("-bbox")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
     QProcess process;
-    process.start(tool(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.start(tool(QStringLiteral("pdftotext")), arguments << pdf << QStringLiteral("-"));
     process.waitForFinished(120000);
     QXmlStreamReader xml(process.readAllStandardOutput());
     QList<PdfPage> pages;
