@@ -3,7 +3,9 @@
 // Reads a printed PDF back as a reader sees it: its pages, and its words with
 // where they stand (poppler's pdftotext and pdfinfo).
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QList>
 #include <QPageLayout>
 #include <QPair>
@@ -51,11 +53,15 @@ struct PdfPage
 {
     QList<PdfWord> words;
 };
-// The words of the PDF and where they stand, page by page, as pdftotext reads them.
-inline QList<PdfPage> pdfWords(const QString &pdf)
+// The words of the PDF and where they stand, page by page, as pdftotext reads them;
+// of the pages first to last only, if given.
+inline QList<PdfPage> pdfWords(const QString &pdf, int first = 0, int last = 0)
 {
+    QStringList arguments{QStringLiteral("-bbox")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
     QProcess process;
-    process.start(tool(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.start(tool(QStringLiteral("pdftotext")), arguments << pdf << QStringLiteral("-"));
     process.waitForFinished(120000);
     QXmlStreamReader xml(process.readAllStandardOutput());
     QList<PdfPage> pages;
@@ -76,14 +82,23 @@ inline QList<PdfPage> pdfWords(const QString &pdf)
     return pages;
 }
 
-// The top and the bottom of a page's text area in points: 2 cm in the screen's
+// A page's text area in points from the page's top left: 2 cm in the screen's
 // pixels inside the printer's margins, where QTextDocument::print puts its body.
-inline QPair<qreal, qreal> textArea(const QPrinter &printer)
+inline QRectF textAreaBox(const QPrinter &printer)
 {
     const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
-    const qreal dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    const qreal margin = int((2 / 2.54) * dpi) / dpi * 72;
-    return qMakePair(paint.top() + margin, paint.bottom() - margin);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const auto margin = [](qreal dpi) { return int((2 / 2.54) * qRound(dpi)) / qreal(qRound(dpi)) * 72; };
+    const qreal x = margin(screen->logicalDotsPerInchX());
+    const qreal y = margin(screen->logicalDotsPerInchY());
+    return paint.adjusted(x, y, -x, -y);
+}
+
+// Its top and its bottom.
+inline QPair<qreal, qreal> textArea(const QPrinter &printer)
+{
+    const QRectF area = textAreaBox(printer);
+    return qMakePair(area.top(), area.bottom());
 }
 
 // The words that stand outside the text area, but for the page numbers below it;
@@ -112,4 +127,34 @@ inline int pdfPages(const QString &pdf)
     process.waitForFinished(30000);
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
+}
+
+// The number at the foot of a page (from 1), below the text area: the words that
+// read it there.
+inline QList<PdfWord> pageNumberWords(const PdfPage &page, int number, const QPrinter &printer)
+{
+    const qreal bottom = textArea(printer).second;
+    QList<PdfWord> found;
+    for (const PdfWord &word : page.words) {
+        if (word.text == QString::number(number) && word.box.top() > bottom)
+            found << word;
+    }
+    return found;
+}
+
+// The pages of the PDF rendered in grey at a resolution in dots per inch, by
+// poppler's pdftoppm, into a new folder; none when it cannot run.
+inline QList<QImage> pdfPageImages(const QString &pdf, int dpi, const QString &folder)
+{
+    const QString pdftoppm = tool(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+    if (QProcess::execute(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, prefix}) != 0)
+        return {};
+    // Named page-1.pgm on, the numbers padded to the same width.
+    QList<QImage> images;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name))
+        images << QImage(QDir(folder).filePath(name));
+    return images;
 }

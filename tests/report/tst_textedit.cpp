@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -33,6 +34,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -301,6 +303,86 @@ QStringList nonEmptyLines(const QString &text)
     return lines;
 }
 
+// A listing of the growing project at 1,000 IOs, some rooms without IOs, exported
+// as PDF, and what the checks read back: the export's words, and the pages that
+// QTextDocument::print makes of the same document on the same printer.
+struct ListingExport
+{
+    std::unique_ptr<TextEdit> window;
+    QTemporaryDir dir;
+    QPrinter printer{QPrinter::HighResolution};
+    // Its copy is a child of the window's document: declared after the window, it
+    // goes first.
+    std::optional<Pagination::PrintedPages> printed;
+    QList<PdfPage> pages;
+    int plainPages = 0;
+    // The numbers on print()'s first and last pages.
+    QList<PdfWord> plainNumbers;
+};
+
+std::unique_ptr<ListingExport> exportListing(const QString &language, bool byRoom)
+{
+    auto listing = std::make_unique<ListingExport>();
+    {
+        const Language translation(language);
+        if (!translation.loaded)
+            return listing;
+        buildGrowingProject(1000, 3);
+        listing->window = std::make_unique<TextEdit>();
+        showListing(*listing->window, byRoom);
+    }
+    const QTextDocument *document = listing->window->editor()->document();
+    QPrinter &printer = listing->printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString plainPdf = listing->dir.filePath(QStringLiteral("plain.pdf"));
+    printer.setOutputFileName(plainPdf);
+    Pagination::printableCopy(document)->print(&printer);
+    listing->plainPages = pdfPages(plainPdf);
+    for (const int page : {1, listing->plainPages}) {
+        const QList<PdfPage> words = pdfWords(plainPdf, page, page);
+        if (!words.isEmpty())
+            listing->plainNumbers << pageNumberWords(words.first(), page, printer);
+    }
+    // Exported as the window exports it, by Pagination::print's two steps, so that
+    // the checks read the layout that printed, laid out once for both.
+    const QString pdf = listing->dir.filePath(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(pdf);
+    listing->printed.emplace(Pagination::printedPages(document, &printer));
+    Pagination::printPages(*listing->printed, &printer);
+    listing->pages = pdfWords(pdf);
+    return listing;
+}
+
+// The page ends of the copy as cut that fall in blank room outside the tables:
+// where a blank stretch did not fit at a page's foot.
+int breaksInBlankRoom(const Pagination::PrintedPages &printed)
+{
+    QAbstractTextDocumentLayout *layout = printed.document->documentLayout();
+    QList<QRectF> blanks;
+    for (QTextFrame::iterator it = printed.document->rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (!it.currentFrame() && it.currentBlock().text().trimmed().isEmpty())
+            blanks << layout->blockBoundingRect(it.currentBlock());
+    }
+    int breaks = 0;
+    for (qsizetype page = 0; page + 1 < printed.pages.size(); ++page) {
+        const qreal end = printed.pages[page].bottom;
+        const qreal next = printed.pages[page + 1].top;
+        breaks += int(std::any_of(blanks.cbegin(), blanks.cend(), [end, next](const QRectF &box) {
+            return box.height() > 0 && box.top() >= end - 0.5 && box.bottom() <= next + 0.5;
+        }));
+    }
+    return breaks;
+}
+
+// A page's words as text and place, to compare two prints of it.
+QStringList placedWords(const PdfPage &page)
+{
+    QStringList words;
+    for (const PdfWord &word : page.words)
+        words << QStringLiteral("%1 at %2,%3").arg(word.text).arg(word.box.left(), 0, 'f', 1).arg(word.box.top(), 0, 'f', 1);
+    return words;
+}
+
 } // namespace
 
 class TestTextEdit : public QObject
@@ -319,10 +401,14 @@ private slots:
     }
     void cleanup()
     {
+        // A wait cursor left over fails the test that left it, not the next ones.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         QCOMPARE(UiPrompt::pendingAnswers(), 0);
     }
     void cleanupTestCase()
     {
+        shared.reset();
         TestProject::clear();
     }
 
@@ -790,15 +876,85 @@ private slots:
             words += int(std::count_if(page.words.cbegin(), page.words.cend(),
                                        [](const PdfWord &word) { return word.text == QLatin1String("word"); }));
         QVERIFY2(words >= 900, qPrintable(QString::number(words)));
+
+        // Cut as low as it can be: on each page that the row goes on from, its last
+        // line ends less than a line above the text area's foot. The line pitch is
+        // that of the name's lines on the page it fills.
+        const QRectF area = textAreaBox(printer);
+        const auto isWord = [](const PdfWord &word) { return word.text == QLatin1String("word"); };
+        QList<qreal> tops;
+        for (const PdfWord &word : pages[1].words) {
+            if (isWord(word))
+                tops << word.box.top();
+        }
+        std::sort(tops.begin(), tops.end());
+        qreal pitch = area.height();
+        for (qsizetype i = 1; i < tops.size(); ++i) {
+            if (tops[i] - tops[i - 1] > 1)
+                pitch = qMin(pitch, tops[i] - tops[i - 1]);
+        }
+        QVERIFY2(pitch < 30, qPrintable(QString::number(pitch)));
+        QStringList early;
+        for (qsizetype index = 0; index + 1 < pages.size(); ++index) {
+            if (std::none_of(pages[index + 1].words.cbegin(), pages[index + 1].words.cend(), isWord))
+                continue;
+            qreal last = area.top();
+            for (const PdfWord &word : pages[index].words) {
+                if (word.box.top() >= area.top() - 0.5 && word.box.bottom() <= area.bottom() + 0.5)
+                    last = qMax(last, word.box.bottom());
+            }
+            if (area.bottom() - last >= pitch)
+                early << QStringLiteral("page %1 ends %2 pt above the foot, lines %3 pt apart")
+                             .arg(index + 1).arg(area.bottom() - last).arg(pitch);
+        }
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QStringLiteral("; "))));
+
+        // Clipped to its page: nothing of the row, its cells' borders neither, runs
+        // into the margins. A border that closes the row at a page's foot or top
+        // lies on the text area's edge (its width and a pixel's blur allowed).
+        // Below the text area stands the page's number alone, drawn in full.
+        const int dpi = 100;
+        QVERIFY2(!tool(QStringLiteral("pdftoppm")).isEmpty(), "pdftoppm (poppler-utils) is not installed");
+        const QList<QImage> images = pdfPageImages(printer.outputFileName(), dpi, dir.filePath(QStringLiteral("pages")));
+        QCOMPARE(int(images.size()), int(pages.size()));
+        const qreal perPoint = dpi / 72.0;
+        const QRectF inked = area.adjusted(-2, -2, 2, 2);
+        QStringList marks;
+        for (qsizetype index = 0; index < images.size(); ++index) {
+            const QList<PdfWord> numbers = pageNumberWords(pages[index], int(index + 1), printer);
+            QVERIFY2(numbers.size() == 1, qPrintable(QStringLiteral("page %1: %2 numbers").arg(index + 1).arg(numbers.size())));
+            const QRectF number = numbers.first().box.adjusted(-1, -1, 1, 1);
+            const QImage image = images[index].convertToFormat(QImage::Format_Grayscale8);
+            int numberInk = 0;
+            QStringList pageMarks;
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar *line = image.constScanLine(y);
+                for (int x = 0; x < image.width(); ++x) {
+                    const QPointF at((x + 0.5) / perPoint, (y + 0.5) / perPoint);
+                    if (number.contains(at))
+                        numberInk += line[x] < 128;
+                    else if (line[x] < 250 && !inked.contains(at) && pageMarks.size() < 4) {
+                        const QString mark = QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+                        if (!pageMarks.contains(mark))
+                            pageMarks << mark;
+                    }
+                }
+            }
+            if (!pageMarks.isEmpty())
+                marks << QStringLiteral("page %1 at %2 pt").arg(index + 1).arg(pageMarks.join(QLatin1Char(' ')));
+            if (numberInk == 0)
+                marks << QStringLiteral("page %1: its number does not show").arg(index + 1);
+        }
+        QVERIFY2(marks.isEmpty(), qPrintable(QStringLiteral("ink in the margins: ") + marks.join(QStringLiteral("; "))));
     }
 
     // The exported PDF of a large project, some of its rooms without IOs, as read
-    // back: no page that holds only its number, every word of the listing within
-    // the page's text area (2 cm inside the printer's margins, where
-    // QTextDocument::print puts its body), each IO's row once and on the page the
-    // copy was cut for, its names in one column on every page of a table, no page
-    // ended early or a row split, and no more pages than the plain layout of
-    // QTextDocument::print and one for each piece moved.
+    // back: no page that holds only its number or starts below the text area's top,
+    // every word of the listing within the page's text area (2 cm inside the
+    // printer's margins, where QTextDocument::print puts its body), each IO's row
+    // once and on the page the copy was cut for, its names in one column on every
+    // page of a table, no page ended early or a row split, and hardly more pages
+    // than the plain layout of QTextDocument::print.
     void printedPdfAtScale_data()
     {
         bothListingsInTwoLanguages();
@@ -808,25 +964,17 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, byRoom);
         QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
-        const Language translation(language);
-        QVERIFY(translation.loaded);
-        buildGrowingProject(1000, 3);
-        TextEdit window;
-        showListing(window, byRoom);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        UiPrompt::queuePath(pdf);
-        window.filePrintPdf();
-        const QList<PdfPage> pages = pdfWords(pdf);
+        // The by-room listing in English serves the print tests after this one too.
+        std::unique_ptr<ListingExport> own;
+        const ListingExport &listing = byRoom && language == QLatin1String("en")
+                                           ? sharedListing()
+                                           : *(own = exportListing(language, byRoom));
+        QVERIFY2(listing.window, "the translation did not load");
+        const QList<PdfPage> &pages = listing.pages;
         QVERIFY2(pages.size() > 30, qPrintable(QString::number(pages.size())));
-
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString plainPdf = dir.filePath(QStringLiteral("plain.pdf"));
-        printer.setOutputFileName(plainPdf);
-        Pagination::printableCopy(window.editor()->document())->print(&printer);
-        const int plainPages = pdfPages(plainPdf);
-        const Pagination::PrintedPages printed = Pagination::printedPages(window.editor()->document(), &printer);
+        const QPrinter &printer = listing.printer;
+        const int plainPages = listing.plainPages;
+        const Pagination::PrintedPages &printed = *listing.printed;
         QCOMPARE(int(printed.pages.size()), int(pages.size()));
 
         const QPair<qreal, qreal> area = textArea(printer);
@@ -834,6 +982,10 @@ private slots:
         const qreal bottom = area.second;
         const QRegularExpression nameWord(QStringLiteral("^Q\\d+$"));
         QStringList blankPages;
+        // Pages that start lower than a row or a title at a page's top puts its first
+        // word (5 pt): blank room that did not fit at the foot of the page before,
+        // a blank line of the 10 pt type at least, starts them.
+        QStringList lowStarts;
         const QStringList outside = wordsOutsideTextArea(pages, printer);
         QHash<QString, int> printedNames;
         QHash<QString, int> namePages;
@@ -841,10 +993,12 @@ private slots:
         for (qsizetype index = 0; index < pages.size(); ++index) {
             const QString number = QString::number(index + 1);
             int words = 0;
+            qreal first = bottom;
             for (const PdfWord &word : pages[index].words) {
                 if (word.text == number && word.box.top() > bottom)
                     continue;
                 ++words;
+                first = qMin(first, word.box.top());
                 if (nameWord.match(word.text).hasMatch()) {
                     ++printedNames[word.text];
                     namePages[word.text] = int(index);
@@ -853,6 +1007,8 @@ private slots:
             }
             if (words == 0)
                 blankPages << number;
+            else if (first - top > 10)
+                lowStarts << QStringLiteral("page %1 at %2 pt").arg(number).arg(first - top);
         }
         // Pages that end with room for what the next one starts with, down to its
         // second row, and for the blank room that may stand before it.
@@ -886,7 +1042,7 @@ private slots:
         QStringList missing;
         const QRegularExpression nameStart(QStringLiteral("\\bQ\\d+\\b"));
         QSet<QString> listed;
-        for (const QRegularExpressionMatch &match : nameStart.globalMatch(window.editor()->document()->toPlainText()))
+        for (const QRegularExpressionMatch &match : nameStart.globalMatch(listing.window->editor()->document()->toPlainText()))
             listed.insert(match.captured());
         QVERIFY(listed.size() > 400);
         for (const QString &name : std::as_const(listed)) {
@@ -929,8 +1085,111 @@ private slots:
         QVERIFY2(faults.splitRows.isEmpty(), qPrintable(faults.splitRows.mid(0, 10).join(QStringLiteral("; "))));
         QVERIFY2(faults.strandedHeads.isEmpty(), qPrintable(faults.strandedHeads.mid(0, 10).join(QStringLiteral("; "))));
         QVERIFY2(faults.earlyEnds.isEmpty(), qPrintable(faults.earlyEnds.mid(0, 10).join(QStringLiteral("; "))));
-        QVERIFY2(pages.size() <= plainPages + printed.moved,
-                 qPrintable(QStringLiteral("%1 pages against %2 and %3 moved").arg(pages.size()).arg(plainPages).arg(printed.moved)));
+        QVERIFY2(lowStarts.isEmpty(), qPrintable(QStringLiteral("pages starting below the text area's top: ") + lowStarts.mid(0, 10).join(QStringLiteral("; "))));
+        // The by-room listing has blank room between its tables at many page ends.
+        if (byRoom)
+            QVERIFY2(breaksInBlankRoom(printed) > 0, "no page ends where blank room does not fit");
+        // Keeping rows whole costs a few pages over the plain layout, whatever the
+        // cutting counts as moved: 3 % and one at most.
+        QVERIFY2(pages.size() <= plainPages * 1.03 + 1,
+                 qPrintable(QStringLiteral("%1 pages against %2 in the plain layout").arg(pages.size()).arg(plainPages)));
+    }
+
+    // Every page of the export carries its own number where QTextDocument::print
+    // puts it: below the text area, with the right edge and the baseline of
+    // print()'s numbers, whatever stretch of the listing the page shows.
+    void printedPageNumbers()
+    {
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        const ListingExport &listing = sharedListing();
+        QVERIFY2(listing.window, "the translation did not load");
+        QCOMPARE(int(listing.plainNumbers.size()), 2);
+        const QRectF plain = listing.plainNumbers.first().box;
+        const auto placed = [&plain](const QRectF &box) {
+            return qAbs(box.right() - plain.right()) < 0.25 && qAbs(box.bottom() - plain.bottom()) < 0.25;
+        };
+        QVERIFY(placed(listing.plainNumbers.last().box));
+        QStringList misplaced;
+        for (qsizetype index = 0; index < listing.pages.size(); ++index) {
+            const QList<PdfWord> numbers = pageNumberWords(listing.pages[index], int(index + 1), listing.printer);
+            if (numbers.size() != 1)
+                misplaced << QStringLiteral("page %1 has %2 numbers below the text area").arg(index + 1).arg(numbers.size());
+            else if (!placed(numbers.first().box))
+                misplaced << QStringLiteral("page %1 has its number's right edge and foot at %2, %3 pt, print() at %4, %5 pt")
+                                 .arg(index + 1).arg(numbers.first().box.right()).arg(numbers.first().box.bottom())
+                                 .arg(plain.right()).arg(plain.bottom());
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.mid(0, 10).join(QStringLiteral("; "))));
+    }
+
+    // A range of pages prints those pages alone, with their numbers and their
+    // words where the whole export has them.
+    void printedPageRanges_data()
+    {
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("from 3 to 5") << QStringLiteral("3-5") << QList<int>{3, 4, 5};
+        QTest::newRow("2 and 4") << QStringLiteral("2,4") << QList<int>{2, 4};
+    }
+    void printedPageRanges()
+    {
+        QFETCH(QString, ranges);
+        QFETCH(QList<int>, expected);
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        const ListingExport &listing = sharedListing();
+        QVERIFY2(listing.window, "the translation did not load");
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("range.pdf")));
+        printer.setPrintRange(QPrinter::PageRange);
+        // As the print dialog sets a plain range, and one with gaps.
+        if (ranges.contains(QLatin1Char('-')))
+            printer.setFromTo(expected.first(), expected.last());
+        else
+            printer.setPageRanges(QPageRanges::fromString(ranges));
+        listing.window->printPreview(&printer);
+        const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+        QCOMPARE(int(pages.size()), int(expected.size()));
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            const int number = expected[index];
+            QVERIFY2(pageNumberWords(pages[index], number, printer).size() == 1,
+                     qPrintable(QStringLiteral("page %1 of the print is not numbered %2").arg(index + 1).arg(number)));
+            QCOMPARE(placedWords(pages[index]), placedWords(listing.pages[number - 1]));
+        }
+    }
+
+    // A selection prints alone: its rows, and none of the others.
+    void printSelectionOnly()
+    {
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        buildGrowingProject(12);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QTextDocument *document = window.editor()->document();
+        // The second room: from its title to the third room's.
+        QTextCursor cursor = document->find(QStringLiteral("Room 2 on the ground floor"));
+        const QTextCursor next = document->find(QStringLiteral("Room 3 on the ground floor"));
+        QVERIFY(!cursor.isNull() && !next.isNull());
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.setPosition(next.block().position(), QTextCursor::KeepAnchor);
+        window.editor()->setTextCursor(cursor);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("selection.pdf")));
+        printer.setPrintRange(QPrinter::Selection);
+        window.printPreview(&printer);
+        QStringList names;
+        const QRegularExpression nameWord(QStringLiteral("^Q\\d+$"));
+        for (const PdfPage &page : pdfWords(printer.outputFileName())) {
+            for (const PdfWord &word : page.words) {
+                if (nameWord.match(word.text).hasMatch())
+                    names << word.text;
+            }
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({"Q5", "Q6", "Q7", "Q8"}));
     }
 
     // Printing a large listing takes a while: the wait cursor shows while the pages
@@ -938,12 +1197,18 @@ private slots:
     void printShowsWaitCursor_data()
     {
         QTest::addColumn<bool>("selection");
-        QTest::newRow("document") << false;
-        QTest::newRow("selection") << true;
+        QTest::addColumn<QString>("failure");
+        for (const bool selection : {false, true}) {
+            const QByteArray what = selection ? "selection" : "document";
+            QTest::newRow(what) << selection << QString();
+            QTest::newRow(what + ", no folder") << selection << QStringLiteral("no folder");
+            QTest::newRow(what + ", third page refused") << selection << QStringLiteral("page refused");
+        }
     }
     void printShowsWaitCursor()
     {
         QFETCH(bool, selection);
+        QFETCH(QString, failure);
         buildGrowingProject(60);
         TextEdit window;
         window.showIoList(QStringLiteral("Home"));
@@ -952,7 +1217,8 @@ private slots:
             cursor.select(QTextCursor::Document);
             window.editor()->setTextCursor(cursor);
         }
-        // The cursor as each new page starts.
+        // The cursor as each new page starts; a printer that refuses a page from
+        // the given one on, as one whose job went away does.
         class CursorPrinter : public QPrinter
         {
         public:
@@ -961,21 +1227,52 @@ private slots:
             {
                 const QCursor *cursor = QApplication::overrideCursor();
                 shapes << (cursor ? int(cursor->shape()) : -1);
+                if (refusedFrom > 0 && shapes.size() + 1 >= refusedFrom)
+                    return false;
                 return QPrinter::newPage();
             }
             QList<int> shapes;
+            int refusedFrom = 0;
         };
         QTemporaryDir dir;
         CursorPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        // In a folder that does not exist, the printer's painter cannot begin.
+        const QString pdf = dir.filePath(failure == QLatin1String("no folder") ? QStringLiteral("none/report.pdf")
+                                                                               : QStringLiteral("report.pdf"));
+        printer.setOutputFileName(pdf);
+        if (failure == QLatin1String("page refused"))
+            printer.refusedFrom = 3;
         if (selection)
             printer.setPrintRange(QPrinter::Selection);
+        if (failure == QLatin1String("no folder"))
+            QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         QVERIFY(!QApplication::overrideCursor());
         window.printPreview(&printer);
-        QVERIFY(printer.shapes.size() >= 2);
-        QCOMPARE(printer.shapes, QList<int>(printer.shapes.size(), int(Qt::WaitCursor)));
         QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(printer.shapes, QList<int>(printer.shapes.size(), int(Qt::WaitCursor)));
+        if (failure.isEmpty()) {
+            // Four pages and more: a refused third one leaves pages not to print.
+            QVERIFY(printer.shapes.size() >= 3);
+        } else if (failure == QLatin1String("no folder")) {
+            QVERIFY(printer.shapes.isEmpty());
+            QVERIFY(!QFileInfo::exists(pdf));
+        } else {
+            // Printing stops at the refused page: the two pages before it, and the
+            // second's number alone in its place, no later page printed over it.
+            QCOMPARE(int(printer.shapes.size()), 2);
+            const QList<PdfPage> pages = pdfWords(pdf);
+            QCOMPARE(int(pages.size()), 2);
+            const QList<PdfWord> number = pageNumberWords(pages.last(), 2, printer);
+            QCOMPARE(int(number.size()), 1);
+            QStringList over;
+            for (const PdfWord &word : pages.last().words) {
+                if (word.box.top() > textArea(printer).second && qAbs(word.box.right() - number.first().box.right()) < 0.25
+                    && word.text != number.first().text)
+                    over << word.text;
+            }
+            QVERIFY2(over.isEmpty(), qPrintable(over.join(QLatin1Char(' '))));
+        }
     }
 
     void printWithSelection()
@@ -1047,6 +1344,18 @@ private slots:
         window.textStyle(0);
         QVERIFY(!window.editor()->textCursor().currentList());
     }
+
+private:
+    // The by-room listing at 1,000 IOs in English, exported once for all the
+    // print tests that read it.
+    const ListingExport &sharedListing()
+    {
+        if (!shared)
+            shared = exportListing(QStringLiteral("en"), true);
+        return *shared;
+    }
+
+    std::unique_ptr<ListingExport> shared;
 };
 
 QTEST_MAIN(TestTextEdit)
