@@ -110,13 +110,19 @@ bool spannedFromAbove(QTextTable *table, int row)
     return false;
 }
 
+// Where the layout draws the lines of a paragraph from.
+QPointF linesOrigin(QAbstractTextDocumentLayout *layout, const QTextBlock &block)
+{
+    return layout->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft();
+}
+
 // Calls visit with the top and the foot of each line of the piece, as laid out.
 template<typename Visit>
 void forEachLine(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, Visit visit)
 {
     for (QTextBlock block = piece.first; block.isValid(); block = block.next()) {
         const QTextLayout *lines = block.layout();
-        const qreal origin = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        const qreal origin = linesOrigin(layout, block).y();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             visit(origin + line.y(), origin + line.y() + line.height());
@@ -249,6 +255,32 @@ qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qr
     }
     return best > from ? best : end;
 }
+
+// The piece whose stretch holds a point of the copy, or the end.
+QList<PrintPiece>::const_iterator pieceAt(const QList<PrintPiece> &pieces, qreal y)
+{
+    return std::upper_bound(pieces.cbegin(), pieces.cend(), y, [](qreal at, const PrintPiece &piece) { return at < piece.bottom; });
+}
+
+// The paragraphs that each page starts within, where it starts within a piece:
+// they are drawn line by line, as QTextLayout draws a paragraph from the last
+// line that ends above the clip.
+void markRunOn(QAbstractTextDocumentLayout *layout, const QList<PrintPiece> &pieces, QList<PrintedPage> &pages)
+{
+    for (PrintedPage &page : pages) {
+        const auto piece = pieceAt(pieces, page.top);
+        if (piece == pieces.cend() || piece->top >= page.top)
+            continue;
+        for (QTextBlock block = piece->first; block.isValid(); block = block.next()) {
+            const QTextLayout *lines = block.layout();
+            if (lines->lineCount() > 0 && layout->blockBoundingRect(block).bottom() > page.top
+                && linesOrigin(layout, block).y() + lines->lineAt(0).y() < page.top - 0.5)
+                page.runOn << block;
+            if (block == piece->last)
+                break;
+        }
+    }
+}
 } // namespace
 
 PrintedPages::PrintedPages() = default;
@@ -305,13 +337,15 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
     const qreal body = printed.paperSize.height() - printed.topMargin - printed.bottomMargin;
     // The first page starts at the top of the paper, as the copy starts with its
     // margin; each further one at the top of its first piece.
-    PrintedPage page{0, 0, 0};
+    PrintedPage page;
     bool empty = true;
     const qreal foot = printed.paperSize.height() - printed.bottomMargin;
     const auto fits = [&](qreal bottom) { return page.paperTop + (bottom - page.top) <= foot + 0.5; };
     const auto newPage = [&](qreal top) {
         printed.pages << page;
-        page = PrintedPage{top, top, printed.topMargin};
+        page = PrintedPage();
+        page.top = page.bottom = top;
+        page.paperTop = printed.topMargin;
         empty = true;
     };
     qsizetype i = 0;
@@ -362,6 +396,7 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
     }
     if (page.bottom > page.top || printed.pages.isEmpty())
         printed.pages << page;
+    markRunOn(layout, pieces, printed.pages);
     return printed;
 }
 
@@ -390,12 +425,25 @@ void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
         const QRectF view(0, page.top, printed.paperSize.width(), page.bottom - page.top);
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
-        // A line that only touches the stretch, as where a piece taller than a page
-        // breaks between two lines, is not drawn at all.
+        // Nothing that only touches the stretch is drawn, as a line that starts at
+        // its foot where a piece taller than a page breaks between two lines.
         context.clip = view.adjusted(0, 1, 0, -1);
         // Not the system's text colour: black on the paper.
         context.palette.setColor(QPalette::Text, Qt::black);
+        for (QTextBlock block : page.runOn)
+            block.setVisible(false);
         layout->draw(&painter, context);
+        painter.setPen(context.palette.color(QPalette::Text));
+        for (QTextBlock block : page.runOn) {
+            block.setVisible(true);
+            const QPointF origin = linesOrigin(layout, block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                const qreal top = origin.y() + line.y();
+                if (top >= page.top - 0.5 && top < page.bottom - 0.5)
+                    line.draw(&painter, origin);
+            }
+        }
         painter.restore();
         painter.setFont(QFont(printed.document->defaultFont()));
         const QString text = QString::number(number);

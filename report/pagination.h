@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -22,9 +23,12 @@ std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document);
 // bottom, and where on the paper that stretch starts.
 struct PrintedPage
 {
-    qreal top;
-    qreal bottom;
-    qreal paperTop;
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal paperTop = 0;
+    // The paragraphs that run on from the page before: only their lines on this
+    // page are drawn.
+    QList<QTextBlock> runOn;
 };
 
 // The printable copy laid out once on the printer's page width, and its pages.
