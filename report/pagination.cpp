@@ -89,6 +89,7 @@ struct PrintPiece
     qreal top = 0;               // where a page may end before it, and after it
     qreal bottom = 0;
     qreal firstLine = 0;         // the foot of its first line of text
+    int lines = 0;               // its lines of text
 };
 
 bool isHeadingRow(QTextTable *table, int row)
@@ -116,7 +117,8 @@ QPointF linesOrigin(QAbstractTextDocumentLayout *layout, const QTextBlock &block
     return layout->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft();
 }
 
-// Calls visit with the top and the foot of each line of the piece, as laid out.
+// Calls visit with the top and the foot of each line of the piece, as laid out,
+// and whether it holds anything.
 template<typename Visit>
 void forEachLine(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, Visit visit)
 {
@@ -125,7 +127,7 @@ void forEachLine(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, V
         const qreal origin = linesOrigin(layout, block).y();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
-            visit(origin + line.y(), origin + line.y() + line.height());
+            visit(origin + line.y(), origin + line.y() + line.height(), line.textLength() > 0);
         }
         if (block == piece.last)
             break;
@@ -216,7 +218,10 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
     }
     for (PrintPiece &piece : pieces) {
         piece.firstLine = piece.bottom;
-        forEachLine(layout, piece, [&piece](qreal, qreal foot) { piece.firstLine = qMin(piece.firstLine, foot); });
+        forEachLine(layout, piece, [&piece](qreal, qreal foot, bool) {
+            piece.firstLine = qMin(piece.firstLine, foot);
+            ++piece.lines;
+        });
     }
     return pieces;
 }
@@ -238,22 +243,33 @@ qsizetype keptTogetherUpTo(const QList<PrintPiece> &pieces, qsizetype i)
     return last;
 }
 
-// Where a page may end within a piece too tall for any page: the lowest point not
-// below the end given that cuts no line; the end itself where none does.
-qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qreal from, qreal end)
+// Where a page may end within a piece too tall for any page, below from: the
+// lowest point not below the end given that cuts no line and takes at least one.
+// Where there is none, from; or, asked for the first, the first such point below
+// the end, so that a page takes one line where not one fits between its margins.
+// Empty lines, as of an empty cell, may be cut and take nothing.
+qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qreal from, qreal end, bool orFirst)
 {
     QList<QPair<qreal, qreal>> lines;
-    forEachLine(layout, piece, [&lines](qreal top, qreal foot) { lines << qMakePair(top, foot); });
+    forEachLine(layout, piece, [&lines](qreal top, qreal foot, bool text) {
+        if (text)
+            lines << qMakePair(top, foot);
+    });
     std::sort(lines.begin(), lines.end());
     qreal best = from;
-    // How far down the lines above reach: a line's top cuts none of them below it.
+    // How far down the lines below from reach: a line's top cuts none of them
+    // above it.
     qreal reach = from;
     for (const auto &line : std::as_const(lines)) {
-        if (line.first > best && line.first <= end && reach <= line.first)
+        if (reach > from && line.first >= reach) {
+            if (line.first > end)
+                return best > from || !orFirst ? best : line.first;
             best = line.first;
+        }
         reach = qMax(reach, line.second);
     }
-    return best > from ? best : end;
+    const qreal whole = qMax(reach, piece.bottom);
+    return whole <= end || (best <= from && orFirst) ? whole : best;
 }
 
 // The piece whose stretch holds a point of the copy, or the end.
@@ -341,18 +357,32 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
     bool empty = true;
     const qreal foot = printed.paperSize.height() - printed.bottomMargin;
     const auto fits = [&](qreal bottom) { return page.paperTop + (bottom - page.top) <= foot + 0.5; };
-    const auto newPage = [&](qreal top) {
-        printed.pages << page;
+    const auto fitsAPage = [&](const PrintPiece &from, const PrintPiece &to) { return to.bottom - from.top <= body + 0.5; };
+    const auto startAt = [&](qreal top) {
         page = PrintedPage();
         page.top = page.bottom = top;
         page.paperTop = printed.topMargin;
+    };
+    const auto newPage = [&](qreal top) {
+        printed.pages << page;
+        startAt(top);
         empty = true;
     };
+    // Each pass places some of the copy, or passes over blank room: no more passes
+    // than pieces and lines.
+    qsizetype passes = pieces.size();
+    for (const PrintPiece &piece : pieces)
+        passes += piece.lines;
     qsizetype i = 0;
     while (i < pieces.size()) {
+        if (--passes < 0) {
+            qWarning("Pagination::printedPages(): no progress, printing stops at page %lld", qlonglong(printed.pages.size() + 1));
+            break;
+        }
         const PrintPiece &piece = pieces[i];
         if (piece.blank) {
-            // Blank room that does not fit ends the page, and starts no other.
+            // Blank room that does not fit ends the page, and starts no other; a
+            // page that holds nothing yet starts after it.
             if (fits(piece.bottom)) {
                 page.bottom = piece.bottom;
             } else if (!empty) {
@@ -360,6 +390,8 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
                     ++i;
                 if (i + 1 < pieces.size())
                     newPage(pieces[i + 1].top);
+            } else if (i + 1 < pieces.size()) {
+                startAt(pieces[i + 1].top);
             }
             ++i;
             continue;
@@ -367,32 +399,39 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
         // What must stand whole on one page: the piece and all it leads into, or
         // the piece alone where that is too tall for any page.
         qsizetype last = keptTogetherUpTo(pieces, i);
-        if (!fits(pieces[last].bottom) && pieces[last].bottom - piece.top > body + 0.5)
+        if (!fits(pieces[last].bottom) && !fitsAPage(piece, pieces[last]))
             last = i;
+        if (!fits(pieces[last].bottom) && !empty && fitsAPage(piece, pieces[last])) {
+            // Moved, where the plain layout would have printed a line of it here.
+            if (fits(piece.firstLine))
+                ++printed.moved;
+            newPage(piece.top);
+        }
         if (fits(pieces[last].bottom)) {
             page.bottom = pieces[last].bottom;
             empty = false;
             i = last + 1;
             continue;
         }
-        if (!empty && pieces[last].bottom - piece.top <= body + 0.5) {
-            // Moved, where the plain layout would have printed a line of it here.
-            if (fits(piece.firstLine))
-                ++printed.moved;
+        // A piece taller than any page breaks where it falls, between its lines; a
+        // page that takes none of it ends first. Where not one line fits between the
+        // margins, a page takes one all the same, as QTextDocument::print does.
+        const auto cutBelow = [&](qreal from) {
+            return cutWithin(layout, piece, from, page.top + (foot - page.paperTop), empty);
+        };
+        qreal from = qMax(page.bottom, piece.top);
+        qreal cut = cutBelow(from);
+        if (cut <= from && !empty) {
             newPage(piece.top);
-            continue;
-        }
-        // A piece taller than any page breaks where it falls, between its lines.
-        const qreal limit = page.top + (foot - page.paperTop);
-        const qreal from = qMax(page.bottom, piece.top);
-        const qreal cut = from < limit ? cutWithin(layout, piece, from, limit) : from;
-        if (cut <= piece.top) {
-            newPage(piece.top);
-            continue;
+            from = piece.top;
+            cut = cutBelow(from);
         }
         page.bottom = cut;
         empty = false;
-        newPage(cut);
+        if (cut >= piece.bottom)
+            ++i;
+        else
+            newPage(cut);
     }
     if (page.bottom > page.top || printed.pages.isEmpty())
         printed.pages << page;

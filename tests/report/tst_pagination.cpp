@@ -1,17 +1,33 @@
-// Printing the listings, read back from the PDF: a row taller than a page prints
-// each of its lines once.
+// Printing the listings, read back from the PDF: the pages end however little room
+// the paper leaves, and a row taller than a page prints each of its lines once.
 
+#include "common/reportproject.h"
 #include "common/scriptedprompts.h"
 #include "common/testproject.h"
 #include "printedpdf.h"
 #include "report/textedit.h"
 #include "widgets/uiprompt.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
+
+// Makes the program print the listing of buildGrowingProject(8) instead of
+// testing: paper width and height, top and bottom margins (negative: the
+// printer's own) and side margins in mm, and the PDF to write.
+const QString kPrintOption = QStringLiteral("--print-listing");
 
 // A room of IOs whose names are words found nowhere else: "r2w7" is the seventh
 // word of the second row.
@@ -86,6 +102,58 @@ QSet<int> rowPages(const QHash<QString, QSet<int>> &where, int row, int words)
     return pages;
 }
 
+// The words of a document printed by QTextDocument::print on one page of the
+// width given, so tall that all of it fits, and its lines of text: the tops of its
+// words, those within a point of one another taken as one.
+QHash<QString, int> wordsOnOnePage(QTextDocument *document, qreal width, const QString &pdf, int *lines = nullptr)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, pdf);
+    printer.setPageSize(QPageSize(QSizeF(width, 2000), QPageSize::Millimeter));
+    document->print(&printer);
+    const QList<PdfPage> pages = pdfWords(pdf);
+    if (pages.size() != 1)
+        return {};
+    if (lines) {
+        QList<qreal> tops;
+        for (const PdfWord &word : pages.first().words)
+            tops << word.box.top();
+        std::sort(tops.begin(), tops.end());
+        *lines = 0;
+        for (qsizetype i = 0; i < tops.size(); ++i)
+            *lines += i == 0 || tops[i] - tops[i - 1] > 1 ? 1 : 0;
+    }
+    return wordCounts(pages);
+}
+
+// The process that prints for endsOnAnyPaper, with its memory bounded, so that
+// printing that never ends runs out of it soon and ends the process.
+int printListing(const QStringList &arguments)
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const qulonglong used = statm.readLine().split(' ').value(0).toULongLong() * qulonglong(sysconf(_SC_PAGESIZE));
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = rlim_t(used + (1ULL << 30));
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ScriptedPrompts::enable();
+    buildGrowingProject(8);
+    TextEdit window;
+    window.showByRoom(QStringLiteral("Home"));
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, arguments.value(6));
+    printer.setPageSize(QPageSize(QSizeF(arguments.value(2).toDouble(), arguments.value(3).toDouble()), QPageSize::Millimeter));
+    const qreal margin = arguments.value(4).toDouble();
+    if (margin >= 0) {
+        const qreal side = arguments.value(5).toDouble();
+        if (!printer.setPageMargins(QMarginsF(side, margin, side, margin), QPageLayout::Millimeter))
+            return 3;
+    }
+    window.printPreview(&printer);
+    return 0;
+}
+
 } // namespace
 
 class TestPagination : public QObject
@@ -130,6 +198,78 @@ private slots:
         TestProject::clear();
     }
 
+    // Paper whose height, less the printer's margins and the 2 cm that print()
+    // keeps at the top and the foot, leaves less than a line or no room at all: a
+    // label printer, a small custom paper, wide margins. Printing ends, on a page
+    // for each line or so, prints no word more often than the listing holds it
+    // and, where a line fits on the paper below the top margin, the first line of
+    // every row.
+    void endsOnAnyPaper_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<qreal>("margin");
+        QTest::addColumn<bool>("lineFits");
+        QTest::newRow("80 x 30 mm") << QSizeF(80, 30) << -1.0 << false;
+        QTest::newRow("80 x 44 mm") << QSizeF(80, 44) << -1.0 << true;
+        QTest::newRow("80 x 48 mm") << QSizeF(80, 48) << -1.0 << true;
+        QTest::newRow("80 x 60 mm") << QSizeF(80, 60) << -1.0 << true;
+        QTest::newRow("A4, margins leave no room") << QSizeF(210, 297) << 130.0 << true;
+        QTest::newRow("A4, margins leave less than a line") << QSizeF(210, 297) << 128.0 << true;
+    }
+    void endsOnAnyPaper()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(qreal, margin);
+        QFETCH(bool, lineFits);
+        const QString pdf = dir.filePath(QStringLiteral("paper.pdf"));
+        QFile::remove(pdf);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {kPrintOption, QString::number(paper.width()), QString::number(paper.height()), QString::number(margin),
+                     QStringLiteral("10"), pdf});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(120000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "printing did not end within 2 minutes");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(QStringLiteral("printing failed (exit %1): %2")
+                                .arg(child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1)
+                                .arg(QString::fromLocal8Bit(child.readAllStandardError()).simplified().right(200))));
+        const QList<PdfPage> pages = pdfWords(pdf);
+
+        // The words of the same listing on paper of the same width and ample height.
+        buildGrowingProject(8);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        int lines = 0;
+        const QHash<QString, int> listed = wordsOnOnePage(window.editor()->document(), paper.width(),
+                                                          dir.filePath(QStringLiteral("reference.pdf")), &lines);
+        QVERIFY(!listed.isEmpty());
+        const QHash<QString, int> printed = wordCounts(pages);
+
+        qInfo("%lld pages for %d lines", qlonglong(pages.size()), lines);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages.size() <= lines, qPrintable(QStringLiteral("%1 pages for %2 lines").arg(pages.size()).arg(lines)));
+        QStringList extra;
+        for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+            if (it.value() > listed.value(it.key()))
+                extra << QStringLiteral("%1 %2 times").arg(it.key()).arg(it.value());
+        }
+        QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("printed more often than listed: ") + extra.mid(0, 10).join(QStringLiteral(", "))));
+        if (lineFits) {
+            QStringList missing;
+            for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+                if ((QRegularExpression(QStringLiteral("^Q\\d+$")).match(it.key()).hasMatch() || it.key() == QLatin1String("Home"))
+                    && !printed.contains(it.key()))
+                    missing << it.key();
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QLatin1Char(' '))));
+        }
+    }
+
     // A row taller than a page breaks between its lines: every word of it prints
     // once, within the text area, and the rows around it print whole.
     void tallRowPrintsEachLineOnce()
@@ -149,5 +289,15 @@ private slots:
 
 };
 
-QTEST_MAIN(TestPagination)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (app.arguments().value(1) == kPrintOption)
+        return printListing(app.arguments());
+    TestPagination test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_pagination.moc"
