@@ -163,6 +163,12 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
             const QRectF box = layout->blockBoundingRect(piece.first);
             piece.top = box.top();
             piece.bottom = box.bottom();
+            // An empty paragraph right before a table is laid out where the table
+            // stands: it takes no room, where the piece before it ends.
+            QTextFrame::iterator next = it;
+            ++next;
+            if (piece.first.length() == 1 && !next.atEnd() && qobject_cast<QTextTable *>(next.currentFrame()))
+                piece.top = piece.bottom = pieces.isEmpty() ? box.top() : qMin(box.top(), pieces.last().bottom);
             pieces << piece;
             continue;
         }
@@ -381,10 +387,12 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
         }
         const PrintPiece &piece = pieces[i];
         if (piece.blank) {
-            // Blank room that does not fit ends the page, and starts no other; a
-            // page that holds nothing yet starts after it.
+            // Blank room is content of the page it fits on, as typed. Blank room that
+            // does not fit ends the page, and starts no other; a page that holds
+            // nothing yet starts after it.
             if (fits(piece.bottom)) {
                 page.bottom = piece.bottom;
+                empty = false;
             } else if (!empty) {
                 while (i + 1 < pieces.size() && pieces[i + 1].blank)
                     ++i;

@@ -1,5 +1,6 @@
 // Printing the listings, read back from the PDF: the pages end however little room
-// the paper leaves, and a row taller than a page prints each of its lines once.
+// the paper leaves, blank lines typed into a listing keep its rows whole, and a
+// row taller than a page prints each of its lines once.
 
 #include "common/reportproject.h"
 #include "common/scriptedprompts.h"
@@ -15,8 +16,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -100,6 +103,20 @@ QSet<int> rowPages(const QHash<QString, QSet<int>> &where, int row, int words)
     for (int word = 1; word <= words; ++word)
         pages |= where.value(QStringLiteral("r%1w%2").arg(row).arg(word));
     return pages;
+}
+
+// The words that print more or less often than on the one page of a reference.
+QStringList countsDiffer(const QHash<QString, int> &printed, const QHash<QString, int> &listed)
+{
+    QStringList differ;
+    QSet<QString> words(printed.keyBegin(), printed.keyEnd());
+    words.unite(QSet<QString>(listed.keyBegin(), listed.keyEnd()));
+    for (const QString &word : std::as_const(words)) {
+        if (printed.value(word) != listed.value(word))
+            differ << QStringLiteral("%1 %2 times, listed %3").arg(word).arg(printed.value(word)).arg(listed.value(word));
+    }
+    differ.sort();
+    return differ;
 }
 
 // The words of a document printed by QTextDocument::print on one page of the
@@ -268,6 +285,67 @@ private slots:
             }
             QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QLatin1Char(' '))));
         }
+    }
+
+    // Blank lines the user typed at the top of a listing are content of their
+    // page, as in a word processor: what does not fit below them moves whole to
+    // the next page, a row with the heading row and the title it stands with, and
+    // is not cut as if taller than a page. Typed above the title, or where only
+    // blank lines stand before the first table; one more line at a time until the
+    // first row stands on page 2.
+    void blankLinesAtTopKeepRowsWhole_data()
+    {
+        QTest::addColumn<bool>("beforeTable");
+        QTest::newRow("above the title") << false;
+        QTest::newRow("before the first table") << true;
+    }
+    void blankLinesAtTopKeepRowsWhole()
+    {
+        QFETCH(bool, beforeTable);
+        const QList<int> rows{40, 12, 40, 12};
+        buildWordsProject(rows);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QTextDocument *document = window.editor()->document();
+        QTextCursor cursor(document);
+        if (beforeTable) {
+            QTextBlock block = document->begin();
+            while (block.isValid() && !QTextCursor(block).currentTable())
+                block = block.next();
+            QVERIFY(block.isValid());
+            cursor.setPosition(QTextCursor(block).currentTable()->firstPosition() - 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        const QHash<QString, int> listed = wordsOnOnePage(document, 210, dir.filePath(QStringLiteral("reference.pdf")));
+        QVERIFY(listed.value(QStringLiteral("r1w1")) == 1);
+        QStringList faults;
+        int lines = 0;
+        for (bool onPage2 = false; !onPage2 && lines < 100; ++lines) {
+            QPrinter printer(QPrinter::HighResolution);
+            window.printPreview(pdfPrinter(printer, dir.filePath(QStringLiteral("blank.pdf"))));
+            const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+            const QHash<QString, QSet<int>> where = wordPages(pages);
+            const QStringList differ = countsDiffer(wordCounts(pages), listed);
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1 lines: %2").arg(lines).arg(differ.mid(0, 4).join(QStringLiteral(", ")));
+            for (int row = 1; row <= rows.size(); ++row) {
+                if (rowPages(where, row, rows[row - 1]).size() > 1)
+                    faults << QStringLiteral("%1 lines: row %2 on two pages").arg(lines).arg(row);
+            }
+            for (const QString &head : {QStringLiteral("Input"), QStringLiteral("Hall")}) {
+                if (listed.contains(head) && where.value(head) != where.value(QStringLiteral("r1w1")))
+                    faults << QStringLiteral("%1 lines: %2 apart from the first row").arg(lines).arg(head);
+            }
+            const QStringList outside = wordsOutsideTextArea(pages, printer);
+            if (!outside.isEmpty())
+                faults << QStringLiteral("%1 lines: %2").arg(lines).arg(outside.first());
+            onPage2 = where.value(QStringLiteral("r1w1")).contains(1);
+            cursor.movePosition(QTextCursor::Start);
+            cursor.insertBlock();
+        }
+        qInfo("first row on page 2 after %d blank lines", lines - 1);
+        QVERIFY2(lines < 100, "the first row never reached page 2");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QStringLiteral("; "))));
     }
 
     // A row taller than a page breaks between its lines: every word of it prints
