@@ -14,6 +14,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace Pagination {
@@ -90,6 +91,8 @@ struct PrintPiece
     qreal bottom = 0;
     qreal firstLine = 0;         // the foot of its first line of text
     int lines = 0;               // its lines of text
+    qreal innerTop = 0;          // a row's cells, where their borders begin
+    qreal innerBottom = 0;
 };
 
 bool isHeadingRow(QTextTable *table, int row)
@@ -145,6 +148,22 @@ QRectF blocksBox(QAbstractTextDocumentLayout *layout, const QTextBlock &first, c
     return box;
 }
 
+// Where the borders above and below a row begin: its paragraphs, of which the box
+// holds all, and its cells' padding, the least of them, so that no border of the
+// row is left out and none of its text taken in.
+QPair<qreal, qreal> cellEdges(QTextTable *table, int row, const QRectF &box, qreal scale)
+{
+    const qreal padding = table->format().cellPadding();
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = std::numeric_limits<qreal>::max();
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCellFormat format = table->cellAt(row, column).format().toTableCellFormat();
+        top = qMin(top, format.hasProperty(QTextFormat::TableCellTopPadding) ? format.topPadding() : padding);
+        bottom = qMin(bottom, format.hasProperty(QTextFormat::TableCellBottomPadding) ? format.bottomPadding() : padding);
+    }
+    return qMakePair(box.top() - top * scale, box.bottom() + bottom * scale);
+}
+
 // The pieces of the document as laid out, each with the edges where a page may end
 // before and after it. A paragraph prints its lines. Two rows part in the middle of
 // the room between their cells' texts, so that each keeps its padding and borders
@@ -153,6 +172,9 @@ QRectF blocksBox(QAbstractTextDocumentLayout *layout, const QTextBlock &first, c
 QList<PrintPiece> printPieces(const QTextDocument *document)
 {
     QAbstractTextDocumentLayout *layout = document->documentLayout();
+    // Lengths in formats are pixels of Qt's default resolution, which the layout
+    // scales to the printer's.
+    const qreal scale = layout->paintDevice() ? layout->paintDevice()->logicalDpiY() / printMarginDpi().y() : 1;
     QList<PrintPiece> pieces;
     for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
         QTextFrame *frame = it.currentFrame();
@@ -189,11 +211,13 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
             const QTextBlock first = table->cellAt(row, 0).firstCursorPosition().block();
             const QTextBlock last = table->cellAt(row, table->columns() - 1).lastCursorPosition().block();
             const QRectF box = blocksBox(layout, first, last);
+            const QPair<qreal, qreal> cells = cellEdges(table, row, box, scale);
             if (row > 0 && spannedFromAbove(table, row)) {
                 PrintPiece &above = pieces.last();
                 above.last = last;
                 above.heading = above.heading && isHeadingRow(table, row);
                 above.bottom = qMax(above.bottom, box.bottom());
+                above.innerBottom = qMax(above.innerBottom, cells.second);
                 continue;
             }
             piece.first = first;
@@ -202,6 +226,8 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
             piece.heading = isHeadingRow(table, row);
             piece.top = box.top();
             piece.bottom = box.bottom();
+            piece.innerTop = cells.first;
+            piece.innerBottom = cells.second;
             pieces << piece;
         }
         // Its frame's height is right, though not its place.
@@ -284,15 +310,42 @@ QList<PrintPiece>::const_iterator pieceAt(const QList<PrintPiece> &pieces, qreal
     return std::upper_bound(pieces.cbegin(), pieces.cend(), y, [](qreal at, const PrintPiece &piece) { return at < piece.bottom; });
 }
 
-// The paragraphs that each page starts within, where it starts within a piece:
-// they are drawn line by line, as QTextLayout draws a paragraph from the last
-// line that ends above the clip.
-void markRunOn(QAbstractTextDocumentLayout *layout, const QList<PrintPiece> &pieces, QList<PrintedPage> &pages)
+// How each page is drawn where it starts or ends other than between two pieces
+// that stand apart.
+// - Between two rows of a table, each page draws the whole border between them.
+// - Within a row, each draws the table's top edge across the cut: below it at the
+//   page's foot, above it at the top of the next. (Not its bottom edge: for a clip
+//   below its last row's top, QTextDocumentLayout draws every row of the table.)
+// - Within a piece, the paragraphs that run on are drawn line by line: QTextLayout
+//   draws a paragraph from the last line that ends above the clip.
+void markBreaks(QAbstractTextDocumentLayout *layout, const QList<PrintPiece> &pieces, QList<PrintedPage> &pages)
 {
     for (PrintedPage &page : pages) {
+        page.drawTop = page.top;
+        page.drawBottom = page.bottom;
+    }
+    for (qsizetype index = 1; index < pages.size(); ++index) {
+        PrintedPage &ending = pages[index - 1];
+        PrintedPage &page = pages[index];
         const auto piece = pieceAt(pieces, page.top);
-        if (piece == pieces.cend() || piece->top >= page.top)
+        if (piece == pieces.cend())
             continue;
+        if (piece->top >= page.top) {
+            const auto above = piece - 1;
+            if (piece != pieces.cbegin() && piece->table && above->table == piece->table && above->bottom == ending.bottom
+                && above->innerBottom <= piece->innerTop) {
+                ending.drawBottom = piece->innerTop;
+                page.drawTop = above->innerBottom;
+            }
+            continue;
+        }
+        if (piece->table) {
+            auto first = piece;
+            while (first != pieces.cbegin() && (first - 1)->table == piece->table)
+                --first;
+            ending.edges << PrintedStretch{first->top, first->innerTop, ending.paperTop + page.top - ending.top};
+            page.edges << PrintedStretch{first->top, first->innerTop, page.paperTop - (first->innerTop - first->top)};
+        }
         for (QTextBlock block = piece->first; block.isValid(); block = block.next()) {
             const QTextLayout *lines = block.layout();
             if (lines->lineCount() > 0 && layout->blockBoundingRect(block).bottom() > page.top
@@ -443,8 +496,43 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
     }
     if (page.bottom > page.top || printed.pages.isEmpty())
         printed.pages << page;
-    markRunOn(layout, pieces, printed.pages);
+    markBreaks(layout, pieces, printed.pages);
     return printed;
+}
+
+// Draws a stretch of the copy where it goes on the paper: only the stretch, and
+// nothing that only touches it, as a line that starts at its foot where a piece
+// taller than a page breaks between two lines. Of the paragraphs that run on into
+// it, only the lines that start in it.
+void drawStretch(QPainter *painter, QAbstractTextDocumentLayout *layout, const PrintedStretch &stretch, qreal width,
+                 const QList<QTextBlock> &runOn = {})
+{
+    if (stretch.bottom <= stretch.top)
+        return;
+    painter->save();
+    painter->translate(0, stretch.paperTop - stretch.top);
+    const QRectF view(0, stretch.top, width, stretch.bottom - stretch.top);
+    painter->setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    const qreal inside = qMin<qreal>(1, view.height() / 4);
+    context.clip = view.adjusted(0, inside, 0, -inside);
+    // Not the system's text colour: black on the paper.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (QTextBlock block : runOn)
+        block.setVisible(false);
+    layout->draw(painter, context);
+    painter->setPen(context.palette.color(QPalette::Text));
+    for (QTextBlock block : runOn) {
+        block.setVisible(true);
+        const QPointF origin = linesOrigin(layout, block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const qreal top = origin.y() + line.y();
+            if (top >= stretch.top - 0.5 && top < stretch.bottom - 0.5)
+                line.draw(painter, origin);
+        }
+    }
+    painter->restore();
 }
 
 // Prints the pages as QTextDocument::print prints a document's pages: each stretch
@@ -459,6 +547,7 @@ void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
     const int from = ranges.isEmpty() ? 1 : qMax(1, ranges.firstPage());
     const int to = ranges.isEmpty() ? count : qMin(count, ranges.lastPage());
     QAbstractTextDocumentLayout *layout = printed.document->documentLayout();
+    const qreal width = printed.paperSize.width();
     bool started = false;
     for (int number = from; number <= to; ++number) {
         if (!ranges.isEmpty() && !ranges.contains(number))
@@ -467,31 +556,10 @@ void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
             return;
         started = true;
         const PrintedPage &page = printed.pages[number - 1];
-        painter.save();
-        painter.translate(0, page.paperTop - page.top);
-        const QRectF view(0, page.top, printed.paperSize.width(), page.bottom - page.top);
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        // Nothing that only touches the stretch is drawn, as a line that starts at
-        // its foot where a piece taller than a page breaks between two lines.
-        context.clip = view.adjusted(0, 1, 0, -1);
-        // Not the system's text colour: black on the paper.
-        context.palette.setColor(QPalette::Text, Qt::black);
-        for (QTextBlock block : page.runOn)
-            block.setVisible(false);
-        layout->draw(&painter, context);
-        painter.setPen(context.palette.color(QPalette::Text));
-        for (QTextBlock block : page.runOn) {
-            block.setVisible(true);
-            const QPointF origin = linesOrigin(layout, block);
-            for (int i = 0; i < block.layout()->lineCount(); ++i) {
-                const QTextLine line = block.layout()->lineAt(i);
-                const qreal top = origin.y() + line.y();
-                if (top >= page.top - 0.5 && top < page.bottom - 0.5)
-                    line.draw(&painter, origin);
-            }
-        }
-        painter.restore();
+        drawStretch(&painter, layout, {page.drawTop, page.drawBottom, page.paperTop + (page.drawTop - page.top)}, width,
+                    page.runOn);
+        for (const PrintedStretch &edge : page.edges)
+            drawStretch(&painter, layout, edge, width);
         painter.setFont(QFont(printed.document->defaultFont()));
         const QString text = QString::number(number);
         painter.drawText(qRound(printed.pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(text)),

@@ -113,3 +113,49 @@ inline int pdfPages(const QString &pdf)
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
 }
+
+// Pictures of the pages (poppler's pdftoppm), and the lines drawn across them.
+
+#include <QImage>
+#include <QTemporaryDir>
+
+// A page of the PDF as rendered at a resolution; a null image when it cannot be.
+inline QImage pdfPagePicture(const QString &pdf, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    const QString number = QString::number(page);
+    QProcess process;
+    process.start(tool(QStringLiteral("pdftoppm")), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                                                     QStringLiteral("-l"), number, QStringLiteral("-png"),
+                                                     QStringLiteral("-singlefile"), pdf, base});
+    process.waitForFinished(120000);
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// A horizontal line of a picture: its top row and its thickness, in pixels.
+struct PictureRule
+{
+    int top;
+    int height;
+};
+// The horizontal lines that cross a picture from left to right, from top to
+// bottom: runs of rows nearly every pixel of which is dark. Text never is.
+inline QList<PictureRule> horizontalRules(const QImage &picture, int left, int right)
+{
+    QList<PictureRule> rules;
+    int start = -1;
+    for (int y = 0; y <= picture.height(); ++y) {
+        int dark = 0;
+        for (int x = left; y < picture.height() && x < right; ++x)
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        const bool rule = y < picture.height() && dark >= (right - left) * 19 / 20;
+        if (rule && start < 0)
+            start = y;
+        if (!rule && start >= 0) {
+            rules << PictureRule{start, y - start};
+            start = -1;
+        }
+    }
+    return rules;
+}

@@ -1,6 +1,7 @@
 // Printing the listings, read back from the PDF: the pages end however little room
-// the paper leaves, blank lines typed into a listing keep its rows whole, and a
-// row taller than a page prints each of its lines once.
+// the paper leaves, blank lines typed into a listing keep its rows whole, borders
+// look the same at a page break as elsewhere, and a row taller than a page prints
+// each of its lines once.
 
 #include "common/reportproject.h"
 #include "common/scriptedprompts.h"
@@ -143,6 +144,24 @@ QHash<QString, int> wordsOnOnePage(QTextDocument *document, qreal width, const Q
     return wordCounts(pages);
 }
 
+// The thickness of most of the lines.
+int usualThickness(const QList<PictureRule> &rules)
+{
+    QList<int> heights;
+    for (const PictureRule &rule : rules)
+        heights << rule.height;
+    std::sort(heights.begin(), heights.end());
+    return heights.isEmpty() ? 0 : heights.at(heights.size() / 2);
+}
+
+QString thicknesses(const QList<PictureRule> &rules)
+{
+    QStringList list;
+    for (const PictureRule &rule : rules)
+        list << QStringLiteral("%1 px at %2").arg(rule.height).arg(rule.top);
+    return list.join(QStringLiteral(", "));
+}
+
 // The process that prints for endsOnAnyPaper, with its memory bounded, so that
 // printing that never ends runs out of it soon and ends the process.
 int printListing(const QStringList &arguments)
@@ -200,7 +219,8 @@ private slots:
     void initTestCase()
     {
         ScriptedPrompts::enable();
-        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        QVERIFY2(havePdfTools() && !tool(QStringLiteral("pdftoppm")).isEmpty(),
+                 "pdfinfo, pdftotext and pdftoppm (poppler-utils) are not installed");
     }
     void init()
     {
@@ -348,6 +368,44 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QStringLiteral("; "))));
     }
 
+    // Where a table breaks between two rows, its borders there are as thick as
+    // elsewhere in it and as QTextDocument::print draws them: the bottom of the
+    // last row on the page, the top of the first row on the next. The lines are
+    // measured in a stretch across the middle of the page, at 200 dpi.
+    void bordersBetweenRowsAtBreak()
+    {
+        buildGrowingProject(40);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QPrinter printer(QPrinter::HighResolution);
+        window.printPreview(pdfPrinter(printer, dir.filePath(QStringLiteral("rows.pdf"))));
+        QPrinter plain(QPrinter::HighResolution);
+        window.editor()->document()->print(pdfPrinter(plain, dir.filePath(QStringLiteral("plain.pdf"))));
+        const QImage foot = pdfPagePicture(printer.outputFileName(), 1, 200);
+        const QImage top = pdfPagePicture(printer.outputFileName(), 2, 200);
+        const QImage elsewhere = pdfPagePicture(plain.outputFileName(), 1, 200);
+        QVERIFY(!foot.isNull() && !top.isNull() && !elsewhere.isNull());
+        const int left = foot.width() * 2 / 5;
+        const int right = foot.width() * 3 / 5;
+        const QList<PictureRule> footRules = horizontalRules(foot, left, right);
+        const QList<PictureRule> topRules = horizontalRules(top, left, right);
+        const int usual = usualThickness(horizontalRules(elsewhere, left, right));
+        QVERIFY2(footRules.size() > 3 && topRules.size() > 3, qPrintable(thicknesses(footRules) + " | " + thicknesses(topRules)));
+        // The table goes on at the top of page 2: a line stands above its first word.
+        const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+        QVERIFY(pages.size() > 2);
+        qreal firstWord = top.height();
+        for (const PdfWord &word : pages[1].words)
+            firstWord = qMin(firstWord, word.box.top() * 200 / 72);
+        QVERIFY2(topRules.first().top < firstWord, qPrintable(thicknesses(topRules)));
+        qInfo("lines %s; QTextDocument::print's %d px", qPrintable(thicknesses(footRules.mid(footRules.size() - 2)) + " | "
+                                                                   + thicknesses(topRules.mid(0, 2))), usual);
+        QVERIFY(usual >= 3);
+        QVERIFY2(qAbs(usualThickness(footRules) - usual) <= 1, qPrintable(thicknesses(footRules)));
+        QVERIFY2(qAbs(footRules.last().height - usual) <= 1, qPrintable(thicknesses(footRules)));
+        QVERIFY2(qAbs(topRules.first().height - usual) <= 1, qPrintable(thicknesses(topRules)));
+    }
+
     // A row taller than a page breaks between its lines: every word of it prints
     // once, within the text area, and the rows around it print whole.
     void tallRowPrintsEachLineOnce()
@@ -365,6 +423,53 @@ private slots:
         QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(QStringLiteral("; "))));
     }
 
+    // Where a row taller than a page breaks, the table is closed across the cut:
+    // a line below the row's last words at the page's foot and above its first
+    // words at the top of the next, as thick as its other borders.
+    void tallRowClosedAtBreaks()
+    {
+        const QString pdf = printTallRow();
+        const QList<PdfPage> pages = pdfWords(pdf);
+        const QHash<QString, QSet<int>> where = wordPages(pages);
+        const QSet<int> tall = rowPages(where, 2, tallRows[1]);
+        QVERIFY2(tall.size() >= 3, qPrintable(QString::number(tall.size())));
+        QList<int> sorted(tall.cbegin(), tall.cend());
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.first(), 0);
+        QStringList faults;
+        int usual = 0;
+        for (int page : std::as_const(sorted)) {
+            const QImage picture = pdfPagePicture(pdf, page + 1, 200);
+            QVERIFY(!picture.isNull());
+            const QList<PictureRule> rules = horizontalRules(picture, picture.width() * 2 / 5, picture.width() * 3 / 5);
+            // The borders of the short row and of the heading above it.
+            if (page == 0)
+                usual = usualThickness(rules);
+            // The middles of the row's highest and lowest words: their boxes reach
+            // as far as the font's, past their lines.
+            qreal first = picture.height();
+            qreal last = 0;
+            for (const PdfWord &word : pages[page].words) {
+                if (word.text.startsWith(QLatin1String("r2w"))) {
+                    first = qMin(first, word.box.center().y() * 200 / 72);
+                    last = qMax(last, word.box.center().y() * 200 / 72);
+                }
+            }
+            const auto closes = [&](bool below) {
+                for (const PictureRule &rule : rules) {
+                    if ((below ? rule.top > last : rule.top + rule.height < first) && qAbs(rule.height - usual) <= 1)
+                        return true;
+                }
+                return false;
+            };
+            if (tall.contains(page + 1) && !closes(true))
+                faults << QStringLiteral("page %1 open at its foot: %2").arg(page + 1).arg(thicknesses(rules));
+            if (tall.contains(page - 1) && !closes(false))
+                faults << QStringLiteral("page %1 open at its top: %2").arg(page + 1).arg(thicknesses(rules));
+        }
+        QVERIFY(usual >= 3);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
 };
 
 int main(int argc, char **argv)
