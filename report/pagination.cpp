@@ -14,6 +14,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace Pagination {
@@ -89,6 +90,9 @@ struct PrintPiece
     qreal top = 0;               // where a page may end before it, and after it
     qreal bottom = 0;
     qreal firstLine = 0;         // the foot of its first line of text
+    int lines = 0;               // its lines of text
+    qreal innerTop = 0;          // a row's cells, where their borders begin
+    qreal innerBottom = 0;
 };
 
 bool isHeadingRow(QTextTable *table, int row)
@@ -110,16 +114,23 @@ bool spannedFromAbove(QTextTable *table, int row)
     return false;
 }
 
-// Calls visit with the top and the foot of each line of the piece, as laid out.
+// Where the layout draws the lines of a paragraph from.
+QPointF linesOrigin(QAbstractTextDocumentLayout *layout, const QTextBlock &block)
+{
+    return layout->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft();
+}
+
+// Calls visit with the top and the foot of each line of the piece, as laid out,
+// and whether it holds anything.
 template<typename Visit>
 void forEachLine(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, Visit visit)
 {
     for (QTextBlock block = piece.first; block.isValid(); block = block.next()) {
         const QTextLayout *lines = block.layout();
-        const qreal origin = layout->blockBoundingRect(block).top() - lines->boundingRect().top();
+        const qreal origin = linesOrigin(layout, block).y();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
-            visit(origin + line.y(), origin + line.y() + line.height());
+            visit(origin + line.y(), origin + line.y() + line.height(), line.textLength() > 0);
         }
         if (block == piece.last)
             break;
@@ -137,6 +148,22 @@ QRectF blocksBox(QAbstractTextDocumentLayout *layout, const QTextBlock &first, c
     return box;
 }
 
+// Where the borders above and below a row begin: its paragraphs, of which the box
+// holds all, and its cells' padding, the least of them, so that no border of the
+// row is left out and none of its text taken in.
+QPair<qreal, qreal> cellEdges(QTextTable *table, int row, const QRectF &box, qreal scale)
+{
+    const qreal padding = table->format().cellPadding();
+    qreal top = std::numeric_limits<qreal>::max();
+    qreal bottom = std::numeric_limits<qreal>::max();
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCellFormat format = table->cellAt(row, column).format().toTableCellFormat();
+        top = qMin(top, format.hasProperty(QTextFormat::TableCellTopPadding) ? format.topPadding() : padding);
+        bottom = qMin(bottom, format.hasProperty(QTextFormat::TableCellBottomPadding) ? format.bottomPadding() : padding);
+    }
+    return qMakePair(box.top() - top * scale, box.bottom() + bottom * scale);
+}
+
 // The pieces of the document as laid out, each with the edges where a page may end
 // before and after it. A paragraph prints its lines. Two rows part in the middle of
 // the room between their cells' texts, so that each keeps its padding and borders
@@ -145,6 +172,9 @@ QRectF blocksBox(QAbstractTextDocumentLayout *layout, const QTextBlock &first, c
 QList<PrintPiece> printPieces(const QTextDocument *document)
 {
     QAbstractTextDocumentLayout *layout = document->documentLayout();
+    // Lengths in formats are pixels of Qt's default resolution, which the layout
+    // scales to the printer's.
+    const qreal scale = layout->paintDevice() ? layout->paintDevice()->logicalDpiY() / printMarginDpi().y() : 1;
     QList<PrintPiece> pieces;
     for (QTextFrame::iterator it = document->rootFrame()->begin(); !it.atEnd(); ++it) {
         QTextFrame *frame = it.currentFrame();
@@ -155,6 +185,12 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
             const QRectF box = layout->blockBoundingRect(piece.first);
             piece.top = box.top();
             piece.bottom = box.bottom();
+            // An empty paragraph right before a table is laid out where the table
+            // stands: it takes no room, where the piece before it ends.
+            QTextFrame::iterator next = it;
+            ++next;
+            if (piece.first.length() == 1 && !next.atEnd() && qobject_cast<QTextTable *>(next.currentFrame()))
+                piece.top = piece.bottom = pieces.isEmpty() ? box.top() : qMin(box.top(), pieces.last().bottom);
             pieces << piece;
             continue;
         }
@@ -175,11 +211,13 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
             const QTextBlock first = table->cellAt(row, 0).firstCursorPosition().block();
             const QTextBlock last = table->cellAt(row, table->columns() - 1).lastCursorPosition().block();
             const QRectF box = blocksBox(layout, first, last);
+            const QPair<qreal, qreal> cells = cellEdges(table, row, box, scale);
             if (row > 0 && spannedFromAbove(table, row)) {
                 PrintPiece &above = pieces.last();
                 above.last = last;
                 above.heading = above.heading && isHeadingRow(table, row);
                 above.bottom = qMax(above.bottom, box.bottom());
+                above.innerBottom = qMax(above.innerBottom, cells.second);
                 continue;
             }
             piece.first = first;
@@ -188,6 +226,8 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
             piece.heading = isHeadingRow(table, row);
             piece.top = box.top();
             piece.bottom = box.bottom();
+            piece.innerTop = cells.first;
+            piece.innerBottom = cells.second;
             pieces << piece;
         }
         // Its frame's height is right, though not its place.
@@ -210,7 +250,10 @@ QList<PrintPiece> printPieces(const QTextDocument *document)
     }
     for (PrintPiece &piece : pieces) {
         piece.firstLine = piece.bottom;
-        forEachLine(layout, piece, [&piece](qreal, qreal foot) { piece.firstLine = qMin(piece.firstLine, foot); });
+        forEachLine(layout, piece, [&piece](qreal, qreal foot, bool) {
+            piece.firstLine = qMin(piece.firstLine, foot);
+            ++piece.lines;
+        });
     }
     return pieces;
 }
@@ -232,22 +275,86 @@ qsizetype keptTogetherUpTo(const QList<PrintPiece> &pieces, qsizetype i)
     return last;
 }
 
-// Where a page may end within a piece too tall for any page: the lowest point not
-// below the end given that cuts no line; the end itself where none does.
-qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qreal from, qreal end)
+// Where a page may end within a piece too tall for any page, below from: the
+// lowest point not below the end given that cuts no line and takes at least one.
+// Where there is none, from; or, asked for the first, the first such point below
+// the end, so that a page takes one line where not one fits between its margins.
+// Empty lines, as of an empty cell, may be cut and take nothing.
+qreal cutWithin(QAbstractTextDocumentLayout *layout, const PrintPiece &piece, qreal from, qreal end, bool orFirst)
 {
     QList<QPair<qreal, qreal>> lines;
-    forEachLine(layout, piece, [&lines](qreal top, qreal foot) { lines << qMakePair(top, foot); });
+    forEachLine(layout, piece, [&lines](qreal top, qreal foot, bool text) {
+        if (text)
+            lines << qMakePair(top, foot);
+    });
     std::sort(lines.begin(), lines.end());
     qreal best = from;
-    // How far down the lines above reach: a line's top cuts none of them below it.
+    // How far down the lines below from reach: a line's top cuts none of them
+    // above it.
     qreal reach = from;
     for (const auto &line : std::as_const(lines)) {
-        if (line.first > best && line.first <= end && reach <= line.first)
+        if (reach > from && line.first >= reach) {
+            if (line.first > end)
+                return best > from || !orFirst ? best : line.first;
             best = line.first;
+        }
         reach = qMax(reach, line.second);
     }
-    return best > from ? best : end;
+    const qreal whole = qMax(reach, piece.bottom);
+    return whole <= end || (best <= from && orFirst) ? whole : best;
+}
+
+// The piece whose stretch holds a point of the copy, or the end.
+QList<PrintPiece>::const_iterator pieceAt(const QList<PrintPiece> &pieces, qreal y)
+{
+    return std::upper_bound(pieces.cbegin(), pieces.cend(), y, [](qreal at, const PrintPiece &piece) { return at < piece.bottom; });
+}
+
+// How each page is drawn where it starts or ends other than between two pieces
+// that stand apart.
+// - Between two rows of a table, each page draws the whole border between them.
+// - Within a row, each draws the table's top edge across the cut: below it at the
+//   page's foot, above it at the top of the next. (Not its bottom edge: for a clip
+//   below its last row's top, QTextDocumentLayout draws every row of the table.)
+// - Within a piece, the paragraphs that run on are drawn line by line: QTextLayout
+//   draws a paragraph from the last line that ends above the clip.
+void markBreaks(QAbstractTextDocumentLayout *layout, const QList<PrintPiece> &pieces, QList<PrintedPage> &pages)
+{
+    for (PrintedPage &page : pages) {
+        page.drawTop = page.top;
+        page.drawBottom = page.bottom;
+    }
+    for (qsizetype index = 1; index < pages.size(); ++index) {
+        PrintedPage &ending = pages[index - 1];
+        PrintedPage &page = pages[index];
+        const auto piece = pieceAt(pieces, page.top);
+        if (piece == pieces.cend())
+            continue;
+        if (piece->top >= page.top) {
+            const auto above = piece - 1;
+            if (piece != pieces.cbegin() && piece->table && above->table == piece->table && above->bottom == ending.bottom
+                && above->innerBottom <= piece->innerTop) {
+                ending.drawBottom = piece->innerTop;
+                page.drawTop = above->innerBottom;
+            }
+            continue;
+        }
+        if (piece->table) {
+            auto first = piece;
+            while (first != pieces.cbegin() && (first - 1)->table == piece->table)
+                --first;
+            ending.edges << PrintedStretch{first->top, first->innerTop, ending.paperTop + page.top - ending.top};
+            page.edges << PrintedStretch{first->top, first->innerTop, page.paperTop - (first->innerTop - first->top)};
+        }
+        for (QTextBlock block = piece->first; block.isValid(); block = block.next()) {
+            const QTextLayout *lines = block.layout();
+            if (lines->lineCount() > 0 && layout->blockBoundingRect(block).bottom() > page.top
+                && linesOrigin(layout, block).y() + lines->lineAt(0).y() < page.top - 0.5)
+                page.runOn << block;
+            if (block == piece->last)
+                break;
+        }
+    }
 }
 } // namespace
 
@@ -305,27 +412,47 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
     const qreal body = printed.paperSize.height() - printed.topMargin - printed.bottomMargin;
     // The first page starts at the top of the paper, as the copy starts with its
     // margin; each further one at the top of its first piece.
-    PrintedPage page{0, 0, 0};
+    PrintedPage page;
     bool empty = true;
     const qreal foot = printed.paperSize.height() - printed.bottomMargin;
     const auto fits = [&](qreal bottom) { return page.paperTop + (bottom - page.top) <= foot + 0.5; };
+    const auto fitsAPage = [&](const PrintPiece &from, const PrintPiece &to) { return to.bottom - from.top <= body + 0.5; };
+    const auto startAt = [&](qreal top) {
+        page = PrintedPage();
+        page.top = page.bottom = top;
+        page.paperTop = printed.topMargin;
+    };
     const auto newPage = [&](qreal top) {
         printed.pages << page;
-        page = PrintedPage{top, top, printed.topMargin};
+        startAt(top);
         empty = true;
     };
+    // Each pass places some of the copy, or passes over blank room: no more passes
+    // than pieces and lines.
+    qsizetype passes = pieces.size();
+    for (const PrintPiece &piece : pieces)
+        passes += piece.lines;
     qsizetype i = 0;
     while (i < pieces.size()) {
+        if (--passes < 0) {
+            qWarning("Pagination::printedPages(): no progress, printing stops at page %lld", qlonglong(printed.pages.size() + 1));
+            break;
+        }
         const PrintPiece &piece = pieces[i];
         if (piece.blank) {
-            // Blank room that does not fit ends the page, and starts no other.
+            // Blank room is content of the page it fits on, as typed. Blank room that
+            // does not fit ends the page, and starts no other; a page that holds
+            // nothing yet starts after it.
             if (fits(piece.bottom)) {
                 page.bottom = piece.bottom;
+                empty = false;
             } else if (!empty) {
                 while (i + 1 < pieces.size() && pieces[i + 1].blank)
                     ++i;
                 if (i + 1 < pieces.size())
                     newPage(pieces[i + 1].top);
+            } else if (i + 1 < pieces.size()) {
+                startAt(pieces[i + 1].top);
             }
             ++i;
             continue;
@@ -333,36 +460,79 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
         // What must stand whole on one page: the piece and all it leads into, or
         // the piece alone where that is too tall for any page.
         qsizetype last = keptTogetherUpTo(pieces, i);
-        if (!fits(pieces[last].bottom) && pieces[last].bottom - piece.top > body + 0.5)
+        if (!fits(pieces[last].bottom) && !fitsAPage(piece, pieces[last]))
             last = i;
+        if (!fits(pieces[last].bottom) && !empty && fitsAPage(piece, pieces[last])) {
+            // Moved, where the plain layout would have printed a line of it here.
+            if (fits(piece.firstLine))
+                ++printed.moved;
+            newPage(piece.top);
+        }
         if (fits(pieces[last].bottom)) {
             page.bottom = pieces[last].bottom;
             empty = false;
             i = last + 1;
             continue;
         }
-        if (!empty && pieces[last].bottom - piece.top <= body + 0.5) {
-            // Moved, where the plain layout would have printed a line of it here.
-            if (fits(piece.firstLine))
-                ++printed.moved;
+        // A piece taller than any page breaks where it falls, between its lines; a
+        // page that takes none of it ends first. Where not one line fits between the
+        // margins, a page takes one all the same, as QTextDocument::print does.
+        const auto cutBelow = [&](qreal from) {
+            return cutWithin(layout, piece, from, page.top + (foot - page.paperTop), empty);
+        };
+        qreal from = qMax(page.bottom, piece.top);
+        qreal cut = cutBelow(from);
+        if (cut <= from && !empty) {
             newPage(piece.top);
-            continue;
-        }
-        // A piece taller than any page breaks where it falls, between its lines.
-        const qreal limit = page.top + (foot - page.paperTop);
-        const qreal from = qMax(page.bottom, piece.top);
-        const qreal cut = from < limit ? cutWithin(layout, piece, from, limit) : from;
-        if (cut <= piece.top) {
-            newPage(piece.top);
-            continue;
+            from = piece.top;
+            cut = cutBelow(from);
         }
         page.bottom = cut;
         empty = false;
-        newPage(cut);
+        if (cut >= piece.bottom)
+            ++i;
+        else
+            newPage(cut);
     }
     if (page.bottom > page.top || printed.pages.isEmpty())
         printed.pages << page;
+    markBreaks(layout, pieces, printed.pages);
     return printed;
+}
+
+// Draws a stretch of the copy where it goes on the paper: only the stretch, and
+// nothing that only touches it, as a line that starts at its foot where a piece
+// taller than a page breaks between two lines. Of the paragraphs that run on into
+// it, only the lines that start in it.
+void drawStretch(QPainter *painter, QAbstractTextDocumentLayout *layout, const PrintedStretch &stretch, qreal width,
+                 const QList<QTextBlock> &runOn = {})
+{
+    if (stretch.bottom <= stretch.top)
+        return;
+    painter->save();
+    painter->translate(0, stretch.paperTop - stretch.top);
+    const QRectF view(0, stretch.top, width, stretch.bottom - stretch.top);
+    painter->setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    const qreal inside = qMin<qreal>(1, view.height() / 4);
+    context.clip = view.adjusted(0, inside, 0, -inside);
+    // Not the system's text colour: black on the paper.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (QTextBlock block : runOn)
+        block.setVisible(false);
+    layout->draw(painter, context);
+    painter->setPen(context.palette.color(QPalette::Text));
+    for (QTextBlock block : runOn) {
+        block.setVisible(true);
+        const QPointF origin = linesOrigin(layout, block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const qreal top = origin.y() + line.y();
+            if (top >= stretch.top - 0.5 && top < stretch.bottom - 0.5)
+                line.draw(painter, origin);
+        }
+    }
+    painter->restore();
 }
 
 // Prints the pages as QTextDocument::print prints a document's pages: each stretch
@@ -377,6 +547,7 @@ void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
     const int from = ranges.isEmpty() ? 1 : qMax(1, ranges.firstPage());
     const int to = ranges.isEmpty() ? count : qMin(count, ranges.lastPage());
     QAbstractTextDocumentLayout *layout = printed.document->documentLayout();
+    const qreal width = printed.paperSize.width();
     bool started = false;
     for (int number = from; number <= to; ++number) {
         if (!ranges.isEmpty() && !ranges.contains(number))
@@ -385,18 +556,10 @@ void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
             return;
         started = true;
         const PrintedPage &page = printed.pages[number - 1];
-        painter.save();
-        painter.translate(0, page.paperTop - page.top);
-        const QRectF view(0, page.top, printed.paperSize.width(), page.bottom - page.top);
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        // A line that only touches the stretch, as where a piece taller than a page
-        // breaks between two lines, is not drawn at all.
-        context.clip = view.adjusted(0, 1, 0, -1);
-        // Not the system's text colour: black on the paper.
-        context.palette.setColor(QPalette::Text, Qt::black);
-        layout->draw(&painter, context);
-        painter.restore();
+        drawStretch(&painter, layout, {page.drawTop, page.drawBottom, page.paperTop + (page.drawTop - page.top)}, width,
+                    page.runOn);
+        for (const PrintedStretch &edge : page.edges)
+            drawStretch(&painter, layout, edge, width);
         painter.setFont(QFont(printed.document->defaultFont()));
         const QString text = QString::number(number);
         painter.drawText(qRound(printed.pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(text)),

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -18,13 +19,33 @@ namespace Pagination {
 // at its end.
 std::unique_ptr<QTextDocument> printableCopy(const QTextDocument *document);
 
-// One printed page: the stretch of the laid-out copy it shows, from top to
-// bottom, and where on the paper that stretch starts.
-struct PrintedPage
+// A stretch of the laid-out copy, from top to bottom, and where on the paper it
+// starts.
+struct PrintedStretch
 {
     qreal top;
     qreal bottom;
     qreal paperTop;
+};
+
+// One printed page: the stretch of the laid-out copy it shows, from top to
+// bottom, where on the paper that stretch starts, and how it is drawn where it
+// starts or ends between two rows of a table or within a piece.
+struct PrintedPage
+{
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal paperTop = 0;
+    // The paragraphs that run on from the page before: only their lines on this
+    // page are drawn.
+    QList<QTextBlock> runOn;
+    // What it draws of the copy: its stretch, or between two rows of a table the
+    // whole of the border between them.
+    qreal drawTop = 0;
+    qreal drawBottom = 0;
+    // Where it starts or ends within a row, the table's edge drawn again across
+    // the cut.
+    QList<PrintedStretch> edges;
 };
 
 // The printable copy laid out once on the printer's page width, and its pages.

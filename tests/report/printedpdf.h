@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 inline QString tool(const QString &name)
@@ -143,18 +144,56 @@ inline QList<PdfWord> pageNumberWords(const PdfPage &page, int number, const QPr
 }
 
 // The pages of the PDF rendered in grey at a resolution in dots per inch, by
-// poppler's pdftoppm, into a new folder; none when it cannot run.
-inline QList<QImage> pdfPageImages(const QString &pdf, int dpi, const QString &folder)
+// poppler's pdftoppm, into a new folder; of the pages first to last only, if
+// given; none when it cannot run.
+inline QList<QImage> pdfPageImages(const QString &pdf, int dpi, const QString &folder, int first = 0, int last = 0)
 {
     const QString pdftoppm = tool(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty() || !QDir().mkpath(folder))
         return {};
     const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
-    if (QProcess::execute(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, prefix}) != 0)
+    QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
+    if (QProcess::execute(pdftoppm, arguments << pdf << prefix) != 0)
         return {};
     // Named page-1.pgm on, the numbers padded to the same width.
     QList<QImage> images;
     for (const QString &name : QDir(folder).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name))
         images << QImage(QDir(folder).filePath(name));
     return images;
+}
+
+// A page of the PDF as rendered at a resolution; a null image when it cannot be.
+inline QImage pdfPagePicture(const QString &pdf, int page, int dpi)
+{
+    QTemporaryDir dir;
+    return pdfPageImages(pdf, dpi, dir.path(), page, page).value(0);
+}
+
+// A horizontal line of a picture: its top row and its thickness, in pixels.
+struct PictureRule
+{
+    int top;
+    int height;
+};
+// The horizontal lines that cross a picture from left to right, from top to
+// bottom: runs of rows nearly every pixel of which is dark. Text never is.
+inline QList<PictureRule> horizontalRules(const QImage &picture, int left, int right)
+{
+    QList<PictureRule> rules;
+    int start = -1;
+    for (int y = 0; y <= picture.height(); ++y) {
+        int dark = 0;
+        for (int x = left; y < picture.height() && x < right; ++x)
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        const bool rule = y < picture.height() && dark >= (right - left) * 19 / 20;
+        if (rule && start < 0)
+            start = y;
+        if (!rule && start >= 0) {
+            rules << PictureRule{start, y - start};
+            start = -1;
+        }
+    }
+    return rules;
 }

@@ -1,0 +1,486 @@
+// Printing the listings, read back from the PDF: the pages end however little room
+// the paper leaves, blank lines typed into a listing keep its rows whole, borders
+// look the same at a page break as elsewhere, and a row taller than a page prints
+// each of its lines once.
+
+#include "common/reportproject.h"
+#include "common/scriptedprompts.h"
+#include "common/testproject.h"
+#include "printedpdf.h"
+#include "report/textedit.h"
+#include "widgets/uiprompt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextTable>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes the program print the listing of buildGrowingProject(8) instead of
+// testing: paper width and height, top and bottom margins (negative: the
+// printer's own) and side margins in mm, and the PDF to write.
+const QString kPrintOption = QStringLiteral("--print-listing");
+
+// A room of IOs whose names are words found nowhere else: "r2w7" is the seventh
+// word of the second row.
+void buildWordsProject(const QList<int> &wordsPerRow)
+{
+    TestProject::clear();
+    Havrel::Room *room = TestProject::room("Hall", "hall");
+    for (int row = 1; row <= wordsPerRow.size(); ++row) {
+        const std::string number = std::to_string(row);
+        std::string name;
+        for (int word = 1; word <= wordsPerRow[row - 1]; ++word)
+            name += (word > 1 ? " r" : "r") + number + "w" + std::to_string(word);
+        TestProject::io(room, "WagoInputSwitch", "i" + number, name, {{"var", number.c_str()}, {"host", "10.0.0.2"}});
+    }
+}
+
+QPrinter *pdfPrinter(QPrinter &printer, const QString &pdf)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return &printer;
+}
+
+// How often each word prints, less each page's number.
+QHash<QString, int> wordCounts(const QList<PdfPage> &pages)
+{
+    QHash<QString, int> counts;
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        bool number = false;
+        for (const PdfWord &word : pages[index].words) {
+            if (!number && word.text == QString::number(index + 1)) {
+                number = true;
+                continue;
+            }
+            ++counts[word.text];
+        }
+    }
+    return counts;
+}
+
+// The pages on which each word prints, from 0.
+QHash<QString, QSet<int>> wordPages(const QList<PdfPage> &pages)
+{
+    QHash<QString, QSet<int>> where;
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        for (const PdfWord &word : pages[index].words)
+            where[word.text].insert(int(index));
+    }
+    return where;
+}
+
+// The words of the names of buildWordsProject's rows that print other than once.
+QStringList wordsNotOnce(const QHash<QString, int> &counts, const QList<int> &wordsPerRow)
+{
+    QStringList faults;
+    for (int row = 1; row <= wordsPerRow.size(); ++row) {
+        for (int word = 1; word <= wordsPerRow[row - 1]; ++word) {
+            const QString text = QStringLiteral("r%1w%2").arg(row).arg(word);
+            if (counts.value(text) != 1)
+                faults << QStringLiteral("%1 %2 times").arg(text).arg(counts.value(text));
+        }
+    }
+    return faults;
+}
+
+// The pages on which a row of buildWordsProject prints, from 0.
+QSet<int> rowPages(const QHash<QString, QSet<int>> &where, int row, int words)
+{
+    QSet<int> pages;
+    for (int word = 1; word <= words; ++word)
+        pages |= where.value(QStringLiteral("r%1w%2").arg(row).arg(word));
+    return pages;
+}
+
+// The words that print more or less often than on the one page of a reference.
+QStringList countsDiffer(const QHash<QString, int> &printed, const QHash<QString, int> &listed)
+{
+    QStringList differ;
+    QSet<QString> words(printed.keyBegin(), printed.keyEnd());
+    words.unite(QSet<QString>(listed.keyBegin(), listed.keyEnd()));
+    for (const QString &word : std::as_const(words)) {
+        if (printed.value(word) != listed.value(word))
+            differ << QStringLiteral("%1 %2 times, listed %3").arg(word).arg(printed.value(word)).arg(listed.value(word));
+    }
+    differ.sort();
+    return differ;
+}
+
+// The words of a document printed by QTextDocument::print on one page of the
+// width given, so tall that all of it fits, and its lines of text: the tops of its
+// words, those within a point of one another taken as one.
+QHash<QString, int> wordsOnOnePage(QTextDocument *document, qreal width, const QString &pdf, int *lines = nullptr)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, pdf);
+    printer.setPageSize(QPageSize(QSizeF(width, 2000), QPageSize::Millimeter));
+    document->print(&printer);
+    const QList<PdfPage> pages = pdfWords(pdf);
+    if (pages.size() != 1)
+        return {};
+    if (lines) {
+        QList<qreal> tops;
+        for (const PdfWord &word : pages.first().words)
+            tops << word.box.top();
+        std::sort(tops.begin(), tops.end());
+        *lines = 0;
+        for (qsizetype i = 0; i < tops.size(); ++i)
+            *lines += i == 0 || tops[i] - tops[i - 1] > 1 ? 1 : 0;
+    }
+    return wordCounts(pages);
+}
+
+// The thickness of most of the lines.
+int usualThickness(const QList<PictureRule> &rules)
+{
+    QList<int> heights;
+    for (const PictureRule &rule : rules)
+        heights << rule.height;
+    std::sort(heights.begin(), heights.end());
+    return heights.isEmpty() ? 0 : heights.at(heights.size() / 2);
+}
+
+QString thicknesses(const QList<PictureRule> &rules)
+{
+    QStringList list;
+    for (const PictureRule &rule : rules)
+        list << QStringLiteral("%1 px at %2").arg(rule.height).arg(rule.top);
+    return list.join(QStringLiteral(", "));
+}
+
+// The process that prints for endsOnAnyPaper, with its memory bounded, so that
+// printing that never ends runs out of it soon and ends the process.
+int printListing(const QStringList &arguments)
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const qulonglong used = statm.readLine().split(' ').value(0).toULongLong() * qulonglong(sysconf(_SC_PAGESIZE));
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = rlim_t(used + (1ULL << 30));
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ScriptedPrompts::enable();
+    buildGrowingProject(8);
+    TextEdit window;
+    window.showByRoom(QStringLiteral("Home"));
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, arguments.value(6));
+    printer.setPageSize(QPageSize(QSizeF(arguments.value(2).toDouble(), arguments.value(3).toDouble()), QPageSize::Millimeter));
+    const qreal margin = arguments.value(4).toDouble();
+    if (margin >= 0) {
+        const qreal side = arguments.value(5).toDouble();
+        if (!printer.setPageMargins(QMarginsF(side, margin, side, margin), QPageLayout::Millimeter))
+            return 3;
+    }
+    window.printPreview(&printer);
+    return 0;
+}
+
+} // namespace
+
+class TestPagination : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // The PDF of the listing of a row taller than a page between two short ones,
+    // printed once for the checks that read it.
+    const QList<int> tallRows{3, 900, 3};
+    QString tallPdf;
+    QString printTallRow()
+    {
+        if (tallPdf.isEmpty()) {
+            buildWordsProject(tallRows);
+            TextEdit window;
+            window.showByRoom(QStringLiteral("Home"));
+            QPrinter printer(QPrinter::HighResolution);
+            window.printPreview(pdfPrinter(printer, dir.filePath(QStringLiteral("tall.pdf"))));
+            tallPdf = printer.outputFileName();
+        }
+        return tallPdf;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ScriptedPrompts::enable();
+        QVERIFY2(havePdfTools() && !tool(QStringLiteral("pdftoppm")).isEmpty(),
+                 "pdfinfo, pdftotext and pdftoppm (poppler-utils) are not installed");
+    }
+    void init()
+    {
+        UiPrompt::reset();
+    }
+    void cleanup()
+    {
+        QCOMPARE(UiPrompt::pendingAnswers(), 0);
+    }
+    void cleanupTestCase()
+    {
+        TestProject::clear();
+    }
+
+    // Paper whose height, less the printer's margins and the 2 cm that print()
+    // keeps at the top and the foot, leaves less than a line or no room at all: a
+    // label printer, a small custom paper, wide margins. Printing ends, on a page
+    // for each line or so, prints no word more often than the listing holds it
+    // and, where a line fits on the paper below the top margin, the first line of
+    // every row.
+    void endsOnAnyPaper_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<qreal>("margin");
+        QTest::addColumn<bool>("lineFits");
+        QTest::newRow("80 x 30 mm") << QSizeF(80, 30) << -1.0 << false;
+        QTest::newRow("80 x 44 mm") << QSizeF(80, 44) << -1.0 << true;
+        QTest::newRow("80 x 48 mm") << QSizeF(80, 48) << -1.0 << true;
+        QTest::newRow("80 x 60 mm") << QSizeF(80, 60) << -1.0 << true;
+        QTest::newRow("A4, margins leave no room") << QSizeF(210, 297) << 130.0 << true;
+        QTest::newRow("A4, margins leave less than a line") << QSizeF(210, 297) << 128.0 << true;
+    }
+    void endsOnAnyPaper()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(qreal, margin);
+        QFETCH(bool, lineFits);
+        const QString pdf = dir.filePath(QStringLiteral("paper.pdf"));
+        QFile::remove(pdf);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {kPrintOption, QString::number(paper.width()), QString::number(paper.height()), QString::number(margin),
+                     QStringLiteral("10"), pdf});
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(120000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "printing did not end within 2 minutes");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(QStringLiteral("printing failed (exit %1): %2")
+                                .arg(child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1)
+                                .arg(QString::fromLocal8Bit(child.readAllStandardError()).simplified().right(200))));
+        const QList<PdfPage> pages = pdfWords(pdf);
+
+        // The words of the same listing on paper of the same width and ample height.
+        buildGrowingProject(8);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        int lines = 0;
+        const QHash<QString, int> listed = wordsOnOnePage(window.editor()->document(), paper.width(),
+                                                          dir.filePath(QStringLiteral("reference.pdf")), &lines);
+        QVERIFY(!listed.isEmpty());
+        const QHash<QString, int> printed = wordCounts(pages);
+
+        qInfo("%lld pages for %d lines", qlonglong(pages.size()), lines);
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages.size() <= lines, qPrintable(QStringLiteral("%1 pages for %2 lines").arg(pages.size()).arg(lines)));
+        QStringList extra;
+        for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+            if (it.value() > listed.value(it.key()))
+                extra << QStringLiteral("%1 %2 times").arg(it.key()).arg(it.value());
+        }
+        QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("printed more often than listed: ") + extra.mid(0, 10).join(QStringLiteral(", "))));
+        if (lineFits) {
+            QStringList missing;
+            for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+                if ((QRegularExpression(QStringLiteral("^Q\\d+$")).match(it.key()).hasMatch() || it.key() == QLatin1String("Home"))
+                    && !printed.contains(it.key()))
+                    missing << it.key();
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QLatin1Char(' '))));
+        }
+    }
+
+    // Blank lines the user typed at the top of a listing are content of their
+    // page, as in a word processor: what does not fit below them moves whole to
+    // the next page, a row with the heading row and the title it stands with, and
+    // is not cut as if taller than a page. Typed above the title, or where only
+    // blank lines stand before the first table; one more line at a time until the
+    // first row stands on page 2.
+    void blankLinesAtTopKeepRowsWhole_data()
+    {
+        QTest::addColumn<bool>("beforeTable");
+        QTest::newRow("above the title") << false;
+        QTest::newRow("before the first table") << true;
+    }
+    void blankLinesAtTopKeepRowsWhole()
+    {
+        QFETCH(bool, beforeTable);
+        const QList<int> rows{40, 12, 40, 12};
+        buildWordsProject(rows);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QTextDocument *document = window.editor()->document();
+        QTextCursor cursor(document);
+        if (beforeTable) {
+            QTextBlock block = document->begin();
+            while (block.isValid() && !QTextCursor(block).currentTable())
+                block = block.next();
+            QVERIFY(block.isValid());
+            cursor.setPosition(QTextCursor(block).currentTable()->firstPosition() - 1, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        const QHash<QString, int> listed = wordsOnOnePage(document, 210, dir.filePath(QStringLiteral("reference.pdf")));
+        QVERIFY(listed.value(QStringLiteral("r1w1")) == 1);
+        QStringList faults;
+        int lines = 0;
+        for (bool onPage2 = false; !onPage2 && lines < 100; ++lines) {
+            QPrinter printer(QPrinter::HighResolution);
+            window.printPreview(pdfPrinter(printer, dir.filePath(QStringLiteral("blank.pdf"))));
+            const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+            const QHash<QString, QSet<int>> where = wordPages(pages);
+            const QStringList differ = countsDiffer(wordCounts(pages), listed);
+            if (!differ.isEmpty())
+                faults << QStringLiteral("%1 lines: %2").arg(lines).arg(differ.mid(0, 4).join(QStringLiteral(", ")));
+            for (int row = 1; row <= rows.size(); ++row) {
+                if (rowPages(where, row, rows[row - 1]).size() > 1)
+                    faults << QStringLiteral("%1 lines: row %2 on two pages").arg(lines).arg(row);
+            }
+            for (const QString &head : {QStringLiteral("Input"), QStringLiteral("Hall")}) {
+                if (listed.contains(head) && where.value(head) != where.value(QStringLiteral("r1w1")))
+                    faults << QStringLiteral("%1 lines: %2 apart from the first row").arg(lines).arg(head);
+            }
+            const QStringList outside = wordsOutsideTextArea(pages, printer);
+            if (!outside.isEmpty())
+                faults << QStringLiteral("%1 lines: %2").arg(lines).arg(outside.first());
+            onPage2 = where.value(QStringLiteral("r1w1")).contains(1);
+            cursor.movePosition(QTextCursor::Start);
+            cursor.insertBlock();
+        }
+        qInfo("first row on page 2 after %d blank lines", lines - 1);
+        QVERIFY2(lines < 100, "the first row never reached page 2");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QStringLiteral("; "))));
+    }
+
+    // Where a table breaks between two rows, its borders there are as thick as
+    // elsewhere in it and as QTextDocument::print draws them: the bottom of the
+    // last row on the page, the top of the first row on the next. The lines are
+    // measured in a stretch across the middle of the page, at 200 dpi.
+    void bordersBetweenRowsAtBreak()
+    {
+        buildGrowingProject(40);
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QPrinter printer(QPrinter::HighResolution);
+        window.printPreview(pdfPrinter(printer, dir.filePath(QStringLiteral("rows.pdf"))));
+        QPrinter plain(QPrinter::HighResolution);
+        window.editor()->document()->print(pdfPrinter(plain, dir.filePath(QStringLiteral("plain.pdf"))));
+        const QImage foot = pdfPagePicture(printer.outputFileName(), 1, 200);
+        const QImage top = pdfPagePicture(printer.outputFileName(), 2, 200);
+        const QImage elsewhere = pdfPagePicture(plain.outputFileName(), 1, 200);
+        QVERIFY(!foot.isNull() && !top.isNull() && !elsewhere.isNull());
+        const int left = foot.width() * 2 / 5;
+        const int right = foot.width() * 3 / 5;
+        const QList<PictureRule> footRules = horizontalRules(foot, left, right);
+        const QList<PictureRule> topRules = horizontalRules(top, left, right);
+        const int usual = usualThickness(horizontalRules(elsewhere, left, right));
+        QVERIFY2(footRules.size() > 3 && topRules.size() > 3, qPrintable(thicknesses(footRules) + " | " + thicknesses(topRules)));
+        // The table goes on at the top of page 2: a line stands above its first word.
+        const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+        QVERIFY(pages.size() > 2);
+        qreal firstWord = top.height();
+        for (const PdfWord &word : pages[1].words)
+            firstWord = qMin(firstWord, word.box.top() * 200 / 72);
+        QVERIFY2(topRules.first().top < firstWord, qPrintable(thicknesses(topRules)));
+        qInfo("lines %s; QTextDocument::print's %d px", qPrintable(thicknesses(footRules.mid(footRules.size() - 2)) + " | "
+                                                                   + thicknesses(topRules.mid(0, 2))), usual);
+        QVERIFY(usual >= 3);
+        QVERIFY2(qAbs(usualThickness(footRules) - usual) <= 1, qPrintable(thicknesses(footRules)));
+        QVERIFY2(qAbs(footRules.last().height - usual) <= 1, qPrintable(thicknesses(footRules)));
+        QVERIFY2(qAbs(topRules.first().height - usual) <= 1, qPrintable(thicknesses(topRules)));
+    }
+
+    // A row taller than a page breaks between its lines: every word of it prints
+    // once, within the text area, and the rows around it print whole.
+    void tallRowPrintsEachLineOnce()
+    {
+        const QList<PdfPage> pages = pdfWords(printTallRow());
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        const QStringList twice = wordsNotOnce(wordCounts(pages), tallRows);
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.mid(0, 20).join(QStringLiteral(", "))));
+        const QHash<QString, QSet<int>> where = wordPages(pages);
+        QCOMPARE(rowPages(where, 1, tallRows[0]), QSet<int>{0});
+        QCOMPARE(rowPages(where, 3, tallRows[2]), QSet<int>{int(pages.size()) - 1});
+        QPrinter printer(QPrinter::HighResolution);
+        pdfPrinter(printer, tallPdf);
+        const QStringList outside = wordsOutsideTextArea(pages, printer);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(QStringLiteral("; "))));
+    }
+
+    // Where a row taller than a page breaks, the table is closed across the cut:
+    // a line below the row's last words at the page's foot and above its first
+    // words at the top of the next, as thick as its other borders.
+    void tallRowClosedAtBreaks()
+    {
+        const QString pdf = printTallRow();
+        const QList<PdfPage> pages = pdfWords(pdf);
+        const QHash<QString, QSet<int>> where = wordPages(pages);
+        const QSet<int> tall = rowPages(where, 2, tallRows[1]);
+        QVERIFY2(tall.size() >= 3, qPrintable(QString::number(tall.size())));
+        QList<int> sorted(tall.cbegin(), tall.cend());
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.first(), 0);
+        QStringList faults;
+        int usual = 0;
+        for (int page : std::as_const(sorted)) {
+            const QImage picture = pdfPagePicture(pdf, page + 1, 200);
+            QVERIFY(!picture.isNull());
+            const QList<PictureRule> rules = horizontalRules(picture, picture.width() * 2 / 5, picture.width() * 3 / 5);
+            // The borders of the short row and of the heading above it.
+            if (page == 0)
+                usual = usualThickness(rules);
+            // The middles of the row's highest and lowest words: their boxes reach
+            // as far as the font's, past their lines.
+            qreal first = picture.height();
+            qreal last = 0;
+            for (const PdfWord &word : pages[page].words) {
+                if (word.text.startsWith(QLatin1String("r2w"))) {
+                    first = qMin(first, word.box.center().y() * 200 / 72);
+                    last = qMax(last, word.box.center().y() * 200 / 72);
+                }
+            }
+            const auto closes = [&](bool below) {
+                for (const PictureRule &rule : rules) {
+                    if ((below ? rule.top > last : rule.top + rule.height < first) && qAbs(rule.height - usual) <= 1)
+                        return true;
+                }
+                return false;
+            };
+            if (tall.contains(page + 1) && !closes(true))
+                faults << QStringLiteral("page %1 open at its foot: %2").arg(page + 1).arg(thicknesses(rules));
+            if (tall.contains(page - 1) && !closes(false))
+                faults << QStringLiteral("page %1 open at its top: %2").arg(page + 1).arg(thicknesses(rules));
+        }
+        QVERIFY(usual >= 3);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (app.arguments().value(1) == kPrintOption)
+        return printListing(app.arguments());
+    TestPagination test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagination.moc"
