@@ -1,6 +1,7 @@
 #include "report/pagination.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
@@ -407,6 +408,12 @@ PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *prin
                                    printer->height() - printed.bottomMargin
                                        + QFontMetrics(copy->defaultFont(), printer).ascent()
                                        + 5 * printer->logicalDpiY() / 72.0);
+    // Where not even a line of the listing's text fits on the paper, every page
+    // would show a sliver of one, or nothing: print none.
+    if (printed.paperSize.height() - printed.topMargin < QFontMetricsF(copy->defaultFont(), printer).height()) {
+        printed.paperTooSmall = true;
+        return printed;
+    }
 
     const QList<PrintPiece> pieces = printPieces(copy);
     const qreal body = printed.paperSize.height() - printed.topMargin - printed.bottomMargin;
@@ -539,6 +546,8 @@ void drawStretch(QPainter *painter, QAbstractTextDocumentLayout *layout, const P
 // of the copy on its page, clipped to it, and the page's number at the foot.
 void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
 {
+    if (printed.paperTooSmall)
+        return;
     QPainter painter(printer);
     if (!painter.isActive())
         return;
@@ -567,9 +576,11 @@ void printPages(const PrintedPages &printed, QPagedPaintDevice *printer)
     }
 }
 
-void print(const QTextDocument *document, QPagedPaintDevice *printer)
+bool print(const QTextDocument *document, QPagedPaintDevice *printer)
 {
-    printPages(printedPages(document, printer), printer);
+    const PrintedPages printed = printedPages(document, printer);
+    printPages(printed, printer);
+    return !printed.paperTooSmall;
 }
 
 } // namespace Pagination

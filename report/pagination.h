@@ -69,13 +69,17 @@ struct PrintedPages
     QPointF pageNumberAt;
     // The pages ended early to keep something whole that the next one then shows.
     int moved = 0;
+    // Not one line of text fits on the paper below its top margin: no pages.
+    bool paperTooSmall = false;
 };
 PrintedPages printedPages(const QTextDocument *document, QPagedPaintDevice *printer);
 
-// Prints the laid-out pages within the printer's page ranges, each with its number.
+// Prints the laid-out pages within the printer's page ranges, each with its number;
+// nothing on paper too small.
 void printPages(const PrintedPages &printed, QPagedPaintDevice *printer);
 
-// Both of the above: the document printed in its pages.
-void print(const QTextDocument *document, QPagedPaintDevice *printer);
+// Both of the above: the document printed in its pages. False, and nothing
+// printed, where the paper is too small for one line.
+bool print(const QTextDocument *document, QPagedPaintDevice *printer);
 
 } // namespace Pagination

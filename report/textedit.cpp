@@ -102,12 +102,18 @@ struct WaitCursor
 // document in the pages of the pagination.
 void printReport(QTextEdit *editor, QPrinter *printer)
 {
-    const WaitCursor wait;
-    if (printer->printRange() == QPrinter::Selection) {
-        editor->print(printer);
-        return;
+    {
+        const WaitCursor wait;
+        if (printer->printRange() == QPrinter::Selection) {
+            editor->print(printer);
+            return;
+        }
+        if (Pagination::print(editor->document(), printer))
+            return;
     }
-    Pagination::print(editor->document(), printer);
+    UiPrompt::warning(editor->window(), TextEdit::tr("Havrel Installer"),
+                      TextEdit::tr("The paper is too small for the listing: not one line fits on it below the top "
+                                   "margin. Choose a larger paper or smaller margins."));
 }
 
 QString withTitle(const QString &title, const QString &titleWithName, const QString &projectName)

@@ -6469,6 +6469,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Output</source>
         <translation>Ausgang</translation>
     </message>
+    <message>
+        <source>The paper is too small for the listing: not one line fits on it below the top margin. Choose a larger paper or smaller margins.</source>
+        <translation>Das Papier ist zu klein für die Liste: Unter dem oberen Rand passt nicht eine Zeile darauf. Wählen Sie ein größeres Papier oder kleinere Ränder.</translation>
+    </message>
 </context>
 <context>
     <name>ToolUpdatePrompt</name>

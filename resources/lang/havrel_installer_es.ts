@@ -6469,6 +6469,10 @@ Esta acción no se puede deshacer.</translation>
         <source>Output</source>
         <translation>Salida</translation>
     </message>
+    <message>
+        <source>The paper is too small for the listing: not one line fits on it below the top margin. Choose a larger paper or smaller margins.</source>
+        <translation>El papel es demasiado pequeño para el listado: no cabe en él ni una línea bajo el margen superior. Elija un papel más grande o márgenes más pequeños.</translation>
+    </message>
 </context>
 <context>
     <name>ToolUpdatePrompt</name>

@@ -6469,6 +6469,10 @@ Cette action est irréversible.</translation>
         <source>Output</source>
         <translation>Sortie</translation>
     </message>
+    <message>
+        <source>The paper is too small for the listing: not one line fits on it below the top margin. Choose a larger paper or smaller margins.</source>
+        <translation>Le papier est trop petit pour la liste : pas une ligne n&apos;y tient sous la marge du haut. Choisissez un papier plus grand ou des marges plus petites.</translation>
+    </message>
 </context>
 <context>
     <name>ToolUpdatePrompt</name>

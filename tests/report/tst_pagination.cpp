@@ -23,6 +23,7 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -186,7 +187,11 @@ int printListing(const QStringList &arguments)
         if (!printer.setPageMargins(QMarginsF(side, margin, side, margin), QPageLayout::Millimeter))
             return 3;
     }
+    // What the user is told goes to the output, a line each.
+    UiPrompt::queueButton(QMessageBox::Ok);
     window.printPreview(&printer);
+    for (const UiPrompt::Record &record : UiPrompt::history())
+        std::printf("%s\n", qPrintable(record.text));
     return 0;
 }
 
@@ -239,8 +244,8 @@ private slots:
     // keeps at the top and the foot, leaves less than a line or no room at all: a
     // label printer, a small custom paper, wide margins. Printing ends, on a page
     // for each line or so, prints no word more often than the listing holds it
-    // and, where a line fits on the paper below the top margin, the first line of
-    // every row.
+    // and the first line of every row. Where not one line fits on the paper below
+    // the top margin, it prints nothing and says so.
     void endsOnAnyPaper_data()
     {
         QTest::addColumn<QSizeF>("paper");
@@ -275,6 +280,13 @@ private slots:
                  qPrintable(QStringLiteral("printing failed (exit %1): %2")
                                 .arg(child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1)
                                 .arg(QString::fromLocal8Bit(child.readAllStandardError()).simplified().right(200))));
+        const QString told = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+        if (!lineFits) {
+            QVERIFY2(told.startsWith(QLatin1String("The paper is too small for the listing")), qPrintable(told));
+            QVERIFY2(!QFile::exists(pdf), "a PDF was written all the same");
+            return;
+        }
+        QVERIFY2(told.isEmpty(), qPrintable(told));
         const QList<PdfPage> pages = pdfWords(pdf);
 
         // The words of the same listing on paper of the same width and ample height.
@@ -296,15 +308,13 @@ private slots:
                 extra << QStringLiteral("%1 %2 times").arg(it.key()).arg(it.value());
         }
         QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("printed more often than listed: ") + extra.mid(0, 10).join(QStringLiteral(", "))));
-        if (lineFits) {
-            QStringList missing;
-            for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
-                if ((QRegularExpression(QStringLiteral("^Q\\d+$")).match(it.key()).hasMatch() || it.key() == QLatin1String("Home"))
-                    && !printed.contains(it.key()))
-                    missing << it.key();
-            }
-            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QLatin1Char(' '))));
+        QStringList missing;
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            if ((QRegularExpression(QStringLiteral("^Q\\d+$")).match(it.key()).hasMatch() || it.key() == QLatin1String("Home"))
+                && !printed.contains(it.key()))
+                missing << it.key();
         }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QLatin1Char(' '))));
     }
 
     // Blank lines the user typed at the top of a listing are content of their
