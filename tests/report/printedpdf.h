@@ -102,9 +102,9 @@ inline QPair<qreal, qreal> textArea(const QPrinter &printer)
     return qMakePair(area.top(), area.bottom());
 }
 
-// The words that stand outside the text area, but for the page numbers below it;
-// or only those that reach below it.
-inline QStringList wordsOutsideTextArea(const QList<PdfPage> &pages, const QPrinter &printer, bool tops = true)
+// The words that stand above or below the text area, but for the page numbers
+// below it.
+inline QStringList wordsOutsideTextArea(const QList<PdfPage> &pages, const QPrinter &printer)
 {
     const QPair<qreal, qreal> area = textArea(printer);
     QStringList outside;
@@ -113,7 +113,7 @@ inline QStringList wordsOutsideTextArea(const QList<PdfPage> &pages, const QPrin
         for (const PdfWord &word : pages[index].words) {
             if (word.text == number && word.box.top() > area.second)
                 continue;
-            if ((tops && word.box.top() < area.first - 0.5) || word.box.bottom() > area.second + 0.5)
+            if (word.box.top() < area.first - 0.5 || word.box.bottom() > area.second + 0.5)
                 outside << QStringLiteral("%1 on page %2 at %3-%4 pt").arg(word.text, number).arg(word.box.top()).arg(word.box.bottom());
         }
     }

@@ -859,23 +859,21 @@ private slots:
         QCOMPARE(rows.key(QStringLiteral("Q1"), -1), 0);
         QCOMPARE(rows.key(QStringLiteral("Q2"), -1), 0);
         QCOMPARE(rows.key(QStringLiteral("Q3")), int(printed.pages.size()) - 1);
-        // Between lines: no line crosses the foot of a page's text area, and every
-        // word of the tall name prints. (Above a page's first line QTextLayout also
-        // draws the line before it, which the page's clip hides: the top is not
-        // checked, nor that each word prints once.)
+        // Between lines: no line crosses the top or the foot of a page's text area,
+        // and every word of the tall name prints, once.
         QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
         QTemporaryDir dir;
         printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
         window.printPreview(&printer);
         const QList<PdfPage> pages = pdfWords(printer.outputFileName());
         QCOMPARE(int(pages.size()), int(printed.pages.size()));
-        const QStringList outside = wordsOutsideTextArea(pages, printer, false);
+        const QStringList outside = wordsOutsideTextArea(pages, printer);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(QStringLiteral("; "))));
         int words = 0;
         for (const PdfPage &page : pages)
             words += int(std::count_if(page.words.cbegin(), page.words.cend(),
                                        [](const PdfWord &word) { return word.text == QLatin1String("word"); }));
-        QVERIFY2(words >= 900, qPrintable(QString::number(words)));
+        QCOMPARE(words, 900);
 
         // Cut as low as it can be: on each page that the row goes on from, its last
         // line ends less than a line above the text area's foot. The line pitch is
