@@ -1,11 +1,14 @@
 // Printing the listings, read back from the PDF: the pages end however little room
-// the paper leaves, blank lines typed into a listing keep its rows whole, borders
-// look the same at a page break as elsewhere, and a row taller than a page prints
-// each of its lines once.
+// the paper leaves, rows stand whole and titles with what they lead into as the
+// listings grow, blank lines typed into a listing keep its rows whole, borders look
+// the same at a page break as elsewhere, and a row taller than a page breaks
+// between its lines, each printed once.
 
+#include "common/language.h"
 #include "common/reportproject.h"
 #include "common/scriptedprompts.h"
 #include "common/testproject.h"
+#include "pagechecks.h"
 #include "printedpdf.h"
 #include "report/textedit.h"
 #include "widgets/uiprompt.h"
@@ -46,6 +49,19 @@ void buildWordsProject(const QList<int> &wordsPerRow)
         for (int word = 1; word <= wordsPerRow[row - 1]; ++word)
             name += (word > 1 ? " r" : "r") + number + "w" + std::to_string(word);
         TestProject::io(room, "WagoInputSwitch", "i" + number, name, {{"var", number.c_str()}, {"host", "10.0.0.2"}});
+    }
+}
+
+// One room of count IOs with flags and long names: each adds a row to one table of
+// either report, so the count moves the end of the last table down the page.
+void buildLongProject(int count)
+{
+    TestProject::clear();
+    Havrel::Room *room = TestProject::room("Living room on the ground floor", "ground floor");
+    for (int i = 1; i <= count; ++i) {
+        const std::string number = std::to_string(i);
+        TestProject::io(room, "WagoInputSwitchLongPress", "i" + number, "Door bell at the garden gate " + number,
+                        {{"var", number.c_str()}, {"host", "10.0.0.2"}, {"knx", "true"}, {"enabled", "false"}});
     }
 }
 
@@ -479,6 +495,207 @@ private slots:
         }
         QVERIFY(usual >= 3);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // However the last table falls, the exported PDF's last page carries more than
+    // its number: the blank paragraphs after the table never get a page of their own.
+    // The rows are added one by one until the table's end has crossed onto page 2.
+    void pdfEndsWithContent_data()
+    {
+        bothListingsInTwoLanguages();
+    }
+    void pdfEndsWithContent()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byRoom);
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        const Language translation(language);
+        QVERIFY(translation.loaded);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QStringList blankEnds;
+        bool crossed = false;
+        for (int count = 1; count <= 80 && !crossed; ++count) {
+            buildLongProject(count);
+            TextEdit window;
+            showListing(window, byRoom);
+            UiPrompt::queuePath(pdf);
+            window.filePrintPdf();
+            const int pages = pdfPages(pdf);
+            QVERIFY2(pages > 0, qPrintable(pdf));
+            const QString last = pdfText(pdf, pages).simplified();
+            const bool blank = last.isEmpty() || last == QString::number(pages);
+            if (blank)
+                blankEnds << QStringLiteral("%1 IOs: page %2 of %2").arg(count).arg(pages);
+            crossed = pages >= 2 && !blank;
+        }
+        QVERIFY2(crossed, "the last table never reached page 2");
+        QVERIFY2(blankEnds.isEmpty(), qPrintable(QStringLiteral("a blank last page with ") + blankEnds.join(QStringLiteral(", "))));
+    }
+
+    // Printed, previewed or exported, every row stands whole on one page, and no
+    // title or heading row ends a page without the row it leads into. The listings
+    // grow row by row so that every kind of row, title and heading meets a page end.
+    void printKeepsRowsWhole_data()
+    {
+        bothListingsInTwoLanguages();
+    }
+    void printKeepsRowsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, byRoom);
+        const Language translation(language);
+        QVERIFY(translation.loaded);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QStringList split;
+        QStringList stranded;
+        QStringList early;
+        const int last = 48;
+        for (int count = 1; count <= last; ++count) {
+            buildGrowingProject(count);
+            TextEdit window;
+            showListing(window, byRoom);
+            const Pagination::PrintedPages printed = Pagination::printedPages(window.editor()->document(), &printer);
+            const PageFaults faults = pageFaults(printed);
+            for (const QString &row : faults.splitRows)
+                split << QStringLiteral("%1 IOs: %2").arg(count).arg(row);
+            for (const QString &head : faults.strandedHeads)
+                stranded << QStringLiteral("%1 IOs: %2").arg(count).arg(head);
+            for (const QString &end : faults.earlyEnds)
+                early << QStringLiteral("%1 IOs: %2").arg(count).arg(end);
+            if (count < last)
+                continue;
+            QVERIFY2(printed.pages.size() >= 3, qPrintable(QString::number(printed.pages.size())));
+            // The export prints the pages as laid out here: each row on its page.
+            UiPrompt::queuePath(pdf);
+            window.filePrintPdf();
+            QCOMPARE(pdfPages(pdf), int(printed.pages.size()));
+            const QMultiMap<int, QString> rows = rowNamesByPage(printed);
+            for (int page : rows.uniqueKeys()) {
+                const QString text = pdfText(pdf, page + 1);
+                for (const QString &name : rows.values(page)) {
+                    QVERIFY2(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)).match(text).hasMatch(),
+                             qPrintable(QStringLiteral("%1 not on page %2").arg(name).arg(page + 1)));
+                }
+            }
+        }
+        qInfo("%lld split rows, %lld stranded titles or headings", qlonglong(split.size()), qlonglong(stranded.size()));
+        QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("rows split over pages: ") + split.join(QStringLiteral("; "))));
+        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("ending a page: ") + stranded.join(QStringLiteral("; "))));
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QStringLiteral("; "))));
+    }
+
+    // A row taller than a page cannot be kept whole: it breaks where it falls, and
+    // the rows after it print.
+    void printSplitsRowTallerThanPage()
+    {
+        TestProject::clear();
+        Havrel::Room *room = TestProject::room("Hall", "hall");
+        TestProject::io(room, "WagoInputSwitch", "i1", "Q1 bell", {{"var", "1"}, {"host", "10.0.0.2"}});
+        std::string tall = "Q2";
+        for (int i = 0; i < 900; ++i)
+            tall += " word";
+        TestProject::io(room, "WagoInputSwitch", "i2", tall, {{"var", "2"}, {"host", "10.0.0.2"}});
+        TestProject::io(room, "WagoInputSwitch", "i3", "Q3 bell", {{"var", "3"}, {"host", "10.0.0.2"}});
+        TextEdit window;
+        window.showByRoom(QStringLiteral("Home"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const Pagination::PrintedPages printed = Pagination::printedPages(window.editor()->document(), &printer);
+        const QMultiMap<int, QString> rows = rowNamesByPage(printed);
+        QVERIFY2(printed.pages.size() >= 2, qPrintable(QString::number(printed.pages.size())));
+        QCOMPARE(rows.key(QStringLiteral("Q1"), -1), 0);
+        QCOMPARE(rows.key(QStringLiteral("Q2"), -1), 0);
+        QCOMPARE(rows.key(QStringLiteral("Q3")), int(printed.pages.size()) - 1);
+        // Between lines: no line crosses the top or the foot of a page's text area,
+        // and every word of the tall name prints, once.
+        QVERIFY2(havePdfTools(), "pdfinfo and pdftotext (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        window.printPreview(&printer);
+        const QList<PdfPage> pages = pdfWords(printer.outputFileName());
+        QCOMPARE(int(pages.size()), int(printed.pages.size()));
+        const QStringList outside = wordsOutsideTextArea(pages, printer);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(QStringLiteral("; "))));
+        int words = 0;
+        for (const PdfPage &page : pages)
+            words += int(std::count_if(page.words.cbegin(), page.words.cend(),
+                                       [](const PdfWord &word) { return word.text == QLatin1String("word"); }));
+        QCOMPARE(words, 900);
+
+        // Cut as low as it can be: on each page that the row goes on from, its last
+        // line ends less than a line above the text area's foot. The line pitch is
+        // that of the name's lines on the page it fills.
+        const QRectF area = textAreaBox(printer);
+        const auto isWord = [](const PdfWord &word) { return word.text == QLatin1String("word"); };
+        QList<qreal> tops;
+        for (const PdfWord &word : pages[1].words) {
+            if (isWord(word))
+                tops << word.box.top();
+        }
+        std::sort(tops.begin(), tops.end());
+        qreal pitch = area.height();
+        for (qsizetype i = 1; i < tops.size(); ++i) {
+            if (tops[i] - tops[i - 1] > 1)
+                pitch = qMin(pitch, tops[i] - tops[i - 1]);
+        }
+        QVERIFY2(pitch < 30, qPrintable(QString::number(pitch)));
+        QStringList early;
+        for (qsizetype index = 0; index + 1 < pages.size(); ++index) {
+            if (std::none_of(pages[index + 1].words.cbegin(), pages[index + 1].words.cend(), isWord))
+                continue;
+            qreal last = area.top();
+            for (const PdfWord &word : pages[index].words) {
+                if (word.box.top() >= area.top() - 0.5 && word.box.bottom() <= area.bottom() + 0.5)
+                    last = qMax(last, word.box.bottom());
+            }
+            if (area.bottom() - last >= pitch)
+                early << QStringLiteral("page %1 ends %2 pt above the foot, lines %3 pt apart")
+                             .arg(index + 1).arg(area.bottom() - last).arg(pitch);
+        }
+        QVERIFY2(early.isEmpty(), qPrintable(early.join(QStringLiteral("; "))));
+
+        // Clipped to its page: nothing of the row, its cells' borders neither, runs
+        // into the margins. A border that closes the row at a page's foot or top
+        // lies on the text area's edge (its width and a pixel's blur allowed).
+        // Below the text area stands the page's number alone, drawn in full.
+        const int dpi = 100;
+        QVERIFY2(!tool(QStringLiteral("pdftoppm")).isEmpty(), "pdftoppm (poppler-utils) is not installed");
+        const QList<QImage> images = pdfPageImages(printer.outputFileName(), dpi, dir.filePath(QStringLiteral("pages")));
+        QCOMPARE(int(images.size()), int(pages.size()));
+        const qreal perPoint = dpi / 72.0;
+        const QRectF inked = area.adjusted(-2, -2, 2, 2);
+        QStringList marks;
+        for (qsizetype index = 0; index < images.size(); ++index) {
+            const QList<PdfWord> numbers = pageNumberWords(pages[index], int(index + 1), printer);
+            QVERIFY2(numbers.size() == 1, qPrintable(QStringLiteral("page %1: %2 numbers").arg(index + 1).arg(numbers.size())));
+            const QRectF number = numbers.first().box.adjusted(-1, -1, 1, 1);
+            const QImage image = images[index].convertToFormat(QImage::Format_Grayscale8);
+            int numberInk = 0;
+            QStringList pageMarks;
+            for (int y = 0; y < image.height(); ++y) {
+                const uchar *line = image.constScanLine(y);
+                for (int x = 0; x < image.width(); ++x) {
+                    const QPointF at((x + 0.5) / perPoint, (y + 0.5) / perPoint);
+                    if (number.contains(at))
+                        numberInk += line[x] < 128;
+                    else if (line[x] < 250 && !inked.contains(at) && pageMarks.size() < 4) {
+                        const QString mark = QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+                        if (!pageMarks.contains(mark))
+                            pageMarks << mark;
+                    }
+                }
+            }
+            if (!pageMarks.isEmpty())
+                marks << QStringLiteral("page %1 at %2 pt").arg(index + 1).arg(pageMarks.join(QLatin1Char(' ')));
+            if (numberInk == 0)
+                marks << QStringLiteral("page %1: its number does not show").arg(index + 1);
+        }
+        QVERIFY2(marks.isEmpty(), qPrintable(QStringLiteral("ink in the margins: ") + marks.join(QStringLiteral("; "))));
     }
 };
 
