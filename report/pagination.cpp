@@ -332,9 +332,10 @@ void markBreaks(QAbstractTextDocumentLayout *layout, const QList<PrintPiece> &pi
         if (piece == pieces.cend())
             continue;
         if (piece->top >= page.top) {
+            if (piece == pieces.cbegin() || !piece->table)
+                continue;
             const auto above = piece - 1;
-            if (piece != pieces.cbegin() && piece->table && above->table == piece->table && above->bottom == ending.bottom
-                && above->innerBottom <= piece->innerTop) {
+            if (above->table == piece->table && above->bottom == ending.bottom && above->innerBottom <= piece->innerTop) {
                 ending.drawBottom = piece->innerTop;
                 page.drawTop = above->innerBottom;
             }

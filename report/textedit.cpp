@@ -9,7 +9,6 @@
 #include "report/pagination.h"
 #include "resources/icons/icons.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
@@ -23,25 +22,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageRanges>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
-#include <QTextFrame>
 #include <QTextList>
-#include <QTextTable>
 #include <QToolBar>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
